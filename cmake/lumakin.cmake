@@ -1,0 +1,47 @@
+# Shared build rules for the project's own targets.
+
+if(LUMAKIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Warnings are errors in our own code only; system headers stay quiet.
+function(lumakin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+endfunction()
+
+# lumakin_library(NAME SOURCES... [DEPS ...]) : a static library whose headers are
+# included by path from the repository root ("engine/base/log.h").
+function(lumakin_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PKG" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  lumakin_warnings(${name})
+endfunction()
+
+# lumakin_test(NAME SOURCES... DEPS ...) : one GoogleTest program registered with CTest.
+function(lumakin_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  lumakin_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets")
+endfunction()
+
+# lumakin_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program.
+function(lumakin_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  lumakin_warnings(${name})
+endfunction()

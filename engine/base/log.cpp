@@ -1,0 +1,92 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxLines = 20000;
+
+struct Record {
+    std::mutex mutex;
+    std::vector<LogLine> lines;
+    bool echo = std::getenv("LUMAKIN_QUIET") == nullptr;
+    bool debugEcho = std::getenv("LUMAKIN_DEBUG") != nullptr;
+};
+
+Record& record() {
+    static Record r;
+    return r;
+}
+
+void add(LogStream stream, std::string text) {
+    Record& r = record();
+    std::lock_guard lock(r.mutex);
+    if (r.echo && (stream != LogStream::Debug || r.debugEcho)) {
+        std::FILE* f = stream == LogStream::Out ? stdout : stderr;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fputc('\n', f);
+        if (stream == LogStream::Out) std::fflush(f);
+    }
+    if (r.lines.size() >= kMaxLines) r.lines.erase(r.lines.begin(), r.lines.begin() + kMaxLines / 2);
+    r.lines.push_back({stream, std::move(text)});
+}
+} // namespace
+
+std::string vformat(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(static_cast<size_t>(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, fmt, args);
+    return out;
+}
+
+std::string format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string s = vformat(fmt, args);
+    va_end(args);
+    return s;
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    add(LogStream::Log, vformat(fmt, args));
+    va_end(args);
+}
+
+void logDebug(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    add(LogStream::Debug, vformat(fmt, args));
+    va_end(args);
+}
+
+void printOut(const std::string& text) { add(LogStream::Out, text); }
+
+const std::vector<LogLine>& loggedLines() { return record().lines; }
+
+void clearLoggedLines() {
+    std::lock_guard lock(record().mutex);
+    record().lines.clear();
+}
+
+bool logContains(const std::string& needle) {
+    std::lock_guard lock(record().mutex);
+    for (const LogLine& l : record().lines)
+        if (l.text.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+void setLogEcho(bool on) {
+    std::lock_guard lock(record().mutex);
+    record().echo = on;
+}
+
+} // namespace engine
