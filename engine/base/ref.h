@@ -23,7 +23,6 @@ public:
     // Shared flag that turns false when this object is destroyed (for weak handles).
     [[nodiscard]] std::shared_ptr<const bool> aliveFlag();
 
-protected:
     Ref() = default;
     virtual ~Ref();
 

@@ -193,9 +193,11 @@ public:
     static void addObserver(NodeObserver* o);
     static void removeObserver(NodeObserver* o);
 
-protected:
+    // Public so factories can build any kind; use create() and reference counts.
     Node() = default;
     ~Node() override;
+
+protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { m_transformDirty = true; }
