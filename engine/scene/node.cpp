@@ -143,6 +143,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr; // unnamed children are not a match
     Node* best = nullptr;
     for (Node* c : m_children)
         if (c->m_name == name && (!best || c->m_arrival < best->m_arrival)) best = c;
@@ -342,6 +343,10 @@ void Node::schedule(TimerCallback cb, const std::string& key, float interval) {
 
 void Node::scheduleOnce(TimerCallback cb, const std::string& key, float delay) {
     schedule(std::move(cb), key, 0, 0, delay);
+}
+
+bool Node::scheduleRuns(TimerCallback cb, const std::string& key, float interval, int64_t runs, float delay) {
+    return Director::getInstance()->getScheduler().scheduleRuns(this, key, std::move(cb), interval, runs, delay);
 }
 
 void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler().unschedule(this, key); }

@@ -169,6 +169,9 @@ public:
     void schedule(TimerCallback cb, const std::string& key, float interval, unsigned repeat, float delay);
     void schedule(TimerCallback cb, const std::string& key, float interval = 0);
     void scheduleOnce(TimerCallback cb, const std::string& key, float delay);
+    // Runs `runs` times in all; a count <= 0 schedules nothing (logged) and
+    // returns false.
+    bool scheduleRuns(TimerCallback cb, const std::string& key, float interval, int64_t runs, float delay);
     void unschedule(const std::string& key);
     [[nodiscard]] bool isScheduled(const std::string& key) const;
     // Calls update(dt) every frame.

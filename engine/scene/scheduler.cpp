@@ -19,18 +19,24 @@ bool Scheduler::schedule(Node* target, const std::string& key, Callback cb, doub
         log("schedule: no target or callback for %s", key.c_str());
         return false;
     }
-    // repeat is "extra runs"; kRepeatForever is endless. Anything that would run
-    // zero times (a negative count converted by the caller) is refused.
-    if (repeat != kRepeatForever && static_cast<int64_t>(repeat) + 1 <= 0) {
-        log("schedule: %s would never run; ignored", key.c_str());
-        return false;
-    }
     if (Timer* old = find(target, key)) old->dead = true;
     auto* t = new Timer{target, key, std::move(cb), secondsToTicks(interval), 0, 0, 0, ++m_seq};
     t->remaining = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
     t->deadline = delay > 0 ? secondsToTicks(delay) : t->interval;
     m_timers.push_back(t);
     return true;
+}
+
+bool Scheduler::scheduleRuns(Node* target, const std::string& key, Callback cb, double interval, int64_t runs,
+                             double delay) {
+    // A count worked out by the caller as "last - first + 1" can come out zero or
+    // negative; as an unsigned repeat it would wrap to "forever".
+    if (runs <= 0) {
+        log("schedule: %s would run %lld times; ignored", key.c_str(), static_cast<long long>(runs));
+        return false;
+    }
+    if (runs - 1 >= static_cast<int64_t>(kRepeatForever)) return schedule(target, key, std::move(cb), interval, kRepeatForever, delay);
+    return schedule(target, key, std::move(cb), interval, static_cast<unsigned>(runs - 1), delay);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {

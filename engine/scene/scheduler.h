@@ -11,6 +11,7 @@
 
 #include "engine/base/ticks.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,8 +32,10 @@ public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned kRepeatForever = 0xffffffffu;
 
-    // Returns false (and logs) when the request would run zero times.
+    // `repeat` counts the runs after the first; kRepeatForever runs without end.
     bool schedule(Node* target, const std::string& key, Callback cb, double interval, unsigned repeat, double delay);
+    // The same with the total number of runs; refuses (and logs) a total <= 0.
+    bool scheduleRuns(Node* target, const std::string& key, Callback cb, double interval, int64_t runs, double delay);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     void unscheduleEverything();
