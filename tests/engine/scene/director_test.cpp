@@ -1,4 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/node.h"
 #include "scene_fixture.h"
 
@@ -110,4 +112,38 @@ TEST(Application, InstallReplacesEarlierObjectAndBackgroundStopsLoop) {
     EXPECT_TRUE(Director::getInstance()->isAnimating());
     Application::install(nullptr);
     EXPECT_TRUE(secondDeleted);
+}
+
+TEST_F(SceneTest, RegistryOpensBuiltClassesWithFittingArguments) {
+    using K = SceneArg::Kind;
+    SceneArgs seen;
+    SceneRegistry::add("Letter_Tracing", {K::Text, K::Int}, [&](const SceneArgs& a) {
+        seen = a;
+        Scene* s = Scene::create();
+        s->setName("Letter_Tracing");
+        return s;
+    });
+    SceneRegistry::addNotBuilt("Flash_Card", {K::Text});
+    SceneRegistry::addNotBuilt("Letter_Tracing", {K::Text, K::Int}); // never hides a built one
+
+    struct Case {
+        const char* name;
+        SceneArgs args;
+        bool opens;
+        const char* log;
+    } cases[] = {
+        {"Letter_Tracing", {SceneArg::ofText("NUMBER_7"), SceneArg::ofInt(2)}, true, nullptr},
+        {"Letter_Tracing", {SceneArg::ofInt(2)}, false, "arguments do not fit Letter_Tracing"},
+        {"Flash_Card", {SceneArg::ofText("FC_EYE")}, false, "not built yet: Flash_Card"},
+        {"Nope", {}, false, "no scene class Nope"},
+    };
+    for (const Case& c : cases) {
+        clearLoggedLines();
+        Scene* s = SceneRegistry::create(c.name, c.args);
+        EXPECT_EQ(s != nullptr, c.opens) << c.name;
+        if (c.log) {
+            EXPECT_TRUE(logContains(c.log)) << c.log;
+        }
+    }
+    EXPECT_EQ(seen, (SceneArgs{SceneArg::ofText("NUMBER_7"), SceneArg::ofInt(2)}));
 }
