@@ -1,0 +1,135 @@
+#pragma once
+// Delivers touches and key releases to listeners bound to nodes of the running
+// scene, front-most first (reverse draw order), ties in registration order.
+// One application-wide switch gates all delivery; it survives scene changes.
+// While it is off events are dropped, not kept; a touch whose began was dropped
+// is never claimed, even if the switch comes on while the finger is down.
+//
+// Within one dispatch, a listener disabled or removed by an earlier callback is
+// not called; one added takes part from the next event. Layers whose keyboard
+// flag is on take part in key dispatch with their keyboard sequence.
+//
+// Events queued by the host or the harness are delivered in the Input phase of
+// a frame (see Director).
+
+#include "engine/base/ref.h"
+#include "engine/base/types.h"
+#include "engine/input/event_listener.h"
+#include "engine/input/event_listener_keyboard.h"
+#include "engine/input/event_listener_touch.h"
+#include "engine/input/touch.h"
+#include "engine/scene/node.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// One row of the listener registry, for tests and tools.
+struct ListenerRecord {
+    static constexpr size_t kNotInScene = static_cast<size_t>(-1);
+    const void* listener = nullptr; // the listener, or the layer for a layer keyboard entry
+    Node* node = nullptr;
+    EventListener::Kind kind = EventListener::Kind::TouchOneByOne;
+    size_t priority = kNotInScene;  // 0 = visited first; kNotInScene when not in the running scene
+    bool swallow = false;
+    bool enabled = true;
+    uint64_t sequence = 0;
+    bool layerKeyboard = false;     // the listener a layer's keyboard flag stands for
+};
+
+class EventDispatcher final : public NodeObserver {
+public:
+    static EventDispatcher* getInstance();
+
+    // The application-wide switch (on at start).
+    void setEnabled(bool on) { m_enabled = on; }
+    [[nodiscard]] bool isEnabled() const { return m_enabled; }
+
+    // Retains `listener` and binds it to `node`. Ignored (logged) for a null
+    // argument or a listener already registered.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Unbinds and releases the listener; it is not called again.
+    void removeEventListener(EventListener* listener);
+    // Removes every listener bound to `node` (not its children).
+    void removeEventListenersForTarget(Node* node);
+
+    // Immediate delivery of one touch event at `viewPoint` (top-left origin).
+    void dispatchTouch(TouchPhase phase, int id, Vec2 viewPoint);
+    // Immediate delivery of a key release.
+    void dispatchKeyReleased(int keyCode);
+
+    // Queued delivery in the Input phase of the next frame, or `framesLater`
+    // frames after it. Queued events pass the switch when they are delivered.
+    void queueTouch(TouchPhase phase, int id, Vec2 viewPoint, int framesLater = 0);
+    void queueKeyReleased(int keyCode, int framesLater = 0);
+    [[nodiscard]] size_t queuedEventCount() const { return m_queue.size(); }
+    // Delivers the queued events that are due by the current frame, in order.
+    void deliverQueued();
+
+    // True while a finger with this id is down (whether or not it was delivered).
+    [[nodiscard]] bool isTouchActive(int id) const { return m_touches.count(id) != 0; }
+    [[nodiscard]] size_t activeTouchCount() const { return m_touches.size(); }
+
+    // Every registered listener and every keyboard-enabled layer of the running
+    // scene, in the order a dispatch would visit them; listeners of nodes outside
+    // the running scene come last.
+    [[nodiscard]] std::vector<ListenerRecord> listenerRegistry() const;
+    [[nodiscard]] size_t listenerCount() const { return m_listeners.size(); }
+
+    // Runs before any listener sees a delivered touch-began (text input focus).
+    using TouchBeganHook = std::function<void(const Touch&)>;
+    void setTouchBeganHook(TouchBeganHook hook) { m_beganHook = std::move(hook); }
+
+    // Back to the start state: switch on, no queued events, no fingers down, no
+    // listeners.
+    void reset();
+
+    void onNodeCleanup(Node* node) override;
+
+private:
+    EventDispatcher();
+
+    struct Candidate {
+        RefPtr<EventListener> listener; // null for a layer keyboard entry
+        WeakPtr<Node> layer;
+        uint64_t sequence = 0;
+        size_t order = 0;
+    };
+    struct TouchState {
+        Touch touch;
+        bool claimable = true;
+        uint64_t generation = 0;
+        std::vector<RefPtr<EventListenerTouchOneByOne>> claimants;
+    };
+    struct Queued {
+        bool key = false;
+        TouchPhase phase = TouchPhase::Began;
+        int id = 0;
+        Vec2 point;
+        int keyCode = 0;
+        uint64_t dueFrame = 0;
+    };
+
+    // Draw-order index of every node of the running scene, front-most = highest.
+    [[nodiscard]] std::map<const Node*, size_t> drawOrder() const;
+    [[nodiscard]] std::vector<Candidate> candidates(EventListener::Kind kind, bool withLayers) const;
+    void beginTouch(int id, Vec2 view);
+    void continueTouch(TouchPhase phase, int id, Vec2 view);
+    // Ends the touch's claims; with `notify` the claimants' cancel callbacks run.
+    void abandonTouch(int id, bool notify);
+
+    bool m_enabled = true;
+    std::vector<RefPtr<EventListener>> m_listeners;
+    std::map<int, TouchState> m_touches;
+    uint64_t m_touchGeneration = 0;
+    std::vector<Queued> m_queue;
+    TouchBeganHook m_beganHook;
+};
+
+} // namespace engine

@@ -1,0 +1,327 @@
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/input_harness.h"
+#include "input_fixture.h"
+
+#include <functional>
+
+using namespace engine;
+using Strings = std::vector<std::string>;
+
+TEST_F(InputTest, FrontMostFirstTiesInRegistrationOrder) {
+    // Draw order: c (z -1), scene, a, a1 (child of a), b (z 5), d (z 5, later).
+    Node* a = Node::create();
+    scene->addChild(a, 0);
+    addRecorder(scene, "c", -1);
+    auto* b1 = addRecorder(scene, "b1", 5);
+    Node* bNode = b1->getAssociatedNode();
+    auto* b2 = EventListenerTouchOneByOne::create();
+    b2->onTouchBegan = [this](Touch*, Event*) { calls.push_back("b2"); return true; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(b2, bNode);
+    addRecorder(scene, "d", 5);
+    addRecorder(a, "a1");
+    addRecorder(scene, "off-scene")->getAssociatedNode()->removeFromParentAndCleanup(false);
+
+    InputHarness::pressNow(0, {10, 10});
+    EXPECT_EQ(calls, (Strings{"d:b0", "b1:b0", "b2", "a1:b0", "c:b0"}));
+
+    const auto rows = InputHarness::listeners();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1].node, bNode);
+    EXPECT_EQ(rows[2].node, bNode);
+    EXPECT_LT(rows[1].sequence, rows[2].sequence);
+    EXPECT_EQ(rows[5].priority, ListenerRecord::kNotInScene);
+}
+
+TEST_F(InputTest, SwallowingClaimantShieldsLowerListeners) {
+    struct Case {
+        const char* name;
+        bool frontSwallows;
+        bool frontClaims;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"no swallow: both see every phase", false, true, {"front:b0", "back:b0", "front:e0", "back:e0"}},
+        {"swallow stops the touch below", true, true, {"front:b0", "front:e0"}},
+        {"swallow without a claim lets it through", true, false, {"front:b0", "back:b0", "back:e0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        Node* root = Node::create();
+        scene->addChild(root);
+        addRecorder(root, "back", 0);
+        addRecorder(root, "front", 1, c.frontSwallows, c.frontClaims);
+        InputHarness::tapNow({5, 5});
+        EXPECT_EQ(calls, c.expected);
+        root->removeFromParent();
+    }
+}
+
+TEST_F(InputTest, ChangesDuringADispatchTakeEffectAsRuled) {
+    // The front listener changes the one behind it while handling a began.
+    struct Case {
+        const char* name;
+        std::function<void(EventListenerTouchOneByOne* back, InputTest* t)> change;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"disabled: skipped now and later", [](auto* back, auto*) { back->setEnabled(false); },
+         {"front:b0", "front:e0"}},
+        {"removed: skipped now and later", [](auto* back, auto*) { dispatcher()->removeEventListener(back); },
+         {"front:b0", "front:e0"}},
+        {"node removed: its listener dies with it",
+         [](auto* back, auto*) { back->getAssociatedNode()->removeFromParent(); }, {"front:b0", "front:e0"}},
+        {"added: from the next event on",
+         [](auto* back, InputTest* t) { t->addRecorder(t->scene, "late", 9); },
+         {"front:b0", "back:b0", "front:e0", "back:e0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher()->reset();
+        calls.clear();
+        auto* back = addRecorder(scene, "back", 0);
+        auto* front = addRecorder(scene, "front", 1);
+        bool done = false;
+        front->onTouchBegan = [&, back](Touch*, Event*) {
+            calls.push_back("front:b0");
+            if (!done) c.change(back, this);
+            done = true;
+            return true;
+        };
+        InputHarness::tapNow({5, 5});
+        EXPECT_EQ(calls, c.expected);
+        scene->removeAllChildren();
+    }
+    // The listener added during the last case's began took part in none of its events.
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u);
+}
+
+TEST_F(InputTest, GlobalSwitchDropsEventsAndNeverClaimsATouchBegunWhileOff) {
+    struct Case {
+        const char* name;
+        std::string steps; // p press, m move, l lift, k back key, 0 switch off, 1 switch on
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"off: touch and key dropped", "0pmlk", {}},
+        {"on: all delivered", "pmlk", {"t:b0", "t:m0", "t:e0", "key6"}},
+        {"off mid-touch: the rest is dropped", "pm0ml", {"t:b0", "t:m0"}},
+        {"began while off is never claimed", "0p1ml", {}},
+        {"a new touch after it is claimed again", "0p1mlpl", {"t:b0", "t:e0"}},
+        {"off then on before the began", "01pl", {"t:b0", "t:e0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher()->reset();
+        scene->removeAllChildren();
+        calls.clear();
+        addRecorder(scene, "t");
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](int code, Event*) { calls.push_back("key" + std::to_string(code)); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+        for (char s : c.steps) {
+            switch (s) {
+            case 'p': InputHarness::press(0, {5, 5}); break;
+            case 'm': InputHarness::move(0, {6, 6}); break;
+            case 'l': InputHarness::lift(0, {6, 6}); break;
+            case 'k': InputHarness::backKey(); break;
+            case '0': dispatcher()->setEnabled(false); break;
+            case '1': dispatcher()->setEnabled(true); break;
+            }
+            director()->step(1);
+        }
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
+TEST_F(InputTest, SwitchSurvivesSceneReplacement) {
+    dispatcher()->setEnabled(false);
+    director()->replaceScene(Scene::create());
+    director()->step(2);
+    EXPECT_FALSE(InputHarness::dispatchEnabled());
+}
+
+TEST_F(InputTest, EveryFingerIsDeliveredOnItsOwnWithItsOwnPreviousLocation) {
+    auto* l = addRecorder(scene, "t");
+    std::vector<std::string> trail;
+    l->onTouchMoved = [&](Touch* t, Event*) {
+        trail.push_back(format("%d:(%g,%g)->(%g,%g) d(%g,%g)", t->getId(), t->getPreviousLocation().x,
+                               t->getPreviousLocation().y, t->getLocation().x, t->getLocation().y, t->getDelta().x,
+                               t->getDelta().y));
+    };
+    InputHarness::press(0, {10, 10});
+    InputHarness::press(1, {500, 500});
+    InputHarness::move(1, {510, 500});
+    InputHarness::move(0, {10, 30});
+    InputHarness::move(1, {520, 505});
+    InputHarness::lift(0, {10, 30});
+    InputHarness::lift(1, {520, 505});
+    EXPECT_TRUE(trail.empty()); // queued: nothing before the next frame
+    director()->step(1);
+    EXPECT_EQ(trail, (Strings{"1:(500,500)->(510,500) d(10,0)", "0:(10,10)->(10,30) d(0,20)",
+                              "1:(510,500)->(520,505) d(10,5)"}));
+    EXPECT_EQ(calls, (Strings{"t:b0", "t:b1", "t:e0", "t:e1"}));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0u);
+}
+
+TEST_F(InputTest, ViewCoordinatesHaveTheirOriginTopLeft) {
+    struct Case {
+        bool inView;
+        Vec2 injected;
+        Vec2 gl;
+        Vec2 view;
+    };
+    const Case cases[] = {
+        {false, {100, 700}, {100, 700}, {100, 68}},
+        {true, {100, 68}, {100, 700}, {100, 68}},
+        {true, {0, 0}, {0, 768}, {0, 0}},
+    };
+    auto* l = addRecorder(scene, "t");
+    Vec2 gl, view;
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        gl = t->getLocation();
+        view = t->getLocationInView();
+        return true;
+    };
+    for (const Case& c : cases) {
+        if (c.inView)
+            InputHarness::pressInView(0, c.injected);
+        else
+            InputHarness::press(0, c.injected);
+        director()->step(1);
+        EXPECT_EQ(gl, c.gl);
+        EXPECT_EQ(view, c.view);
+    }
+}
+
+TEST_F(InputTest, CancelGoesOnlyToABoundCancelCallback) {
+    auto* withCancel = addRecorder(scene, "a", 1);
+    withCancel->onTouchCancelled = [this](Touch* t, Event*) { calls.push_back("a:c" + std::to_string(t->getId())); };
+    addRecorder(scene, "b", 0);
+    InputHarness::pressNow(3, {5, 5});
+    InputHarness::cancelNow(3, {5, 5});
+    InputHarness::moveNow(3, {6, 6});
+    EXPECT_EQ(calls, (Strings{"a:b3", "b:b3", "a:c3"}));
+}
+
+TEST_F(InputTest, ListenersDieWithTheirNode) {
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    auto* l = addRecorder(holder, "t");
+    // The handler removes its own node (and so itself) while it runs.
+    l->onTouchBegan = [holder](Touch*, Event*) {
+        holder->removeFromParent();
+        return true;
+    };
+    InputHarness::pressNow(0, {5, 5});
+    InputHarness::moveNow(0, {6, 6});
+    InputHarness::liftNow(0, {6, 6});
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u);
+
+    // A node released without clean-up also takes its listeners along.
+    Node* loose = Node::create();
+    loose->retain();
+    addRecorder(loose, "x");
+    EXPECT_EQ(dispatcher()->listenerCount(), 1u);
+    loose->release();
+    director()->step(1);
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u);
+    InputHarness::tapNow({5, 5});
+}
+
+// ---- keys
+
+namespace {
+class OverlayLayer : public Layer {
+public:
+    ENGINE_CREATE_FUNC(OverlayLayer)
+    void onKeyReleased(int keyCode) override { keyHook(keyCode); }
+    void keyHook(int keyCode) {
+        if (keyCode != kKeyCodeBack) return;
+        setKeyboardEnabled(false);
+        ++levelActions;
+    }
+    int levelActions = 0;
+};
+} // namespace
+
+TEST_F(InputTest, OneBackReleaseWithTwoListenersOnOneLayerActsOnce) {
+    auto* overlay = OverlayLayer::create();
+    scene->addChild(overlay);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [overlay](int code, Event*) { overlay->keyHook(code); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, overlay);
+    overlay->setKeyboardEnabled(true); // later: the layer's own listener comes second
+
+    const auto rows = InputHarness::listeners();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].layerKeyboard);
+    EXPECT_TRUE(rows[1].layerKeyboard);
+
+    InputHarness::backKey();
+    director()->step(1);
+    EXPECT_EQ(overlay->levelActions, 1);
+    InputHarness::keyRelease(7);
+    director()->step(1);
+    EXPECT_EQ(overlay->levelActions, 1);
+}
+
+TEST_F(InputTest, KeysGoFrontMostFirstAndAHandlerCanConsumeThem) {
+    struct Case {
+        const char* name;
+        bool frontStops;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"both in priority order", false, {"front", "back", "layer"}},
+        {"front-most consumes the back key", true, {"front"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher()->reset();
+        scene->removeAllChildren();
+        calls.clear();
+        struct Recording : Layer {
+            ENGINE_CREATE_FUNC(Recording)
+            void onKeyReleased(int) override { (*out).push_back("layer"); }
+            Strings* out = nullptr;
+        };
+        auto* layer = Recording::create();
+        layer->out = &calls;
+        layer->setKeyboardEnabled(true);
+        scene->addChild(layer, -1);
+        Node* backNode = Node::create();
+        Node* frontNode = Node::create();
+        scene->addChild(frontNode, 2);
+        scene->addChild(backNode, 1);
+        auto add = [&](Node* n, const char* name, bool stop) {
+            auto* k = EventListenerKeyboard::create();
+            k->onKeyReleased = [this, name, stop](int, Event* e) {
+                calls.push_back(name);
+                if (stop) e->stopPropagation();
+            };
+            dispatcher()->addEventListenerWithSceneGraphPriority(k, n);
+        };
+        add(backNode, "back", false);
+        add(frontNode, "front", c.frontStops);
+        InputHarness::backKeyNow();
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
+TEST_F(InputTest, KeyListenerDisabledDuringTheDispatchIsNotCalled) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    auto* second = EventListenerKeyboard::create();
+    second->onKeyReleased = [this](int, Event*) { calls.push_back("second"); };
+    auto* first = EventListenerKeyboard::create();
+    first->onKeyReleased = [this, second](int, Event*) {
+        calls.push_back("first");
+        second->setEnabled(false);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(first, n);
+    dispatcher()->addEventListenerWithSceneGraphPriority(second, n);
+    InputHarness::backKeyNow();
+    EXPECT_EQ(calls, (Strings{"first"}));
+}
