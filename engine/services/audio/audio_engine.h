@@ -1,0 +1,66 @@
+#pragma once
+// The app's sound: background music (looping, with a volume) and effects that
+// return an id for stop-by-id. An empty or missing file name is silent and
+// harmless (it still gets an id). Every call is recorded with its arguments and
+// the id it returned, whatever plays the sound; without an opened device (tests,
+// offscreen) nothing else happens.
+
+#include "engine/services/audio/audio_backend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AudioCall {
+    enum class Op { PlayMusic, StopMusic, MusicVolume, PlayEffect, StopEffect, StopAllEffects };
+    Op op = Op::PlayEffect;
+    std::string file;
+    bool loop = false;
+    float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
+    float volume = 0.0f;
+    int id = 0;
+    bool silent = false;  // empty or missing file: nothing was played
+};
+
+class AudioEngine {
+public:
+    static AudioEngine& getInstance();
+
+    // Opens the sound device (SDL2_mixer); false, and calls are only recorded, when none opens.
+    bool openDevice();
+    // Closes the device; later calls are only recorded.
+    void closeDevice();
+    [[nodiscard]] bool isDeviceOpen() const { return m_backend != nullptr; }
+    // Plays through `backend` instead (tests); null closes.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+
+    // Replaces the background music; it keeps playing across scene changes.
+    void playMusic(const std::string& file, bool loop = true);
+    void stopMusic();
+    void setMusicVolume(float volume);
+    [[nodiscard]] float getMusicVolume() const { return m_musicVolume; }
+
+    // Starts an effect (overlapping effects allowed); returns its id.
+    int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
+    void stopEffect(int id);
+    void stopAllEffects();
+
+    [[nodiscard]] const std::vector<AudioCall>& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    AudioEngine() = default;
+    void record(AudioCall call);
+    // Resolved path of `file`; "" when empty or missing (logged once per name).
+    std::string resolve(const std::string& file);
+
+    std::unique_ptr<AudioBackend> m_backend;
+    std::vector<AudioCall> m_calls;
+    std::vector<std::string> m_reportedMissing;
+    float m_musicVolume = 1.0f;
+    int m_nextId = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/services/files/file_utils.h"
+
+#include "engine/base/log.h"
+#include "engine/services/files/path_rules.h"
+
+#include <SDL.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::string(v) : std::string(fallback);
+}
+
+std::string defaultWritablePath() {
+    if (const char* env = std::getenv("LUMAKIN_DATA"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("lumakin", "lumakin")) {
+        std::string p = pref;
+        SDL_free(pref);
+        return p;
+    }
+    return "/tmp/lumakin-" + std::to_string(getuid());
+}
+
+bool statIs(const std::string& path, mode_t kind) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+bool writeAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    m_writablePath.clear();
+    m_searchPaths.clear();
+    m_assetRoots.clear();
+    for (const std::string& root : {envOr("LUMAKIN_ASSETS", LUMAKIN_DEFAULT_ASSETS),
+                                    envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_DEFAULT_BUILD_ASSETS)})
+        if (!root.empty()) m_assetRoots.push_back(withTrailingSlash(root));
+}
+
+const std::string& FileUtils::getWritablePath() {
+    if (m_writablePath.empty()) setWritablePath(defaultWritablePath());
+    return m_writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    m_writablePath = withTrailingSlash(dir);
+    if (!m_writablePath.empty() && !isDirectoryExist(m_writablePath) && !createDirectory(m_writablePath))
+        log("files: cannot create the writable folder %s", m_writablePath.c_str());
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
+    m_searchPaths.clear();
+    for (const std::string& d : dirs)
+        if (!d.empty()) m_searchPaths.push_back(withTrailingSlash(d));
+}
+
+void FileUtils::setAssetRoots(const std::vector<std::string>& dirs) {
+    m_assetRoots.clear();
+    for (const std::string& d : dirs)
+        if (!d.empty()) m_assetRoots.push_back(withTrailingSlash(d));
+}
+
+bool FileUtils::isInsideRoots(const std::string& path) {
+    if (isInsideFolder(path, getWritablePath())) return true;
+    for (const std::string& r : m_assetRoots)
+        if (isInsideFolder(path, r)) return true;
+    for (const std::string& s : m_searchPaths)
+        if (s.front() == '/' && isInsideFolder(path, s)) return true;
+    return false;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    if (name.empty()) return {};
+    if (name.front() == '/') {
+        if (isInsideRoots(name) && ::access(name.c_str(), F_OK) == 0) return name;
+        if (!isInsideRoots(name)) logDebug("files: refused a path outside the app folders");
+        return {};
+    }
+    if (!isSafeRelativeName(name)) {
+        log("files: refused file name %s", name.c_str());
+        return {};
+    }
+    auto existing = [&](const std::string& dir) { return ::access((dir + name).c_str(), F_OK) == 0; };
+    for (const std::string& s : m_searchPaths) {
+        if (s.front() == '/') {
+            if (existing(s)) return s + name;
+        } else {
+            for (const std::string& r : m_assetRoots)
+                if (existing(r + s)) return r + s + name;
+        }
+    }
+    for (const std::string& r : m_assetRoots)
+        if (existing(r)) return r + name;
+    return {};
+}
+
+std::string FileUtils::resolve(const std::string& nameOrPath) {
+    if (!nameOrPath.empty() && nameOrPath.front() == '/') return nameOrPath;
+    return fullPathForFilename(nameOrPath);
+}
+
+bool FileUtils::isFileExist(const std::string& nameOrPath) {
+    std::string p = resolve(nameOrPath);
+    return !p.empty() && statIs(p, S_IFREG);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const { return !path.empty() && statIs(path, S_IFDIR); }
+
+bool FileUtils::isInsideWritablePath(const std::string& path) { return isInsideFolder(path, getWritablePath()); }
+
+bool FileUtils::readFile(const std::string& nameOrPath, std::string& out) {
+    out.clear();
+    std::string p = resolve(nameOrPath);
+    if (p.empty() || !statIs(p, S_IFREG)) return false;
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& nameOrPath) {
+    std::string s;
+    if (!readFile(nameOrPath, s)) return {};
+    size_t zero = s.find('\0');
+    if (zero != std::string::npos) s.resize(zero);
+    return s;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& nameOrPath) {
+    std::string s;
+    if (!readFile(nameOrPath, s)) return {};
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+std::string FileUtils::makeTempFileNextTo(const std::string& path) {
+    std::string tmpl = folderOf(path) + "." + fileNameOf(path) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    return std::string(buf.data());
+}
+
+bool FileUtils::writeFileAtomic(const std::string& path, const void* data, size_t size, mode_t mode) {
+    if (path.empty() || path.back() == '/') return false;
+    std::string tmpl = folderOf(path) + "." + fileNameOf(path) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) {
+        log("files: cannot write %s", path.c_str());
+        return false;
+    }
+    std::string tmp(buf.data());
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, mode & ~mask) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        log("files: cannot write %s", path.c_str());
+    }
+    return ok;
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) {
+    return writeFileAtomic(path, text.data(), text.size());
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& bytes, const std::string& path) {
+    return writeFileAtomic(path, bytes.data(), bytes.size());
+}
+
+bool FileUtils::removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileUtils::createDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::string p = withTrailingSlash(path);
+    for (size_t i = 1; i < p.size(); ++i) {
+        if (p[i] != '/') continue;
+        std::string part = p.substr(0, i);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return isDirectoryExist(p);
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// The app's view of the disk: the writable folder, the search paths with the app's
+// assets as the last fallback, and whole-file reads and atomic writes.
+//
+// Functions taking a *name* resolve it through the search paths and refuse names
+// that could leave them (absolute paths outside the roots, "..", zero bytes).
+// Functions taking a *path* act on the path the app built itself. Names are
+// byte-exact: blanks, parentheses and case are never trimmed or changed.
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // The per-user data folder, ending with '/'. Chosen once, in this order: the
+    // folder set by setWritablePath, env LUMAKIN_DATA, the platform's preferences folder.
+    [[nodiscard]] const std::string& getWritablePath();
+    // Overrides the writable folder (created when missing).
+    void setWritablePath(const std::string& dir);
+
+    // Replaces the search list; relative entries are taken below each asset root.
+    // The asset roots are still searched after the list.
+    void setSearchPaths(const std::vector<std::string>& dirs);
+    [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // Replaces the asset roots (default: env LUMAKIN_ASSETS and LUMAKIN_BUILD_ASSETS,
+    // else the folders set at build time).
+    void setAssetRoots(const std::vector<std::string>& dirs);
+    [[nodiscard]] const std::vector<std::string>& getAssetRoots() const { return m_assetRoots; }
+    // Back to the defaults (environment and build settings); forgets overrides.
+    void reset();
+
+    // Path of the first search folder, then asset root, that holds `name`; "" when
+    // none does or the name is refused. An absolute name is kept only when it lies
+    // inside a root and exists.
+    [[nodiscard]] std::string fullPathForFilename(const std::string& name);
+    // True when `path` (or the resolved name) is a regular file.
+    [[nodiscard]] bool isFileExist(const std::string& nameOrPath);
+    [[nodiscard]] bool isDirectoryExist(const std::string& path) const;
+    // True when the clean absolute `path` lies inside the writable folder.
+    [[nodiscard]] bool isInsideWritablePath(const std::string& path);
+
+    // Whole file as text, cut at its first zero byte; "" when unreadable.
+    [[nodiscard]] std::string getStringFromFile(const std::string& nameOrPath);
+    // Whole file as bytes; empty when unreadable.
+    [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& nameOrPath);
+    // Whole file into `out`; false when unreadable.
+    bool readFile(const std::string& nameOrPath, std::string& out);
+
+    // Replaces the file at `path` atomically: a temporary file in the same folder is
+    // written, flushed and renamed over it, so readers see the old or the new file.
+    bool writeStringToFile(const std::string& text, const std::string& path);
+    bool writeDataToFile(const std::vector<uint8_t>& bytes, const std::string& path);
+    bool writeFileAtomic(const std::string& path, const void* data, size_t size, mode_t mode = 0644);
+
+    bool removeFile(const std::string& path);
+    // Renames within one file system (replaces `to`).
+    bool renameFile(const std::string& from, const std::string& to);
+    // Creates the folder and its parents.
+    bool createDirectory(const std::string& path);
+
+    // A new empty file "<folder>/.<name>.XXXXXX" (mode 0600) next to `path`; "" on failure.
+    [[nodiscard]] std::string makeTempFileNextTo(const std::string& path);
+
+private:
+    FileUtils();
+    [[nodiscard]] std::string resolve(const std::string& nameOrPath);
+    [[nodiscard]] bool isInsideRoots(const std::string& path);
+
+    std::string m_writablePath;
+    std::vector<std::string> m_searchPaths;
+    std::vector<std::string> m_assetRoots;
+};
+
+} // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/services/net/curl_transport.h"
+
+#include <cstdio>
+#include <curl/curl.h>
+
+namespace engine {
+
+const char* failureCategory(TransferFailure f) {
+    switch (f) {
+    case TransferFailure::None: return "ok";
+    case TransferFailure::NoConnection: return "no connection";
+    case TransferFailure::TimedOut: return "timed out";
+    case TransferFailure::Refused: return "address refused";
+    case TransferFailure::TooLarge: return "reply too large";
+    case TransferFailure::Aborted: return "aborted";
+    case TransferFailure::Transfer: return "transfer failed";
+    case TransferFailure::File: return "file error";
+    }
+    return "transfer failed";
+}
+
+namespace {
+
+struct Sink {
+    std::string* body = nullptr;
+    std::FILE* file = nullptr;
+    size_t limit = 0;
+    bool tooLarge = false;
+    bool fileError = false;
+};
+
+size_t onData(char* p, size_t size, size_t n, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    size_t bytes = size * n;
+    if (sink->file) {
+        if (std::fwrite(p, 1, bytes, sink->file) != bytes) {
+            sink->fileError = true;
+            return 0;
+        }
+        return bytes;
+    }
+    if (sink->body->size() + bytes > sink->limit) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->append(p, bytes);
+    return bytes;
+}
+
+struct ProgressState {
+    const Transport::Progress* progress = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+    curl_off_t last = -1;
+};
+
+int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* st = static_cast<ProgressState*>(user);
+    if (st->stop->load()) return 1;
+    if (*st->progress && dlnow != st->last && dlnow > 0) {
+        st->last = dlnow;
+        (*st->progress)(dlnow, dltotal);
+    }
+    return 0;
+}
+
+TransferFailure classify(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR: return TransferFailure::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT: return TransferFailure::TimedOut;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return TransferFailure::Refused;
+    case CURLE_ABORTED_BY_CALLBACK: return TransferFailure::Aborted;
+    default: return TransferFailure::Transfer;
+    }
+}
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+} // namespace
+
+CurlTransport::CurlTransport() {
+    static CurlGlobal global;
+    m_worker = std::thread([this] { run(); });
+}
+
+CurlTransport::~CurlTransport() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void CurlTransport::start(TransferJob job, Progress progress, Done done) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back({std::move(job), std::move(progress), std::move(done)});
+        ++m_busy;
+    }
+    m_wake.notify_one();
+}
+
+void CurlTransport::waitIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_busy == 0 || m_stop; });
+}
+
+void CurlTransport::run() {
+    for (;;) {
+        Item item;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop) {
+                m_busy = 0;
+                m_idle.notify_all();
+                return;
+            }
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        TransferResult result = perform(item);
+        if (!m_stop && item.done) item.done(std::move(result));
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_busy > 0) --m_busy;
+        }
+        m_idle.notify_all();
+    }
+}
+
+TransferResult CurlTransport::perform(const Item& item) {
+    const TransferJob& job = item.job;
+    TransferResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.failure = TransferFailure::Transfer;
+        result.errorText = failureCategory(result.failure);
+        return result;
+    }
+    Sink sink;
+    sink.body = &result.body;
+    sink.limit = job.settings.maxReplyBytes;
+    bool download = job.kind == TransferJob::Kind::Download;
+    if (download) {
+        sink.file = std::fopen(job.filePath.c_str(), "wb");
+        if (!sink.file) {
+            curl_easy_cleanup(curl);
+            result.failure = TransferFailure::File;
+            result.errorText = failureCategory(result.failure);
+            return result;
+        }
+    }
+    ProgressState progress{&item.progress, &m_stop};
+
+    curl_slist* headers = nullptr;
+    for (const std::string& h : job.headers) headers = curl_slist_append(headers, h.c_str());
+    // No "Expect: 100-continue" round trip before bodies.
+    headers = curl_slist_append(headers, "Expect:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.settings.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.settings.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    if (download) {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    } else if (job.post || (!job.body.empty() && job.settings.sendBodyOnGet)) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        if (!job.post) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+
+    CURLcode code = curl_easy_perform(curl);
+    if (sink.file && std::fclose(sink.file) != 0) sink.fileError = true;
+    if (code == CURLE_OK && !sink.fileError) {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result.status = status;
+    } else {
+        result.status = -1;
+        result.body.clear();
+        result.internalCode = static_cast<int>(code);
+        result.failure = sink.tooLarge ? TransferFailure::TooLarge
+                         : sink.fileError ? TransferFailure::File
+                                          : classify(code);
+        // curl's static description of the code; the error buffer would name the host.
+        result.errorText = curl_easy_strerror(code);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/services/plist/plist_file.h"
+
+#include "engine/base/log.h"
+#include "engine/services/files/file_utils.h"
+
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <plist/plist.h>
+
+namespace engine {
+
+namespace {
+
+struct PlistDeleter {
+    void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
+};
+using PlistPtr = std::unique_ptr<void, PlistDeleter>;
+
+// Deep trees come only from broken or hostile files; stop well before the stack does.
+constexpr int kMaxDepth = 256;
+
+// Plist dates count seconds from 2001-01-01; written as ISO 8601 text.
+std::string dateText(int32_t sec) {
+    std::time_t t = static_cast<std::time_t>(sec) + 978307200;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+
+Value fromNode(plist_t node, int depth) {
+    if (!node || depth > kMaxDepth) return {};
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return Value(b != 0);
+    }
+    case PLIST_UINT: {
+        // Stored unsigned; integers written with a minus sign come back two's complement.
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        return Value(static_cast<int64_t>(u));
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return Value(d);
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        char* s = nullptr;
+        plist_get_string_val(node, &s);
+        Value v(std::string(s ? s : ""));
+        std::free(s);
+        return v;
+    }
+    case PLIST_DATA: {
+        char* d = nullptr;
+        uint64_t n = 0;
+        plist_get_data_val(node, &d, &n);
+        Value v = Value::data(std::string(d ? d : "", d ? n : 0));
+        std::free(d);
+        return v;
+    }
+    case PLIST_DATE: {
+        int32_t sec = 0, usec = 0;
+        plist_get_date_val(node, &sec, &usec);
+        return Value(dateText(sec));
+    }
+    case PLIST_ARRAY: {
+        ValueVector items;
+        uint32_t n = plist_array_get_size(node);
+        items.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) items.push_back(fromNode(plist_array_get_item(node, i), depth + 1));
+        return Value(std::move(items));
+    }
+    case PLIST_DICT: {
+        ValueMap map;
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        if (!it) return Value(std::move(map));
+        for (;;) {
+            char* key = nullptr;
+            plist_t val = nullptr;
+            plist_dict_next_item(node, it, &key, &val);
+            if (!val) {
+                std::free(key);
+                break;
+            }
+            // A repeated key keeps its first place and takes the later value.
+            map.set(key ? key : "", fromNode(val, depth + 1));
+            std::free(key);
+        }
+        std::free(it);
+        return Value(std::move(map));
+    }
+    default: return {};
+    }
+}
+
+plist_t toNode(const Value& v) {
+    switch (v.getType()) {
+    case Value::Type::Null: return plist_new_string("");
+    case Value::Type::Bool: return plist_new_bool(v.asBool() ? 1 : 0);
+    case Value::Type::Integer: return plist_new_uint(static_cast<uint64_t>(v.asInt64()));
+    case Value::Type::Real: return plist_new_real(v.asDouble());
+    case Value::Type::String: return plist_new_string(v.asString().c_str());
+    case Value::Type::Data: {
+        std::string bytes = v.asString();
+        return plist_new_data(bytes.data(), bytes.size());
+    }
+    case Value::Type::Array: {
+        plist_t a = plist_new_array();
+        for (const Value& item : v.asVector()) plist_array_append_item(a, toNode(item));
+        return a;
+    }
+    case Value::Type::Map: {
+        plist_t d = plist_new_dict();
+        for (const ValueMapEntry& e : v.asMap()) plist_dict_set_item(d, e.key.c_str(), toNode(e.value));
+        return d;
+    }
+    }
+    return plist_new_string("");
+}
+
+} // namespace
+
+Value parsePlist(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return {};
+    plist_t root = nullptr;
+    auto n = static_cast<uint32_t>(bytes.size());
+    if (plist_is_binary(bytes.data(), n))
+        plist_from_bin(bytes.data(), n, &root);
+    else
+        plist_from_xml(bytes.data(), n, &root);
+    PlistPtr holder(root);
+    if (!root) return {};
+    return fromNode(root, 0);
+}
+
+Value readPlist(const std::string& nameOrPath) {
+    std::string bytes;
+    if (!FileUtils::getInstance().readFile(nameOrPath, bytes)) {
+        log("plist: cannot open %s", nameOrPath.c_str());
+        return {};
+    }
+    Value v = parsePlist(bytes);
+    if (v.isNull()) log("plist: cannot read %s", nameOrPath.c_str());
+    return v;
+}
+
+ValueMap readPlistDictionary(const std::string& nameOrPath) {
+    Value v = readPlist(nameOrPath);
+    if (!v.isNull() && !v.isMap()) log("plist: %s holds no dictionary", nameOrPath.c_str());
+    return v.isMap() ? v.asMap() : ValueMap{};
+}
+
+ValueVector readPlistArray(const std::string& nameOrPath) {
+    Value v = readPlist(nameOrPath);
+    if (!v.isNull() && !v.isArray()) log("plist: %s holds no array", nameOrPath.c_str());
+    return v.isArray() ? v.asVector() : ValueVector{};
+}
+
+std::string plistToXml(const Value& root) {
+    PlistPtr node(root.isNull() ? plist_new_dict() : toNode(root));
+    char* xml = nullptr;
+    uint32_t len = 0;
+    plist_to_xml(static_cast<plist_t>(node.get()), &xml, &len);
+    std::string out(xml ? xml : "", xml ? len : 0);
+    if (xml) plist_to_xml_free(xml);
+    return out;
+}
+
+bool writePlist(const Value& root, const std::string& path) {
+    std::string xml = plistToXml(root);
+    if (xml.empty()) {
+        log("plist: cannot write %s", path.c_str());
+        return false;
+    }
+    return FileUtils::getInstance().writeStringToFile(xml, path);
+}
+
+} // namespace engine

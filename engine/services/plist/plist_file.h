@@ -1,0 +1,27 @@
+#pragma once
+// Property lists (XML, binary read too) to and from the engine's value tree.
+// Dictionaries keep document order; a missing or malformed file is an empty
+// value plus one log line, never an error the caller must handle.
+
+#include "engine/services/value/value.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Parses plist bytes; null when they are no property list.
+[[nodiscard]] Value parsePlist(std::string_view bytes);
+// Reads a plist by name (search paths) or path; null plus a log line when missing or malformed.
+[[nodiscard]] Value readPlist(const std::string& nameOrPath);
+// Root dictionary of the file; empty when missing, malformed or not a dictionary.
+[[nodiscard]] ValueMap readPlistDictionary(const std::string& nameOrPath);
+// Root array of the file; empty when missing, malformed or not an array.
+[[nodiscard]] ValueVector readPlistArray(const std::string& nameOrPath);
+
+// XML text of a value tree (a null root is written as an empty dictionary).
+[[nodiscard]] std::string plistToXml(const Value& root);
+// Writes the tree as an XML plist, atomically replacing the file.
+bool writePlist(const Value& root, const std::string& path);
+
+} // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/services/store/key_value_store.h"
+
+#include "engine/base/log.h"
+#include "engine/services/value/text_convert.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+struct KeyValueStore::Db {
+    sqlite3* handle = nullptr;
+};
+
+namespace {
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::string columnText(sqlite3_stmt* st, int col) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+    int n = sqlite3_column_bytes(st, col);
+    return p ? std::string(p, static_cast<size_t>(n)) : std::string();
+}
+} // namespace
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::KeyValueStore(const std::string& path) : m_path(path) {
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // WAL with full sync: a crash mid-write leaves the last committed state.
+    bool ok = rc == SQLITE_OK && exec(h, "PRAGMA journal_mode=WAL") && exec(h, "PRAGMA synchronous=FULL") && exec(h, kSchema);
+    if (!ok) {
+        log("store: cannot open %s, keeping values in memory", path.c_str());
+        if (h) sqlite3_close(h);
+        return;
+    }
+    sqlite3_busy_timeout(h, 2000);
+    m_db = new Db{h};
+    load();
+}
+
+KeyValueStore::~KeyValueStore() {
+    if (m_db) {
+        sqlite3_close(m_db->handle);
+        delete m_db;
+    }
+}
+
+void KeyValueStore::load() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db->handle, "SELECT key, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
+        log("store: cannot read %s", m_path.c_str());
+        return;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) m_values[columnText(st, 0)] = columnText(st, 1);
+    sqlite3_finalize(st);
+}
+
+const std::string* KeyValueStore::raw(const std::string& key) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
+}
+
+bool KeyValueStore::hasKey(const std::string& key) const { return raw(key) != nullptr; }
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+    const std::string* v = raw(key);
+    return v ? textToBool(*v) : fallback;
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) const {
+    const std::string* v = raw(key);
+    return v ? leadingInt(*v) : fallback;
+}
+
+float KeyValueStore::getFloat(const std::string& key, float fallback) const {
+    const std::string* v = raw(key);
+    return v ? static_cast<float>(leadingDecimal(*v)) : fallback;
+}
+
+double KeyValueStore::getDouble(const std::string& key, double fallback) const {
+    const std::string* v = raw(key);
+    return v ? leadingDecimal(*v) : fallback;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
+    const std::string* v = raw(key);
+    return v ? *v : fallback;
+}
+
+void KeyValueStore::put(const std::string& key, std::string text) {
+    m_values[key] = std::move(text);
+    m_dirty.insert(key);
+}
+
+void KeyValueStore::setBool(const std::string& key, bool value) { put(key, value ? "true" : "false"); }
+void KeyValueStore::setInt(const std::string& key, int value) { put(key, std::to_string(value)); }
+void KeyValueStore::setFloat(const std::string& key, float value) { put(key, shortestDecimal(value)); }
+void KeyValueStore::setDouble(const std::string& key, double value) { put(key, shortestDecimal(value)); }
+void KeyValueStore::setString(const std::string& key, const std::string& value) { put(key, value); }
+
+void KeyValueStore::deleteKey(const std::string& key) {
+    m_values.erase(key);
+    m_dirty.insert(key);
+}
+
+bool KeyValueStore::flush() {
+    if (!m_db) {
+        m_dirty.clear();
+        return true;
+    }
+    if (m_dirty.empty()) return true;
+    sqlite3* h = m_db->handle;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    bool ok = exec(h, "BEGIN IMMEDIATE") &&
+              sqlite3_prepare_v2(h, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1, &put, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(h, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
+    for (auto it = m_dirty.begin(); ok && it != m_dirty.end(); ++it) {
+        const std::string* v = raw(*it);
+        sqlite3_stmt* st = v ? put : del;
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, it->data(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
+        if (v) sqlite3_bind_text(st, 2, v->data(), static_cast<int>(v->size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(put);
+    sqlite3_finalize(del);
+    ok = ok && exec(h, "COMMIT");
+    if (!ok) {
+        exec(h, "ROLLBACK");
+        log("store: cannot save %s", m_path.c_str());
+        return false;
+    }
+    m_dirty.clear();
+    return true;
+}
+
+} // namespace engine

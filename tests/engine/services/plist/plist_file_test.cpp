@@ -1,0 +1,128 @@
+#include "engine/base/log.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/plist/plist_file.h"
+#include "tests/engine/services/temp_dir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+void put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string wrap(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+}
+
+class PlistTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::getInstance().setWritablePath(dir.path());
+        FileUtils::getInstance().setSearchPaths({dir.path()});
+        clearLoggedLines();
+    }
+    void TearDown() override { FileUtils::getInstance().reset(); }
+    TempDir dir;
+};
+
+TEST_F(PlistTest, RoundTripKeepsKindsKeysAndDocumentOrder) {
+    ValueMap row;
+    row.set("X", 12.5);
+    row.set("Y", -3);
+    ValueMap root;
+    root.set("zeta", "last letter");
+    root.set("hindi_छ", 1);
+    root.set("श्र", ValueVector{Value(row), Value("two"), Value(true)});
+    root.set("क्ष", 0.2);
+    root.set("alpha", false);
+    root.set("big", int64_t{4102444800});
+    root.set("empty", ValueMap{});
+    root.set("marks", "<&> \"quoted\"");
+
+    ASSERT_TRUE(writePlist(Value(root), dir / "out.plist"));
+    Value back = readPlist(dir / "out.plist");
+    ASSERT_TRUE(back.isMap());
+    EXPECT_EQ(back, Value(root));
+    std::vector<std::string> keys;
+    for (const auto& e : back.asMap()) keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "hindi_छ", "श्र", "क्ष", "alpha", "big", "empty", "marks"}));
+
+    std::string xml = FileUtils::getInstance().getStringFromFile(dir / "out.plist");
+    EXPECT_NE(xml.find("<integer>-3</integer>"), std::string::npos);
+    EXPECT_NE(xml.find("<real>"), std::string::npos);
+    EXPECT_NE(xml.find("<string>two</string>"), std::string::npos);
+    EXPECT_NE(xml.find("<key>hindi_छ</key>"), std::string::npos);
+
+    // Same order on every read.
+    EXPECT_EQ(readPlist("out.plist"), back);
+}
+
+TEST_F(PlistTest, ReadsArraysNestedRootsDatesAndData) {
+    put(dir / "pupils.plist",
+        wrap("<array><dict><key>User Name</key><string>anu</string><key>Full Name</key><string>Anu K</string></dict>"
+             "<dict><key>User Name</key><string>ravi</string></dict></array>"));
+    ValueVector pupils = readPlistArray("pupils.plist");
+    ASSERT_EQ(pupils.size(), 2u);
+    EXPECT_EQ(pupils[0]["Full Name"].asString(), "Anu K");
+    EXPECT_TRUE(pupils[1]["Full Name"].isNull());
+
+    put(dir / "grid.plist",
+        wrap("<dict><key>Level1</key><array><array><integer>1</integer><real>2.9</real><string>3.5</string></array></array>"
+             "<key>when</key><date>2001-01-02T00:00:00Z</date><key>blob</key><data>AAEC</data></dict>"));
+    ValueMap grid = readPlistDictionary("grid.plist");
+    ASSERT_EQ(grid.size(), 3u);
+    const Value& cells = grid.at("Level1")[0];
+    EXPECT_EQ(cells[0].asInt(), 1);
+    EXPECT_EQ(cells[1].asInt(), 2);
+    EXPECT_FLOAT_EQ(cells[2].asFloat(), 3.5f);
+    EXPECT_EQ(grid.at("when").asString(), "2001-01-02T00:00:00Z");
+    EXPECT_EQ(grid.at("blob").asString(), std::string("\0\1\2", 3));
+}
+
+TEST_F(PlistTest, ReadsBinaryPlists) {
+    plist_t d = plist_new_dict();
+    plist_dict_set_item(d, "RED", plist_new_uint(300));
+    plist_dict_set_item(d, "name", plist_new_string("hindi_छ"));
+    char* bin = nullptr;
+    uint32_t len = 0;
+    plist_to_bin(d, &bin, &len);
+    put(dir / "bin.plist", std::string(bin, len));
+    plist_to_bin_free(bin);
+    plist_free(d);
+    ValueMap m = readPlistDictionary("bin.plist");
+    EXPECT_EQ(m.at("RED").asByte(), 44);
+    EXPECT_EQ(m.at("name").asString(), "hindi_छ");
+}
+
+TEST_F(PlistTest, MissingOrMalformedFilesGiveEmptyValuesAndALogLine) {
+    put(dir / "broken.plist", wrap("<dict><key>a</key><string>unclosed</dict>"));
+    put(dir / "garbage.plist", "\x01\x02 not a plist");
+    put(dir / "empty.plist", "");
+    put(dir / "dict.plist", wrap("<dict><key>a</key><integer>1</integer></dict>"));
+    struct Row {
+        const char* file;
+        bool asArray;
+    } rows[] = {{"missing.plist", false}, {"missing.plist", true}, {"broken.plist", false},
+                {"garbage.plist", true},  {"empty.plist", false},  {"dict.plist", true}};
+    for (const Row& r : rows) {
+        clearLoggedLines();
+        size_t n = r.asArray ? readPlistArray(r.file).size() : readPlistDictionary(r.file).size();
+        EXPECT_EQ(n, 0u) << r.file;
+        EXPECT_TRUE(logContains(r.file)) << r.file;
+    }
+}
+
+TEST_F(PlistTest, WritesAnEmptyRootDictionary) {
+    ASSERT_TRUE(writePlist(Value(ValueMap{}), dir / "progress.plist"));
+    Value back = readPlist(dir / "progress.plist");
+    EXPECT_TRUE(back.isMap());
+    EXPECT_EQ(back.size(), 0u);
+    EXPECT_TRUE(readPlist(dir / "progress.plist").isMap());
+    EXPECT_EQ(dir.entries().size(), 1u);
+}
+
+} // namespace
