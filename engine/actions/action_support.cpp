@@ -1,0 +1,18 @@
+#include "engine/actions/action_support.h"
+
+#include "engine/base/log.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool initDuration(FiniteTimeAction& action, float seconds, const char* kind) {
+    if (!(seconds >= 0) || std::isinf(seconds)) {
+        log("%s: bad duration %g; no action created", kind, static_cast<double>(seconds));
+        return false;
+    }
+    action.setDuration(seconds);
+    return true;
+}
+
+} // namespace engine
