@@ -11,6 +11,11 @@ bool initDuration(FiniteTimeAction& action, float seconds, const char* kind) {
         log("%s: bad duration %g; no action created", kind, static_cast<double>(seconds));
         return false;
     }
+    // Converting a huge value would overflow the tick count; such a wait is endless.
+    if (static_cast<double>(seconds) * kTicksPerSecond >= static_cast<double>(kEndlessTicks)) {
+        action.setDurationTicks(kEndlessTicks);
+        return true;
+    }
     action.setDuration(seconds);
     return true;
 }

@@ -23,7 +23,8 @@ inline constexpr Ticks kEndlessTicks = INT64_MAX / 2;
 [[nodiscard]] constexpr bool isEndless(Ticks t) { return t >= kEndlessTicks; }
 
 // Sets the action's duration; a negative, infinite or NaN value is logged and
-// refused (the factory then returns null).
+// refused (the factory then returns null); a value too large to count in ticks
+// becomes endless.
 bool initDuration(FiniteTimeAction& action, float seconds, const char* kind);
 
 // a -> b at progress t; exactly b at t == 1 (float rounding of a + (b - a) would

@@ -77,6 +77,9 @@ TEST(RepeatDuration, LargestCountDoesNotOverflow) {
     Repeat* nested = Repeat::create(Repeat::create(DelayTime::create(1e6f), 4294967295u), 4294967295u);
     ASSERT_NE(nested, nullptr);
     EXPECT_GT(nested->getDurationTicks(), 0);
+    DelayTime* ages = DelayTime::create(1e15f);
+    ASSERT_NE(ages, nullptr);
+    EXPECT_GT(ages->getDurationTicks(), Ticks{1000000000} * kTicksPerSecond);
     AutoreleasePool::drain();
 }
 
@@ -138,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveSelfRuns, ::testing::ValuesIn(kRemoveCases
     for (const char* p = info.param.name; *p; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return s;
 });
+
+TEST_F(ActionTest, ActionsRunOnHiddenNodesInsideAZeroScaleLayer) {
+    Layer* popup = Layer::create();
+    popup->setScale(0);
+    popup->setVisible(false);
+    scene->addChild(popup);
+    Node* piece = Node::create();
+    piece->setVisible(false);
+    popup->addChild(piece);
+    piece->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)), MoveBy::create(0.5f, {7, 0})));
+    frames(1 + 60);
+    EXPECT_EQ(piece->getScale(), 1.0f);
+    EXPECT_EQ(piece->getPosition(), Vec2(7, 0));
+}
 
 TEST_F(ActionTest, StopAllActionsCancelsAPendingCall) {
     Counter counter;
