@@ -88,6 +88,11 @@ void Blink::startWithTarget(Node* target) {
     if (target) m_wasVisible = target->isVisible();
 }
 
+void Blink::stop() {
+    if (m_target && !m_done) m_target->setVisible(m_wasVisible);
+    ActionInterval::stop();
+}
+
 void Blink::update(float t) {
     if (!m_target) return;
     if (t >= 1.0f) {

@@ -40,14 +40,15 @@ public:
     [[nodiscard]] FadeTo* reverse() const override;
 };
 
-// Toggles visibility `times` times over `duration`; at the end the node has the
-// visibility it had when the blink started.
+// Toggles visibility `times` times over `duration`; at the end, or when stopped
+// early, the node has the visibility it had when the blink started.
 class Blink : public ActionInterval {
 public:
     [[nodiscard]] static Blink* create(float duration, unsigned times);
     bool init(float duration, unsigned times);
 
     void startWithTarget(Node* target) override;
+    void stop() override;
     void update(float t) override;
     [[nodiscard]] Blink* clone() const override;
     [[nodiscard]] Blink* reverse() const override { return clone(); }

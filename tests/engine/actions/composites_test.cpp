@@ -113,6 +113,11 @@ const RemoveCase kRemoveCases[] = {
          n.runAction(EaseSineIn::create(Sequence::create(MoveBy::create(0.5f, {0, 10}), RemoveSelf::create(), c.tick())));
          n.runAction(ScaleTo::create(2.0f, 0));
      }},
+    {"released without clean-up while blinking", [](Node& n, const Counter& c) {
+         n.runAction(Blink::create(2.0f, 4));
+         n.runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&n] { n.removeFromParentAndCleanup(false); }),
+                                      c.tick()));
+     }},
     {"inside a forever", [](Node& n, const Counter& c) {
          n.runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create(), c.tick())));
          n.runAction(RepeatForever::create(c.every(1.0f)));

@@ -183,6 +183,13 @@ TEST_F(ActionTest, BlinkTogglesThenRestoresAHiddenNode) {
     frames(1);
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    // Stopped while toggled, it still leaves the node as it found it.
+    node->runAction(Blink::create(0.6f, 2));
+    frames(1 + 12);
+    ASSERT_TRUE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_FALSE(node->isVisible());
 }
 
 } // namespace
