@@ -1,0 +1,323 @@
+#include "engine/render/label.h"
+
+#include "engine/base/log.h"
+#include "engine/render/asset_path.h"
+#include "engine/render/font_registry.h"
+#include "engine/render/render_context.h"
+#include "engine/render/text_length.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+constexpr int kMaxImageSide = 8192;
+constexpr float kDefaultBitmapFontSize = 22;
+
+void setSource(cairo_t* cr, const Color4B& c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+
+// The "size=" of a bitmap-font file's info line, when the file has one.
+float bitmapFontSize(const std::string& fntFile) {
+    const std::string path = findAssetPath(fntFile);
+    if (path.empty()) return kDefaultBitmapFontSize;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return kDefaultBitmapFontSize;
+    char buf[512] = {};
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    if (std::strncmp(buf, "info", 4) != 0) return kDefaultBitmapFontSize;
+    const char* s = std::strstr(buf, " size=");
+    if (!s) return kDefaultBitmapFontSize;
+    const int size = std::abs(std::atoi(s + 6));
+    return size > 0 && size <= 500 ? static_cast<float>(size) : kDefaultBitmapFontSize;
+}
+} // namespace
+
+// Pango's layout of the text and the picture drawn from it.
+class LabelLayout {
+public:
+    LabelLayout() : layout(pango_layout_new(FontRegistry::getInstance().context())) {}
+    ~LabelLayout() {
+        g_object_unref(layout);
+        dropImage();
+    }
+    LabelLayout(const LabelLayout&) = delete;
+    LabelLayout& operator=(const LabelLayout&) = delete;
+    void dropImage() {
+        if (image) cairo_surface_destroy(image);
+        image = nullptr;
+    }
+
+    PangoLayout* layout = nullptr;
+    cairo_surface_t* image = nullptr;
+    PangoRectangle logical{};
+    Size box;
+    float boxLeft = 0;   // layout x shown at the box's left edge
+    float textTop = 0;   // layout top below the box's top edge
+    int pad = 0;         // room around the box for outline, shadow and glow
+    unsigned fontGeneration = 0;
+};
+
+Label::Label() = default;
+Label::~Label() = default;
+
+Label* Label::create() { return createObject<Label>(); }
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize, Size dimensions,
+                                   TextHAlignment h, TextVAlignment v) {
+    Label* l = create();
+    if (!l) return nullptr;
+    l->m_text = text;
+    l->m_fontSize = fontSize;
+    l->m_dimensions = dimensions;
+    l->m_hAlign = h;
+    l->m_vAlign = v;
+    l->setKindAndFont(LabelKind::SystemFont, font);
+    return l;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlignment h, TextVAlignment v) {
+    Label* l = create();
+    if (!l) return nullptr;
+    l->m_text = text;
+    l->m_fontSize = fontSize;
+    l->m_dimensions = dimensions;
+    l->m_hAlign = h;
+    l->m_vAlign = v;
+    l->setKindAndFont(LabelKind::TrueType, fontFile);
+    return l;
+}
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h, float maxLineWidth) {
+    Label* l = create();
+    if (!l) return nullptr;
+    l->m_text = text;
+    l->m_fontSize = bitmapFontSize(fntFile);
+    l->m_hAlign = h;
+    l->m_maxLineWidth = std::max(0.0f, maxLineWidth);
+    l->setKindAndFont(LabelKind::BitmapFont, fntFile);
+    return l;
+}
+
+bool Label::init() {
+    setAnchorPoint({0.5f, 0.5f});
+    m_layout = std::make_unique<LabelLayout>();
+    m_family = FontRegistry::fallbackFamily();
+    relayout();
+    return true;
+}
+
+void Label::setKindAndFont(LabelKind kind, const std::string& font) {
+    m_kind = kind;
+    m_fontName = font;
+    FontRegistry& fonts = FontRegistry::getInstance();
+    switch (kind) {
+    case LabelKind::SystemFont: m_family = fonts.familyForSystemFont(font); break;
+    case LabelKind::TrueType: m_family = fonts.familyForFontFile(font); break;
+    // Bitmap fonts are drawn with the default font.
+    case LabelKind::BitmapFont: m_family = FontRegistry::fallbackFamily(); break;
+    }
+    relayout();
+}
+
+void Label::setString(const std::string& text) {
+    if (text == m_text) return;
+    m_text = text;
+    relayout();
+}
+
+size_t Label::getStringLength() const { return codePointCount(m_text); }
+
+void Label::setSystemFontName(const std::string& name) { setKindAndFont(LabelKind::SystemFont, name); }
+
+void Label::setSystemFontSize(float size) { setFontSize(size); }
+
+void Label::setTTFFont(const std::string& fontFile, float size) {
+    m_fontSize = size;
+    setKindAndFont(LabelKind::TrueType, fontFile);
+}
+
+void Label::setFontSize(float size) {
+    if (size == m_fontSize) return;
+    m_fontSize = size;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    m_dimensions = {std::max(0.0f, width), std::max(0.0f, height)};
+    relayout();
+}
+
+void Label::setMaxLineWidth(float width) {
+    m_maxLineWidth = std::max(0.0f, width);
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment h) { setAlignment(h, m_vAlign); }
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    m_hAlign = h;
+    m_vAlign = v;
+    relayout();
+}
+
+int Label::getLineCount() const { return m_text.empty() ? 0 : pango_layout_get_line_count(m_layout->layout); }
+
+int Label::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(m_layout->layout); }
+
+void Label::setTextColor(const Color4B& color) {
+    m_textAlpha = color.a;
+    Node::setColor({color.r, color.g, color.b});
+    invalidateImage();
+}
+
+Color4B Label::getTextColor() const {
+    const Color3B c = getColor();
+    return {c.r, c.g, c.b, m_textAlpha};
+}
+
+void Label::setColor(const Color3B& c) {
+    Node::setColor(c);
+    invalidateImage();
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    m_outlineColor = color;
+    m_outlineWidth = std::clamp(width, 0, 64);
+    relayout();
+}
+
+void Label::enableShadow(const Color4B& color, Size offset, int blur) {
+    m_shadow = true;
+    m_shadowColor = color;
+    m_shadowOffset = {std::clamp(offset.width, -64.0f, 64.0f), std::clamp(offset.height, -64.0f, 64.0f)};
+    relayout();
+}
+
+void Label::enableGlow(const Color4B& color) {
+    m_glow = true;
+    m_glowColor = color;
+    relayout();
+}
+
+void Label::disableEffects() {
+    m_outlineWidth = 0;
+    m_shadow = false;
+    m_glow = false;
+    relayout();
+}
+
+void Label::invalidateImage() {
+    m_imageDirty = true;
+    if (m_layout) m_layout->dropImage();
+}
+
+void Label::relayout() {
+    if (!m_layout) return;
+    LabelLayout& L = *m_layout;
+    PangoLayout* layout = L.layout;
+    L.fontGeneration = FontRegistry::getInstance().generation();
+    pango_layout_context_changed(layout);
+
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, m_family.c_str());
+    const float size = std::isfinite(m_fontSize) ? std::clamp(m_fontSize, 1.0f, 1000.0f) : 12.0f;
+    pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, fd);
+    pango_font_description_free(fd);
+
+    // Pango takes valid UTF-8 only; broken bytes show as replacement marks.
+    gchar* valid = g_utf8_make_valid(m_text.data(), static_cast<gssize>(m_text.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+
+    const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
+    pango_layout_set_width(layout, wrapWidth > 0 ? static_cast<int>(std::min(wrapWidth, 1.0e5f) * PANGO_SCALE) : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    const TextHAlignment h = m_hAlign;
+    pango_layout_set_alignment(layout, h == TextHAlignment::LEFT     ? PANGO_ALIGN_LEFT
+                                       : h == TextHAlignment::CENTER ? PANGO_ALIGN_CENTER
+                                                                     : PANGO_ALIGN_RIGHT);
+
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    L.logical = logical;
+    Size box;
+    if (m_text.empty()) {
+        box = m_dimensions;
+    } else {
+        box.width = m_dimensions.width > 0 ? m_dimensions.width : static_cast<float>(logical.width);
+        box.height = m_dimensions.height > 0 ? m_dimensions.height : static_cast<float>(logical.height);
+    }
+    L.box = box;
+    L.boxLeft = m_dimensions.width > 0 ? 0.0f : static_cast<float>(logical.x);
+    const float spare = box.height - static_cast<float>(logical.height);
+    L.textTop = m_vAlign == TextVAlignment::TOP ? 0.0f : m_vAlign == TextVAlignment::CENTER ? spare / 2 : spare;
+    L.textTop -= static_cast<float>(logical.y);
+    const float glow = isGlowDrawn() ? std::max(2.0f, size * 0.15f) : 0.0f;
+    const float shadow = m_shadow ? std::max(std::fabs(m_shadowOffset.width), std::fabs(m_shadowOffset.height)) : 0.0f;
+    L.pad = static_cast<int>(std::ceil(m_outlineWidth + glow + shadow)) + 2;
+    setContentSize(box);
+    invalidateImage();
+}
+
+void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
+    RenderContext* rc = RenderContext::from(ctx);
+    if (!rc || m_text.empty()) return;
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0) return;
+    LabelLayout& L = *m_layout;
+    if (L.fontGeneration != FontRegistry::getInstance().generation()) relayout();
+    const Color3B color = getDisplayedColor();
+    if (!L.image || m_imageDirty || color != m_imageColor) {
+        L.dropImage();
+        const int w = std::min(kMaxImageSide, static_cast<int>(std::ceil(std::max(L.box.width, static_cast<float>(L.logical.width)))) + 2 * L.pad);
+        const int h = std::min(kMaxImageSide, static_cast<int>(std::ceil(std::max(L.box.height, static_cast<float>(L.logical.height)))) + 2 * L.pad);
+        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+        cairo_t* cr = cairo_create(img);
+        const double ox = L.pad - L.boxLeft, oy = L.pad + L.textTop;
+        PangoLayout* layout = L.layout;
+        auto strokeText = [&](double x, double y, double width, const Color4B& c) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            pango_cairo_layout_path(cr, layout);
+            cairo_set_line_width(cr, width);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            setSource(cr, c);
+            cairo_stroke(cr);
+        };
+        auto fillText = [&](double x, double y, const Color4B& c) {
+            cairo_move_to(cr, x, y);
+            setSource(cr, c);
+            pango_cairo_show_layout(cr, layout);
+        };
+        if (m_shadow) {
+            // The offset is y up, the picture y down.
+            const double sx = ox + m_shadowOffset.width, sy = oy - m_shadowOffset.height;
+            if (m_outlineWidth > 0) strokeText(sx, sy, 2.0 * m_outlineWidth, m_shadowColor);
+            fillText(sx, sy, m_shadowColor);
+        }
+        if (isGlowDrawn()) {
+            const double glow = std::max(2.0f, m_fontSize * 0.15f);
+            strokeText(ox, oy, 2.0 * (m_outlineWidth + glow), m_glowColor);
+        }
+        if (m_outlineWidth > 0) strokeText(ox, oy, 2.0 * m_outlineWidth, m_outlineColor);
+        fillText(ox, oy, Color4B{color.r, color.g, color.b, m_textAlpha});
+        cairo_destroy(cr);
+        cairo_surface_flush(img);
+        L.image = img;
+        m_imageColor = color;
+        m_imageDirty = false;
+    }
+    rc->drawImageAt(nodeToWorld, L.image, {-static_cast<float>(L.pad), L.box.height + L.pad}, opacity);
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/render_context.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+bool usable(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+           std::isfinite(m.ty) && !m.isSingular();
+}
+
+void setMatrix(cairo_t* cr, const Affine& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+} // namespace
+
+RenderContext::RenderContext(cairo_surface_t* target, Size viewSize) : m_target(target), m_viewSize(viewSize) {
+    m_cr = cairo_create(target);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        m_pixelsWide = cairo_image_surface_get_width(target);
+        m_pixelsHigh = cairo_image_surface_get_height(target);
+    }
+    const double sx = viewSize.width > 0 ? m_pixelsWide / viewSize.width : 1;
+    const double sy = viewSize.height > 0 ? m_pixelsHigh / viewSize.height : 1;
+    m_view = Affine{sx, 0, 0, -sy, 0, static_cast<double>(m_pixelsHigh)};
+}
+
+RenderContext::~RenderContext() {
+    cairo_destroy(m_cr);
+    cairo_surface_flush(m_target);
+}
+
+Affine RenderContext::deviceTransform(const Affine& nodeToWorld) const { return m_view * nodeToWorld; }
+
+void RenderContext::setNodeMatrix(const Affine& nodeToWorld) {
+    const Affine m = deviceTransform(nodeToWorld);
+    if (usable(m)) setMatrix(m_cr, m);
+}
+
+void RenderContext::fillRect(const Affine& nodeToWorld, const Rect& rect, const Color4B& color) {
+    if (color.a == 0 || rect.isEmpty()) return;
+    const Affine m = deviceTransform(nodeToWorld);
+    // A singular matrix would put cairo in an error state for good; a flat node shows nothing anyway.
+    if (!usable(m)) return;
+    cairo_save(m_cr);
+    setMatrix(m_cr, m);
+    cairo_rectangle(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    cairo_set_source_rgba(m_cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
+}
+
+void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
+                              bool flipX) {
+    if (!src || opacity == 0 || srcRect.isEmpty()) return;
+    const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
+    // Texture pixels (y down from the rect's top) to node space (y up from the rect's bottom).
+    const Affine texToNode{flipX ? -1.0 : 1.0, 0, 0, -1, flipX ? rx + rw : -rx, ry + rh};
+    const Affine m = deviceTransform(nodeToWorld) * texToNode;
+    if (!usable(m)) return;
+    cairo_save(m_cr);
+    setMatrix(m_cr, m);
+    cairo_set_source_surface(m_cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(m_cr, rx, ry, rw, rh);
+    if (opacity == 255) {
+        cairo_fill(m_cr);
+    } else {
+        cairo_clip(m_cr);
+        cairo_paint_with_alpha(m_cr, opacity / 255.0);
+    }
+    cairo_restore(m_cr);
+}
+
+void RenderContext::drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity) {
+    if (!src || opacity == 0) return;
+    const Affine texToNode{1, 0, 0, -1, topLeft.x, topLeft.y};
+    const Affine m = deviceTransform(nodeToWorld) * texToNode;
+    if (!usable(m)) return;
+    const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+    cairo_save(m_cr);
+    setMatrix(m_cr, m);
+    cairo_set_source_surface(m_cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(m_cr, 0, 0, w, h);
+    if (opacity == 255) {
+        cairo_fill(m_cr);
+    } else {
+        cairo_clip(m_cr);
+        cairo_paint_with_alpha(m_cr, opacity / 255.0);
+    }
+    cairo_restore(m_cr);
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The renderer's drawing context: a cairo context on an RGBA target plus the map
+// from the y-up design space to the target's top-left-origin pixels. Node kinds
+// cast the DrawContext they are handed to this to reach cairo.
+
+#include "engine/base/types.h"
+#include "engine/scene/draw_context.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+class Node;
+
+class RenderContext : public DrawContext {
+public:
+    // Draws into `target` (an image surface of `pixelsWide` x `pixelsHigh`) whose
+    // full extent shows the design-space rectangle (0, 0, viewSize).
+    RenderContext(cairo_surface_t* target, Size viewSize);
+    ~RenderContext() override;
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    // The context a node is drawn with, or null when `ctx` is another kind.
+    [[nodiscard]] static RenderContext* from(DrawContext& ctx) { return dynamic_cast<RenderContext*>(&ctx); }
+
+    void fillRect(const Affine& nodeToWorld, const Rect& rect, const Color4B& color) override;
+
+    // Paints `src` (pixels `srcRect`, origin top-left) onto the node's content
+    // rectangle (0, 0, srcRect.size) in node space, y up; mirrored when flipX.
+    void drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
+                   bool flipX = false);
+    // Paints an image whose pixel (0, 0) lies at node point `topLeft` (y up), one
+    // pixel per node unit.
+    void drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity);
+
+    // Sets cairo's matrix to map node space to the target's pixels.
+    void setNodeMatrix(const Affine& nodeToWorld);
+    // The full map from node space to target pixels.
+    [[nodiscard]] Affine deviceTransform(const Affine& nodeToWorld) const;
+    [[nodiscard]] cairo_t* cairo() const { return m_cr; }
+    [[nodiscard]] cairo_surface_t* target() const { return m_target; }
+    [[nodiscard]] Size viewSize() const { return m_viewSize; }
+    [[nodiscard]] int pixelsWide() const { return m_pixelsWide; }
+    [[nodiscard]] int pixelsHigh() const { return m_pixelsHigh; }
+    // Design space -> target pixels (y flipped).
+    [[nodiscard]] const Affine& view() const { return m_view; }
+
+private:
+    cairo_surface_t* m_target = nullptr;
+    cairo_t* m_cr = nullptr;
+    Size m_viewSize;
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    Affine m_view;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/render_context.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Renderer::Renderer(int width, int height) : m_buffer(width, height) {}
+
+double Renderer::fadeAlpha(double p) {
+    if (!(p >= 0)) return 0;
+    p = std::min(p, 1.0);
+    return p < 0.5 ? p * 2 : (1 - p) * 2;
+}
+
+const FrameBuffer& Renderer::renderScene(Scene* scene) {
+    Director* d = Director::getInstance();
+    if (!scene) scene = d->getRunningScene();
+    m_buffer.clear(m_clear);
+    if (scene) {
+        RenderContext ctx(m_buffer.surface(), d->getWinSize());
+        scene->visit(ctx, Affine::identity());
+    }
+    drawFade();
+    return m_buffer;
+}
+
+const FrameBuffer& Renderer::renderNode(Node* node, bool clearFirst) {
+    if (clearFirst) m_buffer.clear(m_clear);
+    if (node) {
+        RenderContext ctx(m_buffer.surface(), Director::getInstance()->getWinSize());
+        const Node* parent = node->getParent();
+        node->visit(ctx, parent ? parent->getNodeToWorldTransform() : Affine::identity());
+    }
+    return m_buffer;
+}
+
+void Renderer::drawFade() {
+    Director* d = Director::getInstance();
+    const double p = d->fadeProgress();
+    if (p < 0) return;
+    const double a = fadeAlpha(p);
+    if (a <= 0) return;
+    const Size win = d->getWinSize();
+    const Color3B c = d->fadeColor();
+    RenderContext ctx(m_buffer.surface(), win);
+    ctx.fillRect(Affine::identity(), Rect(0, 0, win.width, win.height),
+                 Color4B{c.r, c.g, c.b, static_cast<uint8_t>(std::clamp(a * 255.0 + 0.5, 0.0, 255.0))});
+}
+
+} // namespace engine
