@@ -1,6 +1,8 @@
 #include "engine/input/event_dispatcher.h"
 
 #include "engine/base/log.h"
+#include "engine/base/reset_hooks.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -17,6 +19,7 @@ EventDispatcher* EventDispatcher::getInstance() {
 
 EventDispatcher::EventDispatcher() {
     Node::addObserver(this);
+    addResetHook("engine.input", [] { resetInputState(); });
     Director::getInstance()->addFramePhase(FramePhase::Input, "input.events", [this](Ticks) { deliverQueued(); });
 }
 

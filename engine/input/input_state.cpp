@@ -1,0 +1,17 @@
+#include "engine/input/input_state.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/message_box.h"
+#include "engine/input/text_input.h"
+#include "engine/input/widget_graphics.h"
+
+namespace engine {
+
+void resetInputState() {
+    MessageBoxes::reset();
+    TextInput::reset();
+    EventDispatcher::getInstance()->reset();
+    resetWidgetGraphics();
+}
+
+} // namespace engine
