@@ -1,0 +1,119 @@
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
+#include "tests/engine/services/temp_dir.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Op = AudioCall::Op;
+using testing_support::TempDir;
+
+namespace {
+
+// A short silent 16-bit mono WAV file.
+void writeWav(const std::string& path) {
+    const uint32_t samples = 800, rate = 8000, dataBytes = samples * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + dataBytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(dataBytes);
+    f.write(std::string(dataBytes, '\0').data(), dataBytes);
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::getInstance().setAssetRoots({assets.path()});
+        writeWav(assets / "Tap Button.ogg");
+        writeWav(assets / "foot step on road.ogg");
+        audio.closeDevice();
+        audio.clearCalls();
+    }
+    void TearDown() override {
+        audio.closeDevice();
+        audio.clearCalls();
+        FileUtils::getInstance().reset();
+    }
+    TempDir assets;
+    AudioEngine& audio = AudioEngine::getInstance();
+};
+
+TEST_F(AudioTest, RecordsEveryCallWithArgumentsAndIds) {
+    audio.playMusic("Tap Button.ogg");
+    audio.setMusicVolume(0.2f);
+    int a = audio.playEffect("Tap Button.ogg");
+    int b = audio.playEffect("foot step on road.ogg", true, 1.5f, -0.5f, 0.7f);
+    int c = audio.playEffect("");
+    int d = audio.playEffect("no such voice.mp3");
+    audio.stopEffect(b);
+    audio.stopAllEffects();
+    audio.stopMusic();
+
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_LT(c, d);
+    EXPECT_FLOAT_EQ(audio.getMusicVolume(), 0.2f);
+    const std::vector<AudioCall>& calls = audio.calls();
+    ASSERT_EQ(calls.size(), 9u);
+    struct Row {
+        Op op;
+        std::string file;
+        bool loop;
+        float pitch, pan, gain;
+        int id;
+        bool silent;
+    } rows[] = {
+        {Op::PlayMusic, "Tap Button.ogg", true, 1, 0, 1, 0, false},
+        {Op::MusicVolume, "", false, 1, 0, 1, 0, false},
+        {Op::PlayEffect, "Tap Button.ogg", false, 1, 0, 1, a, false},
+        {Op::PlayEffect, "foot step on road.ogg", true, 1.5f, -0.5f, 0.7f, b, false},
+        {Op::PlayEffect, "", false, 1, 0, 1, c, true},
+        {Op::PlayEffect, "no such voice.mp3", false, 1, 0, 1, d, true},
+        {Op::StopEffect, "", false, 1, 0, 1, b, false},
+        {Op::StopAllEffects, "", false, 1, 0, 1, 0, false},
+        {Op::StopMusic, "", false, 1, 0, 1, 0, false},
+    };
+    for (size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].op, rows[i].op);
+        EXPECT_EQ(calls[i].file, rows[i].file);
+        EXPECT_EQ(calls[i].loop, rows[i].loop);
+        EXPECT_FLOAT_EQ(calls[i].pitch, rows[i].pitch);
+        EXPECT_FLOAT_EQ(calls[i].pan, rows[i].pan);
+        EXPECT_FLOAT_EQ(calls[i].gain, rows[i].gain);
+        EXPECT_EQ(calls[i].id, rows[i].id);
+        EXPECT_EQ(calls[i].silent, rows[i].silent);
+    }
+    EXPECT_FLOAT_EQ(calls[1].volume, 0.2f);
+}
+
+TEST_F(AudioTest, PlaysThroughTheMixerWhenADeviceOpens) {
+    if (!audio.openDevice()) GTEST_SKIP() << "no audio device";
+    int id = audio.playEffect("Tap Button.ogg", true, 1.0f, 0.5f, 0.5f);
+    audio.playEffect("");                // still silent and harmless
+    audio.playEffect("missing.ogg");
+    audio.playMusic("foot step on road.ogg");
+    audio.stopEffect(id);
+    audio.stopEffect(12345);             // unknown id
+    audio.stopAllEffects();
+    audio.stopMusic();
+    EXPECT_TRUE(audio.isDeviceOpen());
+    EXPECT_EQ(audio.calls().size(), 8u);
+    audio.closeDevice();
+    EXPECT_FALSE(audio.isDeviceOpen());
+}
+
+} // namespace
