@@ -1,0 +1,9 @@
+#pragma once
+// Not built yet: opens an empty scene named after the class.
+
+#include "engine/scene/scene.h"
+
+class Level_Screen_A {
+public:
+    static engine::Scene* createScene();
+};

@@ -1,0 +1,5 @@
+#include "menus/MainLevelScreen.h"
+
+#include "core/placeholders/not_built.h"
+
+engine::Scene* MainLevelScreen::createScene() { return notBuiltScene("MainLevelScreen"); }
