@@ -1,0 +1,110 @@
+#include "engine/render/clipping_node.h"
+#include "engine/render/sprite.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+class ClippingTest : public RenderTest {
+protected:
+    // A stencil picture 40 x 40: the left half barely drawn (alpha 10/255 = 0.04),
+    // the right half clearly (alpha 200/255).
+    void writeStencil(const std::string& name) {
+        writePicture(name, 40, 40, [](cairo_t* cr) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, 0, 0, 20, 40);
+            cairo_set_source_rgba(cr, 1, 1, 1, 10 / 255.0);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 20, 0, 20, 40);
+            cairo_set_source_rgba(cr, 1, 1, 1, 200 / 255.0);
+            cairo_fill(cr);
+        });
+    }
+    // A clipping node at (200, 200) with the stencil centred on it and a red
+    // 200 x 200 square as its child.
+    ClippingNode* makeClip(bool inverted, float threshold) {
+        Sprite* stencil = Sprite::create("stencil.png");
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(inverted);
+        clip->setAlphaThreshold(threshold);
+        clip->setPosition(200, 200);
+        Sprite* content = Sprite::create("red.png");
+        clip->addChild(content);
+        scene->addChild(clip);
+        return clip;
+    }
+};
+
+TEST_F(ClippingTest, StencilAlphaDecidesWhereChildrenShow) {
+    writeStencil("stencil.png");
+    writeSolid("red.png", 200, 200, 1, 0, 0);
+    const Vec2 faint{190, 200}, strong{210, 200}, outside{260, 200};
+    struct Case {
+        bool inverted;
+        float threshold;
+        bool atFaint, atStrong, atOutside; // red shows
+    } cases[] = {
+        {false, 1.0f, true, true, false},   // every drawn stencil pixel counts
+        {false, 0.05f, false, true, false}, // the faint half is below the threshold
+        {true, 0.05f, true, false, true},   // inverted: only outside the counted stencil
+        {true, 1.0f, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ClippingNode* clip = makeClip(c.inverted, c.threshold);
+        renderer.renderScene();
+        const Color4B want[] = {c.atFaint ? kRed : kBlack, c.atStrong ? kRed : kBlack, c.atOutside ? kRed : kBlack};
+        const Vec2 where[] = {faint, strong, outside};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(near(at(where[i].x, where[i].y), want[i]))
+                << "inverted " << c.inverted << " threshold " << c.threshold << " probe " << i << ": "
+                << str(at(where[i].x, where[i].y));
+        clip->removeFromParent();
+    }
+}
+
+TEST_F(ClippingTest, StructureNestingAndSharedStencil) {
+    writeSolid("red.png", 400, 400, 1, 0, 0);
+    writeSolid("half.png", 100, 200, 1, 1, 1);  // outer window: x 100..200 of the clip at (200, 200)
+    writeSolid("hole.png", 20, 20, 1, 1, 1);
+
+    // The outer stencil is also drawn in the scene, as a background.
+    Sprite* background = Sprite::create("half.png");
+    background->setPosition(600, 600);
+    scene->addChild(background);
+
+    ClippingNode* outer = ClippingNode::create();
+    outer->setStencil(background);
+    outer->setPosition(-450, -400); // the stencil at (600, 600) in the clip's space lands at (150, 200)
+    scene->addChild(outer);
+
+    Sprite* holeStencil = Sprite::create("hole.png");
+    ClippingNode* inner = ClippingNode::create(holeStencil);
+    inner->setInverted(true);
+    inner->setAlphaThreshold(0.05f);
+    inner->setPosition(600, 600);
+    outer->addChild(inner);
+    Sprite* content = Sprite::create("red.png");
+    inner->addChild(content);
+
+    EXPECT_EQ(outer->getStencil(), background);
+    EXPECT_EQ(inner->getStencil(), holeStencil);
+    EXPECT_TRUE(inner->isInverted());
+    EXPECT_FLOAT_EQ(inner->getAlphaThreshold(), 0.05f);
+    EXPECT_FLOAT_EQ(outer->getAlphaThreshold(), 1.0f);
+    ASSERT_EQ(outer->getChildrenCount(), 1u);
+    EXPECT_EQ(outer->getChildren()[0], inner);
+    // The stencil is retained by the clip, not adopted as a child.
+    EXPECT_EQ(holeStencil->getParent(), nullptr);
+    EXPECT_TRUE(holeStencil->isRunning());
+
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(600, 600), kWhite)) << "background drawn as itself";
+    EXPECT_TRUE(near(at(120, 200), kRed)) << str(at(120, 200));
+    EXPECT_TRUE(near(at(180, 260), kRed));
+    EXPECT_TRUE(near(at(150, 200), kBlack)) << "inner hole " << str(at(150, 200));
+    EXPECT_TRUE(near(at(220, 200), kBlack)) << "outside the outer window " << str(at(220, 200));
+    EXPECT_TRUE(near(at(80, 200), kBlack));
+
+    outer->removeFromParent();
+    EXPECT_FALSE(holeStencil->isRunning());
+    EXPECT_TRUE(background->isRunning());
+}
