@@ -14,8 +14,9 @@ inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
 inline Ticks secondsToTicks(double s) {
     if (!(s > 0)) return 0;
-    double t = std::llround(s * kTicksPerSecond);
-    return t > 9.0e18 ? INT64_MAX / 2 : static_cast<Ticks>(t);
+    const double t = s * static_cast<double>(kTicksPerSecond);
+    if (t > 9.0e18) return INT64_MAX / 2; // before rounding, which would overflow
+    return static_cast<Ticks>(std::llround(t));
 }
 inline constexpr double ticksToSeconds(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 

@@ -6,12 +6,10 @@ void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0;
     m_done = false;
-    m_firstStep = true;
 }
 
 Ticks ActionInterval::step(Ticks dt) {
     if (m_done) return dt;
-    m_firstStep = false;
     m_elapsed += dt;
     if (m_elapsed >= m_duration) {
         const Ticks left = m_elapsed - m_duration;

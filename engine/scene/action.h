@@ -59,7 +59,6 @@ public:
 protected:
     Ticks m_elapsed = 0;
     bool m_done = false;
-    bool m_firstStep = true;
 };
 
 // Happens at once when reached.
