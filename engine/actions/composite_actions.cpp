@@ -35,7 +35,6 @@ void CompositeAction::startWithTarget(Node* target) {
 
 Ticks CompositeAction::step(Ticks dt) {
     if (m_done) return dt;
-    m_firstStep = false;
     const Ticks left = advance(dt);
     m_elapsed = addTicks(m_elapsed, std::max<Ticks>(0, dt - left));
     return left;
