@@ -6,7 +6,7 @@ string(FIND "${text}" ")${delim}\"" clash)
 if(NOT clash EQUAL -1)
   message(FATAL_ERROR "${IN} holds the raw string delimiter )${delim}\"")
 endif()
-file(WRITE "${OUT}.tmp"
+file(WRITE "${OUT}"
 "// Generated from ${IN}; edit that file instead.
 #include \"router/catalogue_data.h\"
 
@@ -18,5 +18,3 @@ std::string_view embeddedCatalogueText() {
     return std::string_view(kText, sizeof(kText) - 1);
 }
 ")
-file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUT}.tmp")
