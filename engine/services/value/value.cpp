@@ -161,7 +161,7 @@ bool Value::asBool() const {
     }
 }
 
-uint8_t Value::asByte() const { return lowByte(static_cast<int>(static_cast<uint32_t>(asInt64() & 0xffffffff))); }
+uint8_t Value::asByte() const { return lowByte(static_cast<int>(asInt64() & 0xff)); }
 
 const ValueVector& Value::asVector() const {
     static const ValueVector kEmpty;
