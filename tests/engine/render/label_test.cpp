@@ -1,0 +1,253 @@
+#include "engine/render/label.h"
+#include "engine/render/text_length.h"
+#include "render_fixture.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+// Box around the pixels that differ from the clear colour, in buffer pixels.
+struct Ink {
+    int count = 0;
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+};
+
+Ink inkOf(const Renderer& r, Color4B background = kBlack) {
+    Ink ink;
+    const FrameBuffer& fb = r.frameBuffer();
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x)
+            if (!near(fb.pixel(x, y), background, 40)) {
+                ++ink.count;
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y);
+                ink.maxY = std::max(ink.maxY, y);
+            }
+    return ink;
+}
+
+int pixelsOfColour(const Renderer& r, Color4B c, int tol) {
+    int n = 0;
+    const FrameBuffer& fb = r.frameBuffer();
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x)
+            if (near(fb.pixel(x, y), c, tol)) ++n;
+    return n;
+}
+} // namespace
+
+TEST_F(RenderTest, DevanagariIsShapedIntoRealGlyphs) {
+    const std::string hindi = "नमस्ते क्षत्रिय";
+    Label* label = Label::createWithSystemFont(hindi, "arial", 40);
+    EXPECT_EQ(label->getString(), hindi);
+    EXPECT_EQ(label->unknownGlyphCount(), 0);
+    label->setPosition(512, 384);
+    scene->addChild(label);
+    renderer.renderScene();
+    const Ink hindiInk = inkOf(renderer);
+    EXPECT_GT(hindiInk.count, 300);
+
+    // Code points outside every font would be counted as unknown (drawn as boxes).
+    label->setString("\xee\x80\x80\xcd\xb8"); // a private-use and an unassigned code point
+    EXPECT_GT(label->unknownGlyphCount(), 0);
+    label->setString(std::string(hindi.size(), '?'));
+    renderer.renderScene();
+    EXPECT_NE(inkOf(renderer).count, hindiInk.count);
+}
+
+TEST_F(RenderTest, LabelBoxRules) {
+    const std::string longText = "the quick brown fox jumps over the lazy dog again and again";
+    Label* one = Label::createWithSystemFont("Hello", "arial", 24);
+    const Size single = one->getContentSize();
+    EXPECT_GT(single.width, 0);
+    EXPECT_GT(single.height, 0);
+    EXPECT_EQ(one->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(one->getLineCount(), 1);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        Size dimensions;
+        float maxLineWidth;
+        // Expected box: exact where the dimensions fix it, else bounds.
+        float width, height; // 0 = not fixed
+        float maxWidth;      // 0 = no bound
+        int minLines;
+    } cases[] = {
+        {"fixed box", "Hello", {140, 60}, 0, 140, 60, 0, 1},
+        {"fixed box, long text", longText, {140, 60}, 0, 140, 60, 0, 3},
+        {"fixed width, free height", longText, {180, 0}, 0, 180, 0, 0, 3},
+        {"max line width", longText, {}, 100, 0, 0, 100, 4},
+        {"explicit lines", "one\n  two\nthree", {}, 0, 0, 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::createWithSystemFont(c.text, "arial", 24, c.dimensions);
+        if (c.maxLineWidth > 0) l->setMaxLineWidth(c.maxLineWidth);
+        const Size s = l->getContentSize();
+        if (c.width > 0) {
+            EXPECT_FLOAT_EQ(s.width, c.width) << c.what;
+        }
+        if (c.height > 0) {
+            EXPECT_FLOAT_EQ(s.height, c.height) << c.what;
+        }
+        if (c.maxWidth > 0) {
+            EXPECT_LE(s.width, c.maxWidth) << c.what;
+        }
+        EXPECT_GE(l->getLineCount(), c.minLines) << c.what;
+        if (c.height == 0) {
+            EXPECT_GE(s.height, single.height * c.minLines * 0.9f) << c.what;
+        }
+    }
+
+    // Later changes: width with height kept, font size, text, empty text.
+    Label* l = Label::createWithSystemFont(longText, "arial", 24, {300, 80});
+    l->setWidth(150);
+    EXPECT_EQ(l->getContentSize(), Size(150, 80));
+    Label* grow = Label::createWithSystemFont("Hello", "arial", 24);
+    grow->setSystemFontSize(48);
+    EXPECT_GT(grow->getContentSize().height, single.height * 1.5f);
+    EXPECT_GT(grow->getContentSize().width, single.width * 1.5f);
+    grow->setString("");
+    EXPECT_EQ(grow->getContentSize(), Size(0, 0));
+}
+
+TEST_F(RenderTest, LabelAlignmentInsideItsBox) {
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+    } cases[] = {{TextHAlignment::LEFT, TextVAlignment::TOP},
+                 {TextHAlignment::CENTER, TextVAlignment::CENTER},
+                 {TextHAlignment::RIGHT, TextVAlignment::BOTTOM}};
+    // Box 400 x 200 centred at (512, 384): pixels x 312..712, y 284..484.
+    for (const Case& c : cases) {
+        Label* l = Label::createWithSystemFont("Wide", "arial", 30, {400, 200}, c.h, c.v);
+        l->setPosition(512, 384);
+        scene->addChild(l);
+        renderer.renderScene();
+        const Ink ink = inkOf(renderer);
+        ASSERT_GT(ink.count, 0);
+        const int midX = (ink.minX + ink.maxX) / 2, midY = (ink.minY + ink.maxY) / 2;
+        switch (c.h) {
+        case TextHAlignment::LEFT: EXPECT_LT(ink.minX - 312, 10); break;
+        case TextHAlignment::CENTER: EXPECT_NEAR(midX, 512, 6); break;
+        case TextHAlignment::RIGHT: EXPECT_LT(712 - ink.maxX, 10); break;
+        }
+        switch (c.v) {
+        case TextVAlignment::TOP: EXPECT_LT(ink.minY - 284, 16); break;
+        case TextVAlignment::CENTER: EXPECT_NEAR(midY, 384, 10); break;
+        case TextVAlignment::BOTTOM: EXPECT_LT(484 - ink.maxY, 16); break;
+        }
+        l->removeFromParent();
+    }
+}
+
+TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", assets + "/cars.ttf");
+    clearLoggedLines();
+    struct Case {
+        LabelKind kind;
+        const char* font;
+        const char* familyStart; // resolved family list begins with this
+    } cases[] = {
+        {LabelKind::SystemFont, "cars.png", "DejaVu Sans"},
+        {LabelKind::SystemFont, "", "DejaVu Sans"},
+        {LabelKind::SystemFont, "arial", "arial,"},
+        {LabelKind::SystemFont, "Marker Felt.ttf", "DejaVu Sans"},
+        {LabelKind::SystemFont, "cars.ttf", "DejaVu Serif"},
+        {LabelKind::TrueType, "cars.ttf", "DejaVu Serif"},
+        {LabelKind::TrueType, "GROBOLD.ttf", "DejaVu Sans"},
+        {LabelKind::BitmapFont, "mainFont.fnt", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        Label* l = c.kind == LabelKind::SystemFont ? Label::createWithSystemFont("Ab गुड", c.font, 22)
+                   : c.kind == LabelKind::TrueType ? Label::createWithTTF("Ab गुड", c.font, 22)
+                                                   : Label::createWithBMFont(c.font, "Ab गुड");
+        ASSERT_NE(l, nullptr) << c.font;
+        EXPECT_EQ(l->getLabelKind(), c.kind);
+        EXPECT_EQ(l->getFontName(), c.font);
+        EXPECT_EQ(l->getResolvedFamily().rfind(c.familyStart, 0), 0u) << c.font << " -> " << l->getResolvedFamily();
+        EXPECT_GT(l->getContentSize().width, 0) << c.font;
+        EXPECT_EQ(l->unknownGlyphCount(), 0) << c.font;
+    }
+    // A missing font file is reported once; bitmap fonts draw left aligned at their default size.
+    Label::createWithTTF("x", "GROBOLD.ttf", 30);
+    size_t lines = 0;
+    for (const LogLine& line : loggedLines()) lines += line.text.find("GROBOLD.ttf") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    Label* bm = Label::createWithBMFont("mainFont.fnt", "x");
+    EXPECT_EQ(bm->getHorizontalAlignment(), TextHAlignment::LEFT);
+    EXPECT_FLOAT_EQ(bm->getFontSize(), 22);
+
+    // A TrueType label switched to system-font drawing.
+    Label* sw = Label::createWithTTF("x", "cars.ttf", 30);
+    sw->setSystemFontName("arial");
+    EXPECT_EQ(sw->getLabelKind(), LabelKind::SystemFont);
+    EXPECT_FALSE(sw->isGlowDrawn());
+}
+
+TEST_F(RenderTest, LabelEffectsAndBrokenText) {
+    // White text, red outline, green shadow: each colour reaches the buffer.
+    Label* l = Label::createWithSystemFont("OUTLINE", "arial", 40);
+    l->enableOutline({255, 0, 0, 255}, 3);
+    l->enableShadow({0, 255, 0, 255}, {6, -6}, 0);
+    l->setPosition(512, 384);
+    scene->addChild(l);
+    renderer.renderScene();
+    EXPECT_GT(pixelsOfColour(renderer, kWhite, 30), 50);
+    EXPECT_GT(pixelsOfColour(renderer, kRed, 30), 50);
+    EXPECT_GT(pixelsOfColour(renderer, kGreen, 30), 20);
+    EXPECT_TRUE(l->isOutlineEnabled());
+    EXPECT_EQ(l->getShadowOffset(), Size(6, -6));
+
+    // The node colour is the text colour; opacity fades the whole label.
+    l->disableEffects();
+    l->setColor({0, 0, 255});
+    renderer.renderScene();
+    EXPECT_GT(pixelsOfColour(renderer, kBlue, 30), 50);
+    EXPECT_EQ(pixelsOfColour(renderer, kWhite, 30), 0);
+    l->setOpacity(0);
+    renderer.renderScene();
+    EXPECT_EQ(inkOf(renderer).count, 0);
+
+    // Glow is kept on every kind and drawn on TrueType labels only.
+    Label* sys = Label::createWithSystemFont("G", "arial", 30);
+    sys->enableGlow({255, 0, 255, 255});
+    EXPECT_TRUE(sys->isGlowEnabled());
+    EXPECT_FALSE(sys->isGlowDrawn());
+    Label* ttf = Label::createWithTTF("G", "EraserDust.ttf", 30);
+    ttf->enableGlow({255, 0, 255, 255});
+    EXPECT_TRUE(ttf->isGlowDrawn());
+    ttf->setPosition(200, 200);
+    scene->addChild(ttf);
+    renderer.renderScene();
+    EXPECT_GT(pixelsOfColour(renderer, {255, 0, 255, 255}, 30), 20);
+
+    // Single bytes that are not UTF-8 neither crash nor get lost.
+    Label* broken = Label::createWithSystemFont(std::string("A\xff\xfe", 3), "arial", 20);
+    broken->setString(std::string(1, static_cast<char>(0xe9)));
+    EXPECT_EQ(broken->getString(), std::string(1, static_cast<char>(0xe9)));
+    EXPECT_GT(broken->getContentSize().width, 0);
+    scene->addChild(broken);
+    renderer.renderScene();
+}
+
+TEST(TextLength, CodePointsAndBytes) {
+    struct Case {
+        std::string text;
+        size_t codePoints, bytes;
+    } cases[] = {
+        {"", 0, 0},
+        {"abc", 3, 3},
+        {"नमस्ते", 6, 18},
+        {"क्ष", 3, 9},
+        {std::string("\xff\xfe", 2), 2, 2},
+        {std::string("a\xe0\xa4", 3), 3, 3}, // cut sequence: each byte counts
+        {"€1", 2, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codePointCount(c.text), c.codePoints) << c.text;
+        EXPECT_EQ(byteLength(c.text), c.bytes) << c.text;
+    }
+}
