@@ -86,13 +86,15 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
             Downloader* d = link->downloader;
             if (!d) return;
             link->downloader = nullptr;
-            d->finish(result.status, result.internalCode, result.errorText, result.failure == TransferFailure::None);
+            d->finish(result.status, result.internalCode, result.errorText, failureCategory(result.failure),
+                      result.failure == TransferFailure::None);
         });
     };
     client->getTransport().start(std::move(job), progress, done);
 }
 
-void Downloader::finish(long status, int failureInternal, const std::string& errorText, bool transferred) {
+void Downloader::finish(long status, int failureInternal, const std::string& errorText, const char* category,
+                        bool transferred) {
     FileUtils& fu = FileUtils::getInstance();
     m_busy = false;
     DownloadTask task = m_task;
@@ -102,7 +104,7 @@ void Downloader::finish(long status, int failureInternal, const std::string& err
         if (report && m_onError) m_onError(task, code, internal, text);
     };
     if (!transferred || status == -1) {
-        log("download: failed (%s)", errorText.c_str());
+        log("download: failed (%s)", category);
         error(kErrorNetwork, failureInternal, errorText);
     } else if (status < 200 || status >= 300) {
         log("download: server answered %ld", status);

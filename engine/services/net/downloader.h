@@ -58,7 +58,7 @@ public:
 
 private:
     void fail(int code, int internal, const std::string& text);
-    void finish(long status, int failureInternal, const std::string& errorText, bool transferred);
+    void finish(long status, int failureInternal, const std::string& errorText, const char* category, bool transferred);
     [[nodiscard]] bool ownerAlive() const { return !m_hasOwner || !m_owner.expired(); }
 
     DownloadTask m_task;
