@@ -1,6 +1,10 @@
 #include "core/skeleton_caches.h"
 
+#include "assets/figures/figure_preload.h"
 #include "engine/base/log.h"
+
+#include <array>
+#include <utility>
 
 // Held through references to maps that are never destroyed: the figures must not
 // be released after the engine's own singletons at process exit.
@@ -11,21 +15,28 @@ FigureCache& skeleRendererCache3 = *new FigureCache;
 FigureCache& skeleRendererCache4 = *new FigureCache;
 FigureCache& skeleRendererCache5 = *new FigureCache;
 
-const std::array<SkeletonCacheEntry, 6> kSkeletonCacheTable = {{
-    //  cache                  key                   skeleton file               atlas file
-    {&skeleRendererCache,  "pelkoMain",          "pelko.json",               "pelko.atlas"},
-    {&skeleRendererCache1, "pelko_Pichakari",    "pelko_Pichakari.json",     "pelko_Pichakari.atlas"},
-    {&skeleRendererCache2, "girls_charecter",    "girls charecter.json",     "girls charecter.atlas"},
-    {&skeleRendererCache3, "Boy_Character_Done", "Boy_Character_Done.json",  "Boy_Character_Done.atlas"},
-    {&skeleRendererCache4, "pelkoMain2",         "pelko.json",               "pelko.atlas"},
-    {&skeleRendererCache5, "pelko_Baloon",       "pelko_Ballon_View.json",   "pelko_Ballon_View.atlas"},
-}};
+FigureCache* skeletonCacheNamed(std::string_view name) {
+    static const std::array<std::pair<std::string_view, FigureCache*>, 6> caches = {{
+        {"skeleRendererCache", &skeleRendererCache},   {"skeleRendererCache1", &skeleRendererCache1},
+        {"skeleRendererCache2", &skeleRendererCache2}, {"skeleRendererCache3", &skeleRendererCache3},
+        {"skeleRendererCache4", &skeleRendererCache4}, {"skeleRendererCache5", &skeleRendererCache5},
+    }};
+    for (const auto& [cacheName, cache] : caches)
+        if (cacheName == name) return cache;
+    return nullptr;
+}
 
 void preloadSkeletonCaches() {
-    for (const SkeletonCacheEntry& e : kSkeletonCacheTable) {
-        auto it = e.cache->find(e.key);
-        if (it != e.cache->end() && it->second) continue;
-        (*e.cache)[e.key] = engine::Figure::create(e.skeletonFile, e.atlasFile, 1.0f);
+    for (const figures::FigurePreload& e : figures::kFigurePreloads) {
+        FigureCache* cache = skeletonCacheNamed(e.cache);
+        if (!cache) {
+            engine::log("no figure cache named %s", std::string(e.cache).c_str());
+            continue;
+        }
+        const std::string key(e.key);
+        auto it = cache->find(key);
+        if (it != cache->end() && it->second) continue;
+        (*cache)[key] = engine::Figure::create(std::string(e.skeletonFile), std::string(e.atlasFile), 1.0f);
     }
 }
 

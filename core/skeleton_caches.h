@@ -6,8 +6,8 @@
 #include "engine/base/ref.h"
 #include "engine/skeleton/figure.h"
 
-#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 using FigureCache = std::unordered_map<std::string, engine::RefPtr<engine::Figure>>;
@@ -20,17 +20,10 @@ extern FigureCache& skeleRendererCache3;  // "Boy_Character_Done"
 extern FigureCache& skeleRendererCache4;  // "pelkoMain2"
 extern FigureCache& skeleRendererCache5;  // "pelko_Baloon"
 
-struct SkeletonCacheEntry {
-    FigureCache* cache;
-    const char* key;
-    const char* skeletonFile;
-    const char* atlasFile;
-};
+// The cache global of that name ("skeleRendererCache" .. "skeleRendererCache5"), or null.
+[[nodiscard]] FigureCache* skeletonCacheNamed(std::string_view name);
 
-// In preload order.
-extern const std::array<SkeletonCacheEntry, 6> kSkeletonCacheTable;
-
-// Loads each table entry whose key is absent or holds no figure, at scale 1.0;
+// Loads each entry of the figure preload table (assets/figures/figure_preload.h) whose key is absent or holds no figure, at scale 1.0;
 // entries already holding a figure are left alone.
 void preloadSkeletonCaches();
 

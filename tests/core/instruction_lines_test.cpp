@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/services/plist/plist_file.h"
 
+#include "tests/core/test_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,10 +93,8 @@ TEST(InstructionLines, MalformedEntriesAreLoggedAndGiveNoLines) {
 }
 
 TEST(InstructionList, ShippedFileHoldsAWellFormedEntryForEverySceneName) {
-    const char* assets = std::getenv("LUMAKIN_ASSETS");
-    ASSERT_NE(assets, nullptr);
     const Value root = engine::parsePlist([&] {
-        std::ifstream in(std::string(assets) + "/instructions.plist", std::ios::binary);
+        std::ifstream in(sourceAssets() + "/instructions.plist", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }());
     ASSERT_TRUE(root.isMap());
