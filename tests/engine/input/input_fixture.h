@@ -3,6 +3,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/input_harness.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -15,14 +16,14 @@ class InputTest : public ::testing::Test {
 public:
     void SetUp() override {
         director()->reset();
-        dispatcher()->reset();
+        engine::resetInputState();
         scene = engine::Scene::create();
         director()->runWithScene(scene);
         director()->step(1);
     }
     void TearDown() override {
         director()->reset();
-        dispatcher()->reset();
+        engine::resetInputState();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::EventDispatcher* dispatcher() { return engine::EventDispatcher::getInstance(); }

@@ -1,0 +1,178 @@
+#include "engine/base/log.h"
+#include "engine/input/edit_box.h"
+#include "engine/input/text_field.h"
+#include "engine/input/text_input.h"
+#include "input_fixture.h"
+#include "picture_fixture.h"
+
+using namespace engine;
+using Strings = std::vector<std::string>;
+
+namespace {
+class TextInputTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        usePictureSizes({{"Box.png", {300, 60}}});
+    }
+    void TearDown() override {
+        resetWidgetGraphics();
+        InputTest::TearDown();
+    }
+    // A field at (625, 420) whose events are written to `calls` as "<name>:<event>".
+    TextField* addField(const std::string& name, Vec2 at = {625, 420}) {
+        TextField* f = TextField::create("Enter Username", "BD_Cartoon_Shout.ttf", 25);
+        f->setTouchAreaEnabled(true);
+        f->setTouchSize({200, 40});
+        f->setPosition(at);
+        f->addEventListener([this, name](Ref*, TextField::EventType type) {
+            static const char* names[] = {"open", "close", "insert", "delete"};
+            calls.push_back(name + ":" + names[static_cast<int>(type)]);
+        });
+        scene->addChild(f);
+        return f;
+    }
+};
+
+struct Recorder : Node, EditBoxDelegate {
+    ENGINE_CREATE_FUNC(Recorder)
+    void editBoxEditingDidBegin(EditBox*) override { out->push_back("began"); }
+    void editBoxEditingDidEnd(EditBox*) override { out->push_back("ended"); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { out->push_back("changed " + text); }
+    void editBoxReturn(EditBox*) override { out->push_back("return"); }
+    Strings* out = nullptr;
+};
+} // namespace
+
+TEST_F(TextInputTest, TypedTextStopsAtTheMaximumLengthInCharacters) {
+    struct Case {
+        const char* name;
+        int maxLength; // < 0: no limit
+        Strings typed;  // one typeText call each
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a 13th character cannot be typed into a 12-max field", 12, {"abcdefghijkl", "m"}, "abcdefghijkl"},
+        {"one call longer than the limit is cut", 10, {"12345678901"}, "1234567890"},
+        {"characters, not bytes", 3, {"नमस्ते"}, "नमस"},
+        {"no limit", -1, {"a very long name indeed"}, "a very long name indeed"},
+        {"a line break ends editing", -1, {"ab\ncd"}, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        TextField* field = addField("f");
+        EditBox* box = EditBox::create({300, 60}, "Box.png");
+        scene->addChild(box);
+        if (c.maxLength >= 0) {
+            field->setMaxLengthEnabled(true);
+            field->setMaxLength(c.maxLength);
+            box->setMaxLength(c.maxLength);
+        }
+        for (auto* target : std::vector<TextInputTarget*>{field, box}) {
+            if (target == field)
+                field->openKeyboard();
+            else
+                box->openKeyboard();
+            for (const std::string& t : c.typed) TextInput::typeText(t);
+            TextInput::closeKeyboard();
+        }
+        EXPECT_EQ(field->getString(), c.text);
+        EXPECT_EQ(box->getText(), c.text);
+    }
+}
+
+TEST_F(TextInputTest, PasswordModeShowsOneStarPerCharacterAndNeverLogsTheText) {
+    TextField* field = addField("p");
+    field->setPasswordEnabled(true);
+    field->setPasswordStyleText("*");
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(12);
+    EXPECT_EQ(field->getDisplayedText(), "Enter Username");
+    field->openKeyboard();
+    TextInput::typeText("sécret1234567");
+    EXPECT_EQ(field->getString(), "sécret123456");
+    EXPECT_EQ(field->getDisplayedText(), "************");
+    EXPECT_EQ(static_cast<WidgetText*>(field->getDisplayNode())->getText(), "************");
+    TextInput::deleteBackward();
+    EXPECT_EQ(field->getDisplayedText(), "***********");
+    EXPECT_FALSE(logContains("sécret"));
+
+    EditBox* box = EditBox::create({300, 60}, "Box.png");
+    box->setInputFlag(EditBox::InputFlag::PASSWORD);
+    box->setText("ab");
+    EXPECT_EQ(box->getDisplayedText(), "**");
+}
+
+TEST_F(TextInputTest, TapsOpenAndCloseTheKeyboardAndTypingFollowsTheFocus) {
+    TextField* user = addField("user", {625, 420});
+    TextField* pass = addField("pass", {625, 315});
+    InputHarness::tapNow({625, 420});
+    EXPECT_TRUE(user->isKeyboardOpen());
+    EXPECT_EQ(TextInput::focusedNode(), user);
+    TextInput::typeText("ann");
+    TextInput::deleteBackward();
+    InputHarness::tapNow({625, 315}); // the other field: the first closes, the second opens
+    TextInput::typeText("pw");
+    InputHarness::tapNow({100, 100}); // outside: the keyboard closes
+    EXPECT_FALSE(TextInput::isKeyboardOpen());
+    EXPECT_FALSE(TextInput::typeText("x"));
+    EXPECT_EQ(user->getString(), "an");
+    EXPECT_EQ(pass->getString(), "pw");
+    EXPECT_EQ(calls, (Strings{"user:open", "user:insert", "user:delete", "user:close", "pass:open", "pass:insert",
+                              "pass:close"}));
+}
+
+TEST_F(TextInputTest, TheGlobalSwitchGatesTapsAndTyping) {
+    TextField* field = addField("f");
+    dispatcher()->setEnabled(false);
+    InputHarness::tapNow({625, 420});
+    EXPECT_FALSE(field->isKeyboardOpen());
+    field->openKeyboard(); // the program may still open it
+    EXPECT_FALSE(TextInput::typeText("a"));
+    EXPECT_FALSE(TextInput::deleteBackward());
+    EXPECT_FALSE(TextInput::pressReturn());
+    dispatcher()->setEnabled(true);
+    EXPECT_TRUE(TextInput::typeText("b"));
+    EXPECT_EQ(field->getString(), "b");
+}
+
+TEST_F(TextInputTest, EditBoxTellsItsDelegateAndForgetsADelegateThatDied) {
+    EditBox* box = EditBox::create({300, 60}, "Box.png");
+    box->setPosition(582, 406);
+    box->setPlaceHolder("    Enter Mobile No");
+    box->setMaxLength(10);
+    scene->addChild(box);
+    EXPECT_EQ(box->getContentSize(), (Size{300, 60}));
+    EXPECT_TRUE(box->getPlaceholderNode()->isVisible());
+
+    Recorder* page = Recorder::create();
+    page->out = &calls;
+    scene->addChild(page);
+    box->setDelegate(page);
+    InputHarness::tapNow({582, 406});
+    TextInput::typeText("98");
+    TextInput::deleteBackward();
+    TextInput::pressReturn();
+    EXPECT_EQ(calls, (Strings{"began", "changed 98", "changed 9", "ended", "return"}));
+    EXPECT_FALSE(box->getPlaceholderNode()->isVisible());
+
+    calls.clear();
+    page->removeFromParent();
+    director()->step(1); // the page is released
+    InputHarness::tapNow({582, 406});
+    TextInput::typeText("1");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(box->getDelegate(), nullptr);
+    EXPECT_EQ(box->getText(), "91");
+}
+
+TEST_F(TextInputTest, ASceneChangeDropsTheFocusQuietly) {
+    TextField* field = addField("f");
+    field->openKeyboard();
+    director()->replaceScene(Scene::create());
+    director()->step(2);
+    EXPECT_FALSE(TextInput::isKeyboardOpen());
+    EXPECT_FALSE(TextInput::typeText("a"));
+    EXPECT_EQ(calls, (Strings{"f:open"}));
+}
