@@ -71,8 +71,12 @@ std::shared_ptr<Transport> HttpClient::sharedTransport() {
 size_t HttpClient::pendingCount() const { return m_state->pending.size(); }
 
 void HttpClient::waitForCompletion() {
-    if (m_transport) m_transport->waitIdle();
-    MainQueue::drain();
+    // Callbacks may send follow-up requests: wait again until nothing more arrives.
+    size_t ran;
+    do {
+        if (m_transport) m_transport->waitIdle();
+        ran = MainQueue::drain();
+    } while (ran > 0);
 }
 
 void HttpClient::send(HttpRequest* request) {

@@ -31,7 +31,8 @@ public:
 
     // Requests sent and not yet delivered.
     [[nodiscard]] size_t pendingCount() const;
-    // Tests and headless runs: waits until the transport is idle, then runs the main queue.
+    // Tests and headless runs: waits until the transport is idle and runs the main queue,
+    // again and again while callbacks start more transfers.
     void waitForCompletion();
 
     ~HttpClient();

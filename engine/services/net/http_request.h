@@ -30,7 +30,7 @@ public:
     void setHeaders(std::vector<std::string> headers) { m_headers = std::move(headers); }
     [[nodiscard]] const std::vector<std::string>& getHeaders() const { return m_headers; }
     // Body bytes (copied; zeros allowed).
-    void setRequestData(const char* data, size_t size) { m_data.assign(data, size); }
+    void setRequestData(const char* data, size_t size) { m_data.assign(data ? data : "", data ? size : 0); }
     void setRequestData(std::string data) { m_data = std::move(data); }
     [[nodiscard]] const std::string& getRequestData() const { return m_data; }
     void setTag(const std::string& tag) { m_tag = tag; }

@@ -162,4 +162,22 @@ TEST_F(HttpClientTest, NeverLogsAddressesDataOrHeaders) {
         EXPECT_FALSE(logContains(secret)) << secret;
 }
 
+TEST_F(HttpClientTest, WaitingCoversRequestsSentFromCallbacks) {
+    TestServer server;
+    std::vector<long> chain;
+    HttpRequest* first = HttpRequest::create();
+    first->setUrl(server.url("/ok"));
+    first->setResponseCallback([&](HttpClient* c, HttpResponse* r) {
+        chain.push_back(r->getResponseCode());
+        HttpRequest* next = HttpRequest::create();
+        next->setUrl(server.url("/missing"));
+        next->setResponseCallback([&](HttpClient*, HttpResponse* r2) { chain.push_back(r2->getResponseCode()); });
+        c->send(next);
+    });
+    client->send(first);
+    AutoreleasePool::drain();
+    client->waitForCompletion();
+    EXPECT_EQ(chain, (std::vector<long>{200, 404}));
+}
+
 } // namespace
