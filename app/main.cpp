@@ -1,0 +1,119 @@
+// lumakin: the desktop host. Runs the system in a window, or offscreen on the
+// virtual clock, optionally driven by a script (see README).
+
+#include "app/backend.h"
+#include "app/dump.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "app/start_system.h"
+#include "app/window.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/host/desktop_host.h"
+#include "engine/services/host/host_activity.h"
+#include "engine/services/net/http_client.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+using namespace engine;
+
+namespace {
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+std::string absolute(const std::string& p) { return std::filesystem::absolute(p).string(); }
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    lumakin::OptionsResult parsed = lumakin::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lumakin: %s\n%s", parsed.error.c_str(), lumakin::usage().c_str());
+        return 2;
+    }
+    lumakin::Options opt = parsed.options;
+    if (opt.help) {
+        std::fputs(lumakin::usage().c_str(), stdout);
+        return 0;
+    }
+    const bool offscreen = opt.offscreen || (!opt.forceWindow && !displayAvailable());
+
+    // Read the script first: a bad script stops before anything runs.
+    lumakin::ParsedScript script;
+    if (!opt.scriptPath.empty()) {
+        if (opt.scriptPath == "-") {
+            script = lumakin::parseScript(std::cin);
+        } else {
+            std::ifstream in(opt.scriptPath);
+            if (!in) {
+                std::fprintf(stderr, "lumakin: cannot read script %s\n", opt.scriptPath.c_str());
+                return 2;
+            }
+            script = lumakin::parseScript(in);
+        }
+        if (script.error) {
+            std::fprintf(stderr, "lumakin: %s:%d: %s\n", opt.scriptPath.c_str(), script.error->line,
+                         script.error->message.c_str());
+            return 2;
+        }
+    }
+
+    FileUtils& files = FileUtils::getInstance();
+    if (!opt.dataDir.empty()) files.setWritablePath(absolute(opt.dataDir));
+    if (!opt.assetsDir.empty()) {
+        std::vector<std::string> roots{absolute(opt.assetsDir)};
+        for (const auto& r : files.getAssetRoots()) roots.push_back(r);
+        files.setAssetRoots(roots);
+    }
+    Settings::load(opt.settingsPath.empty() ? files.getWritablePath() + "settings.ini" : opt.settingsPath);
+    HostActivity::setCurrent(std::make_unique<DesktopHost>());
+    if (!offscreen) AudioEngine::getInstance().openDevice(); // offscreen: calls are only recorded
+    lumakin::registerDumpFields();
+
+    Renderer renderer(1024, 768);
+    lumakin::startSystem();
+
+    int status = 0;
+    if (!script.commands.empty()) {
+        lumakin::EngineBackend backend(renderer);
+        lumakin::SessionResult r = lumakin::runScript(script, backend);
+        if (!r.ok) {
+            std::fprintf(stderr, "lumakin: %s:%d: %s\n", opt.scriptPath.c_str(), r.line, r.message.c_str());
+            status = 2;
+        }
+    } else if (offscreen) {
+        Director::getInstance()->advance(opt.seconds.value_or(10.0));
+    } else if (!lumakin::runWindow(renderer, opt.seconds)) {
+        log("falling back to offscreen");
+        Director::getInstance()->advance(opt.seconds.value_or(10.0));
+    }
+
+    if (!opt.screenshot.empty()) {
+        renderer.renderScene();
+        if (!renderer.savePNG(absolute(opt.screenshot))) {
+            std::fprintf(stderr, "lumakin: cannot write %s\n", opt.screenshot.c_str());
+            status = status ? status : 1;
+        } else {
+            log("screenshot: %s", absolute(opt.screenshot).c_str());
+        }
+    }
+    lumakin::stopSystem();
+    HttpClient::destroyInstance();
+    AudioEngine::getInstance().closeDevice();
+    Director::getInstance()->reset();
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The desktop window: shows the frame buffer stretched to the window (exact
+// fit), turns the mouse into touch 0, Escape into the back key and typed text
+// into the focused text field; minimising runs the background step.
+
+#include <optional>
+
+namespace engine {
+class Renderer;
+}
+
+namespace lumakin {
+
+// Runs until the window closes or `seconds` of frames have passed. Returns
+// false when no window could be opened.
+bool runWindow(engine::Renderer& renderer, std::optional<double> seconds);
+
+} // namespace lumakin
