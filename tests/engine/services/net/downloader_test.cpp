@@ -111,6 +111,7 @@ TEST_F(DownloaderTest, FailuresLeaveTheOldFileIntact) {
         {"not http", "file:///etc/passwd", dest, nullptr, Downloader::kErrorRefused, 0},
         {"outside the writable folder", server.url("/file"), dir / "../escape.plist", nullptr, Downloader::kErrorRefused, 0},
         {"absolute elsewhere", server.url("/file"), "/tmp/escape.plist", nullptr, Downloader::kErrorRefused, 0},
+        {"empty file name: the folder itself", server.url("/file"), dir.path(), nullptr, Downloader::kErrorRefused, 0},
     };
     for (Row& r : rows) {
         SCOPED_TRACE(r.what);
