@@ -1,6 +1,6 @@
 #include "engine/input/button.h"
 
-#include "engine/input/widget_graphics.h"
+#include "engine/input/widget_parts.h"
 
 namespace engine {
 
@@ -15,17 +15,14 @@ Button* Button::create(const std::string& normalFile) {
 bool Button::init() {
     if (!Widget::init()) return false;
     setTouchEnabled(true);
-    m_picture = widgetGraphics().createPicture("");
-    if (!m_picture) return false;
-    m_picture->setAnchorPoint({0, 0});
-    m_picture->setPosition(0, 0);
+    m_picture = makeCornerPicture("");
     Node::addChild(m_picture, -1);
     return true;
 }
 
 void Button::loadTextureNormal(const std::string& file) {
     m_normalFile = file;
-    widgetGraphics().setPicture(m_picture, file);
+    m_picture->setTexture(file);
     m_picture->setScale(1);
     Node::setContentSize(m_picture->getContentSize());
 }

@@ -4,6 +4,7 @@
 // labels sit in the button's own space.
 
 #include "engine/input/widget.h"
+#include "engine/render/sprite.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ public:
     // Shows `file`; the button takes the picture's size.
     void loadTextureNormal(const std::string& file);
     [[nodiscard]] const std::string& getNormalFile() const { return m_normalFile; }
-    [[nodiscard]] Node* getRendererNormal() const { return m_picture; }
+    [[nodiscard]] Sprite* getRendererNormal() const { return m_picture; }
     // Resizes the button; the picture stretches to fill it.
     void setContentSize(Size size) override;
 
@@ -27,7 +28,7 @@ private:
     void fitPicture();
 
     std::string m_normalFile;
-    Node* m_picture = nullptr; // child
+    Sprite* m_picture = nullptr; // child
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/utf8.h"
-#include "engine/input/widget_graphics.h"
+#include "engine/input/widget_parts.h"
 
 namespace engine {
 
@@ -22,9 +22,7 @@ EditBox* EditBox::create(Size size, const std::string& backgroundFile) {
 bool EditBox::init() {
     if (!Widget::init()) return false;
     setTouchEnabled(true);
-    m_background = widgetGraphics().createPicture(m_backgroundFile);
-    if (!m_background) return false;
-    m_background->setAnchorPoint({0, 0});
+    m_background = makeCornerPicture(m_backgroundFile);
     Node::addChild(m_background, -1);
     rebuildDisplays();
     return m_display && m_placeholderDisplay;
@@ -49,11 +47,10 @@ void EditBox::setContentSize(Size size) {
 }
 
 void EditBox::rebuildDisplays() {
-    const WidgetGraphics& g = widgetGraphics();
-    for (Node** slot : {&m_display, &m_placeholderDisplay}) {
+    for (Label** slot : {&m_display, &m_placeholderDisplay}) {
         if (*slot) (*slot)->removeFromParent();
         const bool text = slot == &m_display;
-        *slot = g.createText("", text ? m_fontName : m_placeholderFontName, text ? m_fontSize : m_placeholderFontSize);
+        *slot = makeText("", text ? m_fontName : m_placeholderFontName, text ? m_fontSize : m_placeholderFontSize);
         if (!*slot) return;
         (*slot)->setAnchorPoint({0, 0.5f});
         (*slot)->setPosition(0, getContentSize().height / 2);
@@ -112,16 +109,13 @@ std::string EditBox::getDisplayedText() const {
 
 void EditBox::refresh() {
     if (!m_display || !m_placeholderDisplay) return;
-    const WidgetGraphics& g = widgetGraphics();
     const bool empty = m_text.empty();
-    g.setText(m_display, empty ? std::string() : getDisplayedText());
-    g.setText(m_placeholderDisplay, m_placeholder);
+    m_display->setString(empty ? std::string() : getDisplayedText());
+    m_placeholderDisplay->setString(m_placeholder);
     m_display->setVisible(!empty);
     m_placeholderDisplay->setVisible(empty);
-    m_display->setColor({m_fontColor.r, m_fontColor.g, m_fontColor.b});
-    m_display->setOpacity(m_fontColor.a);
-    m_placeholderDisplay->setColor({m_placeholderColor.r, m_placeholderColor.g, m_placeholderColor.b});
-    m_placeholderDisplay->setOpacity(m_placeholderColor.a);
+    m_display->setTextColor(m_fontColor);
+    m_placeholderDisplay->setTextColor(m_placeholderColor);
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate) {

@@ -9,6 +9,8 @@
 #include "engine/base/types.h"
 #include "engine/input/text_input.h"
 #include "engine/input/widget.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +39,7 @@ public:
     [[nodiscard]] const char* kind() const override { return "EditBox"; }
 
     [[nodiscard]] const std::string& getBackgroundFile() const { return m_backgroundFile; }
-    [[nodiscard]] Node* getBackground() const { return m_background; }
+    [[nodiscard]] Sprite* getBackground() const { return m_background; }
     // Resizes the box; the background stretches over it.
     void setContentSize(Size size) override;
 
@@ -73,8 +75,8 @@ public:
     [[nodiscard]] const std::string& getText() const { return m_text; }
     [[nodiscard]] std::string getDisplayedText() const;
     [[nodiscard]] bool isShowingPlaceholder() const { return m_text.empty(); }
-    [[nodiscard]] Node* getDisplayNode() const { return m_display; }
-    [[nodiscard]] Node* getPlaceholderNode() const { return m_placeholderDisplay; }
+    [[nodiscard]] Label* getDisplayNode() const { return m_display; }
+    [[nodiscard]] Label* getPlaceholderNode() const { return m_placeholderDisplay; }
 
     void setDelegate(EditBoxDelegate* delegate);
     [[nodiscard]] EditBoxDelegate* getDelegate() const;
@@ -101,9 +103,9 @@ private:
     void changed();
 
     std::string m_backgroundFile;
-    Node* m_background = nullptr; // child
-    Node* m_display = nullptr;    // child: the text
-    Node* m_placeholderDisplay = nullptr; // child
+    Sprite* m_background = nullptr;        // child
+    Label* m_display = nullptr;            // child: the text
+    Label* m_placeholderDisplay = nullptr; // child
     std::string m_text;
     std::string m_placeholder;
     std::string m_fontName;

@@ -3,7 +3,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"
 #include "engine/input/text_input.h"
-#include "engine/input/widget_graphics.h"
 
 namespace engine {
 
@@ -11,7 +10,6 @@ void resetInputState() {
     MessageBoxes::reset();
     TextInput::reset();
     EventDispatcher::getInstance()->reset();
-    resetWidgetGraphics();
 }
 
 } // namespace engine

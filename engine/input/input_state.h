@@ -1,7 +1,7 @@
 #pragma once
 // Puts every piece of input state back to its start: dispatch switch on, no
 // listeners, no queued events or fingers down, no keyboard focus, no message
-// boxes, built-in widget graphics. Registered as the module's reset hook.
+// boxes. Registered as the module's reset hook.
 
 namespace engine {
 

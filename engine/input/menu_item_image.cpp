@@ -1,6 +1,6 @@
 #include "engine/input/menu_item_image.h"
 
-#include "engine/input/widget_graphics.h"
+#include "engine/input/widget_parts.h"
 
 namespace engine {
 
@@ -18,28 +18,23 @@ bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::stri
     if (!initWithCallback(std::move(callback))) return false;
     m_normalFile = normalFile;
     m_selectedFile = selectedFile;
-    const WidgetGraphics& g = widgetGraphics();
-    m_normal = g.createPicture(normalFile);
-    m_selected = g.createPicture(selectedFile);
-    if (!m_normal || !m_selected) return false;
-    for (Node* p : {m_normal, m_selected}) {
-        p->setAnchorPoint({0, 0});
-        p->setPosition(0, 0);
-        Node::addChild(p);
-    }
+    m_normal = makeCornerPicture(normalFile);
+    m_selected = makeCornerPicture(selectedFile);
+    Node::addChild(m_normal);
+    Node::addChild(m_selected);
     updateLook();
     return true;
 }
 
 void MenuItemImage::setNormalImage(const std::string& file) {
     m_normalFile = file;
-    widgetGraphics().setPicture(m_normal, file);
+    m_normal->setTexture(file);
     updateLook();
 }
 
 void MenuItemImage::setSelectedImage(const std::string& file) {
     m_selectedFile = file;
-    widgetGraphics().setPicture(m_selected, file);
+    m_selected->setTexture(file);
     updateLook();
 }
 

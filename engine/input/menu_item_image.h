@@ -3,6 +3,7 @@
 // size is the normal picture's. Either picture can be replaced later.
 
 #include "engine/input/menu_item.h"
+#include "engine/render/sprite.h"
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
     void setSelectedImage(const std::string& file);
     [[nodiscard]] const std::string& getNormalImageFile() const { return m_normalFile; }
     [[nodiscard]] const std::string& getSelectedImageFile() const { return m_selectedFile; }
-    [[nodiscard]] Node* getNormalImage() const { return m_normal; }
-    [[nodiscard]] Node* getSelectedImage() const { return m_selected; }
+    [[nodiscard]] Sprite* getNormalImage() const { return m_normal; }
+    [[nodiscard]] Sprite* getSelectedImage() const { return m_selected; }
 
     void selected() override;
     void unselected() override;
@@ -32,8 +33,8 @@ private:
 
     std::string m_normalFile;
     std::string m_selectedFile;
-    Node* m_normal = nullptr;   // child
-    Node* m_selected = nullptr; // child
+    Sprite* m_normal = nullptr;   // child
+    Sprite* m_selected = nullptr; // child
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"
-#include "engine/input/widget_graphics.h"
+#include "engine/render/label.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -36,15 +36,14 @@ bool MessageBoxPanel::initWithText(const std::string& message, const std::string
     box->setPosition((win.width - kBoxSize.width) / 2, (win.height - kBoxSize.height) / 2);
     addChild(box);
 
-    const WidgetGraphics& g = widgetGraphics();
     struct Line {
         const std::string& text;
         float size;
         float y;
     };
-    for (const Line& line : {Line{title, kTitleSize, kBoxSize.height * 0.75f}, Line{message, kMessageSize, kBoxSize.height * 0.4f}}) {
-        Node* text = g.createText(line.text, "", line.size);
-        if (!text) continue;
+    const Size lineBox{kBoxSize.width - 40, 0};
+    for (const Line& line : {Line{title, kTitleSize, kBoxSize.height * 0.78f}, Line{message, kMessageSize, kBoxSize.height * 0.45f}}) {
+        Label* text = Label::createWithSystemFont(line.text, "", line.size, lineBox, TextHAlignment::CENTER);
         text->setAnchorPoint({0.5f, 0.5f});
         text->setPosition(kBoxSize.width / 2, line.y);
         text->setColor(Color3B::BLACK);

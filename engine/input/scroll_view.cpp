@@ -1,6 +1,5 @@
 #include "engine/input/scroll_view.h"
 
-#include "engine/input/widget_graphics.h"
 #include "engine/scene/director.h"
 #include "engine/scene/draw_context.h"
 
@@ -110,15 +109,13 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { m_inner->removeAll
 
 void ScrollView::setBackGroundImage(const std::string& file) {
     m_bgFile = file;
-    const WidgetGraphics& g = widgetGraphics();
     if (!m_bgImage) {
-        m_bgImage = g.createPicture(file);
-        if (!m_bgImage) return;
+        m_bgImage = Sprite::create(file);
         m_bgImage->setAnchorPoint({0.5f, 0.5f});
         // Over the colour, under the content.
         Node::addChild(m_bgImage, 0);
     } else {
-        g.setPicture(m_bgImage, file);
+        m_bgImage->setTexture(file);
     }
     const Size s = getContentSize();
     m_bgImage->setPosition(s.width / 2, s.height / 2);

@@ -12,6 +12,7 @@
 #include "engine/base/ticks.h"
 #include "engine/base/types.h"
 #include "engine/input/widget.h"
+#include "engine/render/sprite.h"
 
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ public:
     [[nodiscard]] uint8_t getBackGroundColorOpacity() const { return m_bgOpacity; }
     void setBackGroundImage(const std::string& file);
     [[nodiscard]] const std::string& getBackGroundImageFile() const { return m_bgFile; }
-    [[nodiscard]] Node* getBackGroundImage() const { return m_bgImage; }
+    [[nodiscard]] Sprite* getBackGroundImage() const { return m_bgImage; }
 
     // Scroll bar settings (drawn by nobody yet; kept for the screens that set them).
     void setScrollBarEnabled(bool on) { m_barEnabled = on; }
@@ -123,7 +124,7 @@ private:
     Color3B m_bgColor = Color3B::WHITE;
     uint8_t m_bgOpacity = 255;
     std::string m_bgFile;
-    Node* m_bgImage = nullptr; // child
+    Sprite* m_bgImage = nullptr; // child
 
     bool m_barEnabled = true;
     uint8_t m_barOpacity = 100;

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/utf8.h"
-#include "engine/input/widget_graphics.h"
+#include "engine/input/widget_parts.h"
 
 namespace engine {
 
@@ -41,8 +41,9 @@ void TextField::setFontSize(float size) {
 
 void TextField::rebuildDisplay() {
     if (m_display) m_display->removeFromParent();
-    m_display = widgetGraphics().createText("", m_fontName, m_fontSize);
+    m_display = makeText("", m_fontName, m_fontSize);
     if (!m_display) return;
+    m_display->setHorizontalAlignment(m_alignment);
     m_display->setAnchorPoint({0, 0});
     m_display->setPosition(0, 0);
     Node::addChild(m_display);
@@ -55,6 +56,11 @@ void TextField::onExit() {
     // The screen is going away: the keyboard goes with it, without events.
     TextInput::release(this);
     Widget::onExit();
+}
+
+void TextField::setTextHorizontalAlignment(TextHAlignment a) {
+    m_alignment = a;
+    if (m_display) m_display->setHorizontalAlignment(a);
 }
 
 void TextField::setPlaceHolder(const std::string& text) {
@@ -120,10 +126,8 @@ void TextField::setTouchAreaEnabled(bool on) {
 
 void TextField::refresh() {
     if (!m_display) return;
-    widgetGraphics().setText(m_display, getDisplayedText());
-    const Color4B& c = m_text.empty() ? m_placeholderColor : m_textColor;
-    m_display->setColor({c.r, c.g, c.b});
-    m_display->setOpacity(c.a);
+    m_display->setString(getDisplayedText());
+    m_display->setTextColor(m_text.empty() ? m_placeholderColor : m_textColor);
     setContentSize(m_touchAreaEnabled ? m_touchSize : m_display->getContentSize());
 }
 

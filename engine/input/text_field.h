@@ -9,6 +9,7 @@
 #include "engine/base/types.h"
 #include "engine/input/text_input.h"
 #include "engine/input/widget.h"
+#include "engine/render/label.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@ namespace engine {
 class TextField : public Widget, public TextInputTarget {
 public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
-    enum class HAlignment { LEFT, CENTER, RIGHT };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
     static TextField* create();
@@ -37,8 +37,8 @@ public:
     [[nodiscard]] const std::string& getFontName() const { return m_fontName; }
     void setFontSize(float size);
     [[nodiscard]] float getFontSize() const { return m_fontSize; }
-    void setTextHorizontalAlignment(HAlignment a) { m_alignment = a; }
-    [[nodiscard]] HAlignment getTextHorizontalAlignment() const { return m_alignment; }
+    void setTextHorizontalAlignment(TextHAlignment a);
+    [[nodiscard]] TextHAlignment getTextHorizontalAlignment() const { return m_alignment; }
 
     // With the limit on, text beyond `getMaxLength()` characters is cut off.
     void setMaxLengthEnabled(bool on);
@@ -58,7 +58,7 @@ public:
     // What the field shows: the placeholder, the text, or its password mask.
     [[nodiscard]] std::string getDisplayedText() const;
     [[nodiscard]] bool isShowingPlaceholder() const { return m_text.empty(); }
-    [[nodiscard]] Node* getDisplayNode() const { return m_display; }
+    [[nodiscard]] Label* getDisplayNode() const { return m_display; }
 
     // Replaces the event callback.
     void addEventListener(EventCallback callback) { m_events = std::move(callback); }
@@ -97,7 +97,7 @@ private:
     float m_fontSize = 20;
     Color4B m_textColor{255, 255, 255, 255};
     Color4B m_placeholderColor{127, 127, 127, 255};
-    HAlignment m_alignment = HAlignment::LEFT;
+    TextHAlignment m_alignment = TextHAlignment::LEFT;
     bool m_maxLengthEnabled = false;
     int m_maxLength = 0;
     bool m_password = false;
@@ -105,7 +105,7 @@ private:
     bool m_touchAreaEnabled = false;
     Size m_touchSize;
     EventCallback m_events;
-    Node* m_display = nullptr; // child
+    Label* m_display = nullptr; // child
 };
 
 } // namespace engine

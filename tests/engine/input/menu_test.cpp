@@ -14,7 +14,7 @@ protected:
         usePictureSizes({{"Up.png", {100, 60}}, {"Down.png", {100, 60}}, {"Big.png", {200, 120}}});
     }
     void TearDown() override {
-        resetWidgetGraphics();
+        forgetPictureSizes();
         InputTest::TearDown();
     }
     // A 100 x 60 item centred at (500, 400) in a menu under `parent`.
@@ -133,7 +133,7 @@ TEST_F(MenuTest, ItemWithoutHandlerStillShieldsAndReplacedPicturesShowUp) {
     EXPECT_EQ(background->getNormalImageFile(), "Up.png");
     EXPECT_EQ(background->getSelectedImageFile(), "Down.png");
     EXPECT_EQ(background->getContentSize(), (Size{100, 60}));
-    EXPECT_EQ(static_cast<WidgetPicture*>(background->getSelectedImage())->getFile(), "Down.png");
+    EXPECT_EQ(background->getSelectedImage()->getFileName(), "Down.png");
 }
 
 TEST_F(MenuTest, OpacityCascadesToThePictures) {

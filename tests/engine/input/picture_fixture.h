@@ -1,25 +1,19 @@
 #pragma once
-// Pictures of known sizes for widget tests (unknown names get 0 x 0).
+// Pictures of known sizes for widget tests: no files, only the size table.
 
-#include "engine/input/widget_graphics.h"
+#include "engine/render/picture_sizes.h"
+#include "engine/render/texture_cache.h"
 
 #include <map>
 #include <string>
 
-inline void usePictureSizes(std::map<std::string, engine::Size> sizes) {
-    engine::WidgetGraphics g;
-    g.createPicture = [sizes](const std::string& file) -> engine::Node* {
-        auto* p = engine::WidgetPicture::create(file);
-        auto it = sizes.find(file);
-        p->setContentSize(it == sizes.end() ? engine::Size{} : it->second);
-        return p;
-    };
-    g.setPicture = [sizes](engine::Node* node, const std::string& file) {
-        auto* p = dynamic_cast<engine::WidgetPicture*>(node);
-        if (!p) return;
-        p->setFile(file);
-        auto it = sizes.find(file);
-        p->setContentSize(it == sizes.end() ? engine::Size{} : it->second);
-    };
-    engine::setWidgetGraphics(g);
+inline void usePictureSizes(const std::map<std::string, engine::Size>& sizes) {
+    engine::PictureSizes::reset();
+    engine::TextureCache::getInstance().removeAllTextures();
+    for (const auto& [name, size] : sizes) engine::PictureSizes::setOverride(name, size);
+}
+
+inline void forgetPictureSizes() {
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::PictureSizes::reset();
 }

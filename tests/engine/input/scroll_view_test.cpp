@@ -18,7 +18,7 @@ protected:
         usePictureSizes({{"Box.png", {100, 100}}});
     }
     void TearDown() override {
-        resetWidgetGraphics();
+        forgetPictureSizes();
         InputTest::TearDown();
     }
 

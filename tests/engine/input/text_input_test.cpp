@@ -16,7 +16,7 @@ protected:
         usePictureSizes({{"Box.png", {300, 60}}});
     }
     void TearDown() override {
-        resetWidgetGraphics();
+        forgetPictureSizes();
         InputTest::TearDown();
     }
     // A field at (625, 420) whose events are written to `calls` as "<name>:<event>".
@@ -93,7 +93,7 @@ TEST_F(TextInputTest, PasswordModeShowsOneStarPerCharacterAndNeverLogsTheText) {
     TextInput::typeText("sécret1234567");
     EXPECT_EQ(field->getString(), "sécret123456");
     EXPECT_EQ(field->getDisplayedText(), "************");
-    EXPECT_EQ(static_cast<WidgetText*>(field->getDisplayNode())->getText(), "************");
+    EXPECT_EQ(field->getDisplayNode()->getString(), "************");
     TextInput::deleteBackward();
     EXPECT_EQ(field->getDisplayedText(), "***********");
     EXPECT_FALSE(logContains("sécret"));
