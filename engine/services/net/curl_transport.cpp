@@ -77,15 +77,11 @@ TransferFailure classify(CURLcode code) {
     }
 }
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 } // namespace
 
+// libcurl counts its global set-up: each transport holds one while its worker runs.
 CurlTransport::CurlTransport() {
-    static CurlGlobal global;
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     m_worker = std::thread([this] { run(); });
 }
 
@@ -97,6 +93,7 @@ CurlTransport::~CurlTransport() {
     }
     m_wake.notify_all();
     if (m_worker.joinable()) m_worker.join();
+    curl_global_cleanup();
 }
 
 void CurlTransport::start(TransferJob job, Progress progress, Done done) {
