@@ -49,6 +49,17 @@ bool writeAll(int fd, const char* p, size_t n) {
     return true;
 }
 
+// A new file "<folder>/.<name>.XXXXXX" (mode 0600) in the folder of `path`, so a
+// rename over `path` never crosses file systems.
+int openTempNextTo(const std::string& path, std::string& tmp) {
+    std::string tmpl = folderOf(path) + "." + fileNameOf(path) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd >= 0) tmp = buf.data();
+    return fd;
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -168,26 +179,21 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& nameOrPath) {
 }
 
 std::string FileUtils::makeTempFileNextTo(const std::string& path) {
-    std::string tmpl = folderOf(path) + "." + fileNameOf(path) + ".XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
+    std::string tmp;
+    int fd = openTempNextTo(path, tmp);
     if (fd < 0) return {};
     ::close(fd);
-    return std::string(buf.data());
+    return tmp;
 }
 
 bool FileUtils::writeFileAtomic(const std::string& path, const void* data, size_t size, mode_t mode) {
     if (path.empty() || path.back() == '/') return false;
-    std::string tmpl = folderOf(path) + "." + fileNameOf(path) + ".XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
+    std::string tmp;
+    int fd = openTempNextTo(path, tmp);
     if (fd < 0) {
         log("files: cannot write %s", path.c_str());
         return false;
     }
-    std::string tmp(buf.data());
     mode_t mask = ::umask(0);
     ::umask(mask);
     bool ok = ::fchmod(fd, mode & ~mask) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
