@@ -12,6 +12,15 @@ bool usable(const Affine& m) {
            std::isfinite(m.ty) && !m.isSingular();
 }
 
+// An unscaled, unturned picture is placed on whole pixels and copied without
+// filtering: the same look, and cairo's fastest path.
+bool snapToPixels(Affine& m) {
+    if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0) return false;
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+    return true;
+}
+
 void setMatrix(cairo_t* cr, const Affine& m) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
@@ -28,6 +37,11 @@ RenderContext::RenderContext(cairo_surface_t* target, Size viewSize) : m_target(
     const double sx = viewSize.width > 0 ? m_pixelsWide / viewSize.width : 1;
     const double sy = viewSize.height > 0 ? m_pixelsHigh / viewSize.height : 1;
     m_view = Affine{sx, 0, 0, -sy, 0, static_cast<double>(m_pixelsHigh)};
+}
+
+RenderContext::RenderContext(cairo_surface_t* target, Size viewSize, const Affine& view)
+    : RenderContext(target, viewSize) {
+    m_view = view;
 }
 
 RenderContext::~RenderContext() {
@@ -55,45 +69,46 @@ void RenderContext::fillRect(const Affine& nodeToWorld, const Rect& rect, const 
     cairo_restore(m_cr);
 }
 
+// Images go out as a paint of the transformed source with no path: pixman then
+// composites straight from the picture, much faster than a filled polygon.
 void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
                               bool flipX) {
     if (!src || opacity == 0 || srcRect.isEmpty()) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     // Texture pixels (y down from the rect's top) to node space (y up from the rect's bottom).
     const Affine texToNode{flipX ? -1.0 : 1.0, 0, 0, -1, flipX ? rx + rw : -rx, ry + rh};
-    const Affine m = deviceTransform(nodeToWorld) * texToNode;
+    Affine m = deviceTransform(nodeToWorld) * texToNode;
     if (!usable(m)) return;
+    const bool snapped = snapToPixels(m);
+    const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+    const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;
+    cairo_surface_t* shown = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);
     cairo_save(m_cr);
     setMatrix(m_cr, m);
-    cairo_set_source_surface(m_cr, src, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(m_cr, rx, ry, rw, rh);
-    if (opacity == 255) {
-        cairo_fill(m_cr);
-    } else {
-        cairo_clip(m_cr);
+    cairo_set_source_surface(m_cr, shown, whole ? 0 : rx, whole ? 0 : ry);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), snapped ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    if (opacity == 255)
+        cairo_paint(m_cr);
+    else
         cairo_paint_with_alpha(m_cr, opacity / 255.0);
-    }
     cairo_restore(m_cr);
+    if (!whole) cairo_surface_destroy(shown);
 }
 
 void RenderContext::drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity) {
     if (!src || opacity == 0) return;
     const Affine texToNode{1, 0, 0, -1, topLeft.x, topLeft.y};
-    const Affine m = deviceTransform(nodeToWorld) * texToNode;
+    Affine m = deviceTransform(nodeToWorld) * texToNode;
     if (!usable(m)) return;
-    const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+    const bool snapped = snapToPixels(m);
     cairo_save(m_cr);
     setMatrix(m_cr, m);
     cairo_set_source_surface(m_cr, src, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(m_cr, 0, 0, w, h);
-    if (opacity == 255) {
-        cairo_fill(m_cr);
-    } else {
-        cairo_clip(m_cr);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), snapped ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    if (opacity == 255)
+        cairo_paint(m_cr);
+    else
         cairo_paint_with_alpha(m_cr, opacity / 255.0);
-    }
     cairo_restore(m_cr);
 }
 

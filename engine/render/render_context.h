@@ -18,6 +18,9 @@ public:
     // Draws into `target` (an image surface of `pixelsWide` x `pixelsHigh`) whose
     // full extent shows the design-space rectangle (0, 0, viewSize).
     RenderContext(cairo_surface_t* target, Size viewSize);
+    // Draws into `target` with an explicit map from design space to its pixels
+    // (a window onto a larger picture: masks of part of the frame).
+    RenderContext(cairo_surface_t* target, Size viewSize, const Affine& view);
     ~RenderContext() override;
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;

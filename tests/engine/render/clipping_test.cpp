@@ -1,4 +1,5 @@
 #include "engine/render/clipping_node.h"
+#include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
 #include "render_fixture.h"
 
@@ -107,4 +108,19 @@ TEST_F(ClippingTest, StructureNestingAndSharedStencil) {
     outer->removeFromParent();
     EXPECT_FALSE(holeStencil->isRunning());
     EXPECT_TRUE(background->isRunning());
+}
+
+TEST_F(ClippingTest, DrawnShapesServeAsStencils) {
+    writeSolid("red.png", 300, 300, 1, 0, 0);
+    DrawNode* dot = DrawNode::create();
+    dot->drawDot({0, 0}, 30, {1, 1, 1, 1});
+    ClippingNode* clip = ClippingNode::create(dot);
+    clip->setPosition(400, 400);
+    clip->addChild(Sprite::create("red.png"));
+    scene->addChild(clip);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(400, 400), kRed));
+    EXPECT_TRUE(near(at(420, 400), kRed));
+    EXPECT_TRUE(near(at(440, 400), kBlack));
+    EXPECT_TRUE(near(at(400, 360), kBlack));
 }

@@ -1,0 +1,118 @@
+// One frame drawn on the CPU: a background, 1,000 sprites (turned, scaled, some
+// tinted or faded), 100 labels and one clipping node, into 1024 x 768.
+
+#include "engine/render/clipping_node.h"
+#include "engine/render/label.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+Texture* paintedTexture(int w, int h, double r, double g, double b) {
+    Texture* t = Texture::createEmpty(w, h);
+    cairo_t* cr = cairo_create(t->surface());
+    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 1, 0, 6.2832);
+    cairo_set_source_rgba(cr, r, g, b, 0.9);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(t->surface());
+    return t;
+}
+
+struct World {
+    Scene* scene = nullptr;
+    std::vector<Sprite*> sprites;
+    std::vector<Label*> labels;
+
+    // Every `rotateEvery`-th sprite is turned; the rest stand upright (scaled or not).
+    World(int rotateEvery, bool withLabels = true, bool withClip = true) {
+        Director* d = Director::getInstance();
+        d->reset();
+        scene = Scene::create();
+        d->runWithScene(scene);
+        d->step(1);
+        scene->addChild(LayerColor::create({40, 60, 90, 255}));
+        std::vector<RefPtr<Texture>> textures = {paintedTexture(64, 64, 1, 0.3, 0.2), paintedTexture(48, 48, 0.2, 0.8, 0.3),
+                                                 paintedTexture(96, 64, 0.9, 0.9, 0.2), paintedTexture(32, 32, 0.5, 0.4, 1)};
+        for (int i = 0; i < 1000; ++i) {
+            Sprite* s = Sprite::createWithTexture(textures[i % textures.size()]);
+            s->setPosition(static_cast<float>((i * 37) % 1024), static_cast<float>((i * 91) % 768));
+            if (i % rotateEvery == 0) s->setRotation(static_cast<float>((i * 13) % 360));
+            if (i % 2 == 0) s->setScale(0.5f + (i % 5) * 0.2f);
+            if (i % 4 == 0) s->setColor({255, static_cast<uint8_t>(i % 256), 128});
+            if (i % 7 == 0) s->setOpacity(160);
+            scene->addChild(s, i % 3);
+            sprites.push_back(s);
+        }
+        for (int i = 0; withLabels && i < 100; ++i) {
+            const std::string text = i % 3 == 0 ? "नमस्ते " + std::to_string(i) : "Score " + std::to_string(i * 10);
+            Label* l = Label::createWithSystemFont(text, "arial", 18.0f + (i % 4) * 6);
+            if (i % 5 == 0) l->enableOutline({0, 0, 0, 255}, 2);
+            l->setPosition(static_cast<float>((i * 97) % 1000 + 12), static_cast<float>((i * 53) % 740 + 14));
+            scene->addChild(l, 5);
+            labels.push_back(l);
+        }
+        Sprite* stencil = Sprite::createWithTexture(textures[0]);
+        stencil->setScale(4);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setAlphaThreshold(0.05f);
+        clip->setPosition(512, 384);
+        for (int i = 0; i < 20; ++i) {
+            Sprite* s = Sprite::createWithTexture(textures[i % textures.size()]);
+            s->setPosition(static_cast<float>(i * 12 - 120), static_cast<float>((i % 5) * 30 - 60));
+            clip->addChild(s);
+        }
+        if (withClip) scene->addChild(clip, 10);
+    }
+    ~World() { Director::getInstance()->reset(); }
+};
+
+// A typical game frame: one sprite in ten turned, half of them scaled.
+void BM_TypicalFrame(benchmark::State& state) {
+    World world(10, state.range(0) & 1, state.range(0) & 2);
+    Renderer renderer;
+    renderer.renderScene(); // labels lay out and cache their pictures once
+    int frame = 0;
+    for (auto _ : state) {
+        // Sprites move every frame; label text stays, so label pictures are reused.
+        for (size_t i = 0; i < world.sprites.size(); i += 10) world.sprites[i]->setRotation(static_cast<float>(frame % 360));
+        benchmark::DoNotOptimize(renderer.renderScene().data());
+        ++frame;
+    }
+}
+// Arguments: 3 = labels and clip, 1 = labels only, 2 = clip only, 0 = sprites only.
+BENCHMARK(BM_TypicalFrame)->Arg(3)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The worst case: every sprite turned.
+void BM_AllSpritesTurned(benchmark::State& state) {
+    World world(1);
+    Renderer renderer;
+    renderer.renderScene();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.renderScene().data());
+}
+BENCHMARK(BM_AllSpritesTurned)->Unit(benchmark::kMillisecond);
+
+// Ten labels get new text every frame (laid out and drawn again).
+void BM_TypicalFrameTenLabelsChanging(benchmark::State& state) {
+    World world(10);
+    Renderer renderer;
+    renderer.renderScene();
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) world.labels[i]->setString("Score " + std::to_string(frame + i));
+        benchmark::DoNotOptimize(renderer.renderScene().data());
+        ++frame;
+    }
+}
+BENCHMARK(BM_TypicalFrameTenLabelsChanging)->Unit(benchmark::kMillisecond);
+} // namespace
