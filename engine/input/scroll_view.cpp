@@ -1,7 +1,10 @@
 #include "engine/input/scroll_view.h"
 
+#include "engine/render/render_context.h"
 #include "engine/scene/director.h"
 #include "engine/scene/draw_context.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +122,26 @@ void ScrollView::setBackGroundImage(const std::string& file) {
     }
     const Size s = getContentSize();
     m_bgImage->setPosition(s.width / 2, s.height / 2);
+}
+
+void ScrollView::visit(DrawContext& ctx, const Affine& parentToWorld) {
+    RenderContext* rc = RenderContext::from(ctx);
+    if (!rc || !isVisible()) {
+        Node::visit(ctx, parentToWorld);
+        return;
+    }
+    const Affine world = parentToWorld * getNodeToParentTransform();
+    // A flat view shows nothing (and a singular matrix would break cairo).
+    if (world.isSingular()) return;
+    const Size s = getContentSize();
+    cairo_t* cr = rc->cairo();
+    cairo_save(cr);
+    rc->setNodeMatrix(world);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, s.width, s.height);
+    cairo_clip(cr);
+    Node::visit(ctx, parentToWorld);
+    cairo_restore(cr);
 }
 
 void ScrollView::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -7,7 +7,7 @@
 // view ignores the touch, and the widget under the finger gets CANCELED.
 // Offsets stay within the edges (bounce is recorded, not animated). Inertia
 // glides on after the lift; timed scrolls can decelerate towards their end.
-// Hit tests of widgets inside are clipped to the view rect.
+// Drawing and the hit tests of widgets inside are clipped to the view rect.
 
 #include "engine/base/ticks.h"
 #include "engine/base/types.h"
@@ -103,6 +103,8 @@ public:
     // A touch that began on `origin` (a widget inside, or this view).
     void routeTouch(TouchPhase phase, const Touch& touch, Widget* origin);
 
+    // Draws the background and the content cut to the view rect.
+    void visit(DrawContext& ctx, const Affine& parentToWorld) override;
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/input/button.h"
 #include "engine/input/scroll_view.h"
+#include "engine/render/renderer.h"
 #include "input_fixture.h"
 #include "picture_fixture.h"
 
@@ -208,4 +209,29 @@ TEST_F(ScrollViewTest, DisabledOrHiddenButtonsClaimNothing) {
         InputHarness::tapNow({240, 250});
         EXPECT_TRUE(calls.empty());
     }
+}
+
+TEST_F(ScrollViewTest, DrawsItsContentOnlyInsideTheView) {
+    build(3);
+    list->setBackGroundColorType(ScrollView::BackGroundColorType::SOLID);
+    list->setBackGroundColor({0, 255, 0});
+    // A red block that overhangs the strip's view on the right.
+    auto* block = LayerColor::create({255, 0, 0, 255});
+    block->setContentSize({400, 50});
+    block->setPosition(200, 10);
+    strip->addChild(block);
+    Renderer renderer;
+    renderer.renderScene();
+    auto at = [&](float x, float y) { return renderer.pixel(static_cast<int>(x), static_cast<int>(768 - y)); };
+    struct Case {
+        Vec2 point;
+        Color4B colour;
+    };
+    const Case cases[] = {
+        {{400, 180}, {255, 0, 0, 255}}, // block inside the strip
+        {{470, 180}, {0, 255, 0, 255}}, // past the strip's edge: the list's green
+        {{520, 180}, {0, 0, 0, 255}},   // past the list's edge: nothing
+        {{300, 120}, {0, 255, 0, 255}}, // list background below the strip
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(c.point.x, c.point.y), c.colour) << c.point.x << "," << c.point.y;
 }
