@@ -155,9 +155,9 @@ FigureSpec mascot(const std::string& base, const std::string& atlas, MascotOptio
         {"legL", "legL", Paint::Ellipse, kMascotDark, 0, -36, 36, 76},
         {"legR", "legR", Paint::Ellipse, kMascotDark, 0, -36, 36, 76},
         {"body", "body", Paint::Ellipse, kMascot, 0, 45, 128, 112},
-        {"belly", "body", Paint::Ellipse, {1.0, 0.92, 0.70}, 0, 38, 78, 64},
-        {"head", "head", Paint::Ellipse, kMascot, 0, 60, 152, 136},
     };
+    if (opt.face) f.parts.push_back({"belly", "body", Paint::Ellipse, {1.0, 0.92, 0.70}, 0, 38, 78, 64});
+    f.parts.push_back({"head", "head", Paint::Ellipse, kMascot, 0, 60, 152, 136});
     if (opt.face) {
         f.parts.push_back({"eyeL", "eyes", Paint::EyeOpen, kWhite, -27, 0, 30, 36, false, kEyeLooks});
         f.parts.push_back({"eyeR", "eyes", Paint::EyeOpen, kWhite, 27, 0, 30, 36, false, kEyeLooks});
@@ -181,7 +181,7 @@ FigureSpec kid(Kid who, const std::string& base, const std::string& atlas, std::
     f.pageFile = atlas + ".png";
     f.bones = {{"root", "", 0, 0},       {"hip", "root", 0, 190},   {"body", "hip", 0, 0},
                {"head", "body", 0, 168}, {"eyes", "head", 0, 62},   {"mouth", "head", 0, 28},
-               {"armL", "body", -52, 150}, {"armR", "body", 52, 150}, {"legL", "hip", -22, 0},
+               {"armL", "body", -68, 150}, {"armR", "body", 68, 150}, {"legL", "hip", -22, 0},
                {"legR", "hip", 22, 0}};
     const bool girl = who == Kid::Girl;
     const Rgb hair = girl ? Rgb{0.45, 0.22, 0.10} : Rgb{0.20, 0.14, 0.10};

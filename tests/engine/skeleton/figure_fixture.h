@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/figure.h"
+#include "engine/skeleton/figure_files.h"
 
 #include <gtest/gtest.h>
 
@@ -75,3 +76,6 @@ protected:
     engine::RefPtr<engine::SkeletonData> data;
     engine::Figure* figure = nullptr;
 };
+
+// Points figure lookups at the build's generated figures.
+inline void useAppFigures() { engine::FigureFiles::setSearchFolders({LUMAKIN_FIGURE_DIR}); }

@@ -1,11 +1,12 @@
 // Figures drawn for real: the mascot mid-clap offscreen, kept as a PNG in the
 // build folder for people to look at.
 
+#include "app_figure_table.h"
 #include "figure_fixture.h"
 
 #include "engine/render/renderer.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -13,9 +14,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path shotFolder() {
-    const char* build = std::getenv("LUMAKIN_BUILD_ASSETS");
-    std::filesystem::path dir = build && *build ? std::filesystem::path(build).parent_path() / "skeleton_shots"
-                                                : std::filesystem::temp_directory_path() / "skeleton_shots";
+    const std::filesystem::path dir = LUMAKIN_SHOT_DIR;
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -32,7 +31,13 @@ int paintedPixels(const Renderer& r, const Rect& box) {
     return n;
 }
 
-class FigureRender : public FigureTest {};
+class FigureRender : public FigureTest {
+protected:
+    void SetUp() override {
+        useAppFigures();
+        FigureTest::SetUp();
+    }
+};
 
 TEST_F(FigureRender, MascotMidClapOffscreen) {
     Figure* mascot = Figure::create("pelko.json", "pelko.atlas");
@@ -67,6 +72,39 @@ TEST_F(FigureRender, FadedOutFigureDrawsNothing) {
     Renderer renderer(1024, 768);
     renderer.renderScene(scene);
     EXPECT_EQ(paintedPixels(renderer, mascot->getBoundingBox()), 0);
+}
+
+TEST_F(FigureRender, EveryAppFigureDrawsMidAnimation) {
+    // A contact sheet: each figure a quarter of the way into its first animation.
+    const auto& files = app_figures::appFigures();
+    const int columns = 5;
+    const float cellW = 1024.0f / columns, cellH = 768.0f / 3;
+    std::vector<Figure*> shown;
+    for (size_t i = 0; i < files.size(); ++i) {
+        Figure* f = Figure::create(files[i].skeleton, files[i].atlas);
+        ASSERT_TRUE(f->hasData()) << files[i].skeleton;
+        const Rect box = f->getSkeletonData()->getSetupBounds();
+        const float s = 0.8f * std::min(cellW / box.size.width, cellH / box.size.height);
+        f->setScale(s);
+        const float col = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
+        f->setPosition(cellW * (col + 0.5f) - s * box.getMidX(), 768 - cellH * (row + 1) + 0.1f * cellH - s * box.getMinY());
+        f->setAnimation(0, files[i].animations.front(), true);
+        scene->addChild(f);
+        shown.push_back(f);
+    }
+    for (Figure* f : shown) f->advance(secondsToTicks(f->getAnimationDuration(f->getCurrentAnimationName(0)) / 4));
+    figure->setVisible(false);
+    Renderer renderer(1024, 768);
+    renderer.setClearColor({40, 60, 80, 255});
+    renderer.renderScene(scene);
+    ASSERT_TRUE(renderer.savePNG((shotFolder() / "figures_sheet.png").string()));
+    renderer.setClearColor({0, 0, 0, 255});
+    renderer.renderScene(scene);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(files[i].skeleton);
+        const Rect box = shown[i]->getBoundingBox();
+        EXPECT_GT(paintedPixels(renderer, box), static_cast<int>(box.size.width * box.size.height * 0.1));
+    }
 }
 
 } // namespace
