@@ -1,5 +1,7 @@
 #include "engine/input/scroll_view.h"
 
+#include "engine/actions/easing.h"
+
 #include "engine/render/render_context.h"
 #include "engine/scene/director.h"
 #include "engine/scene/draw_context.h"
@@ -222,7 +224,7 @@ void ScrollView::stepAuto() {
         return;
     }
     // Decelerating: fast at first, gently into the end.
-    const double e = m_auto.attenuated ? 1 - std::pow(1 - t, 3) : t;
+    const double e = m_auto.attenuated ? Easing::decelerate().apply(static_cast<float>(t)) : t;
     const Vec2 d = m_auto.to - m_auto.from;
     m_inner->setPosition(clampPosition(m_auto.from + d * static_cast<float>(e)));
 }

@@ -156,7 +156,7 @@ TEST_F(ScrollViewTest, TimedScrollToTopDeceleratesAndEndsOnTime) {
     director()->step(90);
     // Half the time gone, well over half the way done.
     const float y = list->getInnerContainerPosition().y;
-    EXPECT_LT(y, -450);
+    EXPECT_LT(y, -400);
     EXPECT_GT(y, -600);
     director()->step(88);
     EXPECT_TRUE(list->isAutoScrolling());
