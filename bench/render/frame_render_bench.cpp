@@ -2,6 +2,7 @@
 // tinted or faded), 100 labels and one clipping node, into 1024 x 768.
 
 #include "engine/render/clipping_node.h"
+#include "engine/render/draw_node.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -115,4 +116,23 @@ void BM_TypicalFrameTenLabelsChanging(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypicalFrameTenLabelsChanging)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// A traced stroke: one dot per pixel of travel, drawn again every frame.
+void BM_DrawNodeDots(benchmark::State& state) {
+    Director* d = Director::getInstance();
+    d->reset();
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    d->step(1);
+    DrawNode* trail = DrawNode::create();
+    for (int i = 0; i < state.range(0); ++i)
+        trail->drawDot({100.0f + (i % 800), 200.0f + 300.0f * static_cast<float>(i / 800) / 10}, 15, {1, 0.5f, 0, 1});
+    scene->addChild(trail);
+    Renderer renderer;
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.renderScene().data());
+    d->reset();
+}
+BENCHMARK(BM_DrawNodeDots)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 } // namespace

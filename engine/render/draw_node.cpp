@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,27 +22,29 @@ void DrawNode::drawDot(Vec2 centre, float radius, const Color4F& color) {
     m_primitives.push_back({DrawPrimitive::Type::Dot, centre, centre, radius, 0, color});
 }
 
-void DrawNode::draw(DrawContext& ctx, const Affine& nodeToWorld) {
-    RenderContext* rc = RenderContext::from(ctx);
-    if (!rc || m_primitives.empty()) return;
-    const Affine device = rc->deviceTransform(nodeToWorld);
-    if (device.isSingular() || !std::isfinite(device.a + device.b + device.c + device.d + device.tx + device.ty)) return;
-    const double opacity = getDisplayedOpacity() / 255.0;
-    if (opacity <= 0) return;
-    cairo_t* cr = rc->cairo();
-    cairo_save(cr);
-    rc->setNodeMatrix(nodeToWorld);
+DrawNode::~DrawNode() { dropCache(); }
+
+void DrawNode::clear() {
+    m_primitives.clear();
+    ++m_generation;
+}
+
+void DrawNode::dropCache() {
+    if (m_cache) cairo_surface_destroy(m_cache);
+    m_cache = nullptr;
+}
+
+void DrawNode::drawPrimitives(cairo_t* cr, size_t from, size_t to, double opacity) const {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
     auto setColour = [&](const Color4F& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * opacity); };
-    const size_t n = m_primitives.size();
-    for (size_t i = 0; i < n;) {
+    for (size_t i = from; i < to;) {
         const DrawPrimitive& p = m_primitives[i];
         switch (p.type) {
         case DrawPrimitive::Type::Dot: {
             // Runs of dots of one colour (a traced stroke) go out as one fill.
             size_t j = i;
-            while (j < n && m_primitives[j].type == DrawPrimitive::Type::Dot && m_primitives[j].color == p.color) {
+            while (j < to && m_primitives[j].type == DrawPrimitive::Type::Dot && m_primitives[j].color == p.color) {
                 const DrawPrimitive& d = m_primitives[j];
                 if (d.radius > 0) {
                     cairo_new_sub_path(cr);
@@ -75,6 +78,88 @@ void DrawNode::draw(DrawContext& ctx, const Affine& nodeToWorld) {
             break;
         }
     }
+}
+
+namespace {
+// Below this many primitives drawing them each frame is cheaper than a cache.
+constexpr size_t kCacheFrom = 64;
+
+bool sameAffine(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+void setMatrix(cairo_t* cr, const Affine& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+Rect primitiveBox(const DrawPrimitive& p) {
+    const float grow = p.type == DrawPrimitive::Type::RectOutline ? p.lineWidth / 2 : p.radius;
+    const float x0 = std::min(p.from.x, p.to.x) - grow, y0 = std::min(p.from.y, p.to.y) - grow;
+    const float x1 = std::max(p.from.x, p.to.x) + grow, y1 = std::max(p.from.y, p.to.y) + grow;
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+} // namespace
+
+void DrawNode::draw(DrawContext& ctx, const Affine& nodeToWorld) {
+    RenderContext* rc = RenderContext::from(ctx);
+    if (!rc || m_primitives.empty()) return;
+    const Affine device = rc->deviceTransform(nodeToWorld);
+    if (device.isSingular() || !std::isfinite(device.a + device.b + device.c + device.d + device.tx + device.ty)) return;
+    const double opacity = getDisplayedOpacity() / 255.0;
+    if (opacity <= 0) return;
+    cairo_t* cr = rc->cairo();
+    const size_t n = m_primitives.size();
+    if (n < kCacheFrom || rc->pixelsWide() <= 0 || rc->pixelsHigh() <= 0) {
+        dropCache();
+        cairo_save(cr);
+        setMatrix(cr, device);
+        drawPrimitives(cr, 0, n, opacity);
+        cairo_restore(cr);
+        return;
+    }
+
+    const bool valid = m_cache && m_cacheWide == rc->pixelsWide() && m_cacheHigh == rc->pixelsHigh() &&
+                       sameAffine(m_cacheDevice, device) && m_cacheGeneration == m_generation && m_cacheCount <= n;
+    if (!valid) {
+        dropCache();
+        m_cache = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rc->pixelsWide(), rc->pixelsHigh());
+        m_cacheWide = rc->pixelsWide();
+        m_cacheHigh = rc->pixelsHigh();
+        m_cacheDevice = device;
+        m_cacheGeneration = m_generation;
+        m_cacheCount = 0;
+        m_cacheBox[0] = m_cacheBox[1] = 1e30;
+        m_cacheBox[2] = m_cacheBox[3] = -1e30;
+    }
+    if (m_cacheCount < n) {
+        cairo_t* c = cairo_create(m_cache);
+        setMatrix(c, device);
+        drawPrimitives(c, m_cacheCount, n, 1.0);
+        cairo_destroy(c);
+        for (size_t i = m_cacheCount; i < n; ++i) {
+            const Rect r = transformRect(primitiveBox(m_primitives[i]), device);
+            m_cacheBox[0] = std::min<double>(m_cacheBox[0], r.getMinX());
+            m_cacheBox[1] = std::min<double>(m_cacheBox[1], r.getMinY());
+            m_cacheBox[2] = std::max<double>(m_cacheBox[2], r.getMaxX());
+            m_cacheBox[3] = std::max<double>(m_cacheBox[3], r.getMaxY());
+        }
+        m_cacheCount = n;
+    }
+    const double x0 = std::max(0.0, std::floor(m_cacheBox[0]) - 1), y0 = std::max(0.0, std::floor(m_cacheBox[1]) - 1);
+    const double x1 = std::min<double>(m_cacheWide, std::ceil(m_cacheBox[2]) + 1);
+    const double y1 = std::min<double>(m_cacheHigh, std::ceil(m_cacheBox[3]) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, m_cache, 0, 0);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
 }
 

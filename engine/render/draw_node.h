@@ -6,6 +6,9 @@
 
 #include <vector>
 
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace engine {
 
 struct DrawPrimitive {
@@ -34,16 +37,32 @@ public:
     // Adds a filled disc.
     void drawDot(Vec2 centre, float radius, const Color4F& color);
     // Removes every primitive.
-    void clear() { m_primitives.clear(); }
+    void clear();
 
     // Primitives in the order they were added.
     [[nodiscard]] const std::vector<DrawPrimitive>& primitives() const { return m_primitives; }
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
 
+    DrawNode() = default;
+    ~DrawNode() override;
+
 private:
+    void drawPrimitives(cairo_t* cr, size_t from, size_t to, double opacity) const;
+    void dropCache();
+
     float m_lineWidth = 2;
     std::vector<DrawPrimitive> m_primitives;
+    uint64_t m_generation = 0; // bumped by clear()
+
+    // Long lists (traced strokes) are kept drawn in target pixels; only new
+    // primitives are added while the node's place on the target stays the same.
+    cairo_surface_t* m_cache = nullptr;
+    Affine m_cacheDevice;
+    int m_cacheWide = 0, m_cacheHigh = 0;
+    size_t m_cacheCount = 0;
+    uint64_t m_cacheGeneration = 0;
+    double m_cacheBox[4] = {0, 0, 0, 0}; // pixels touched: x0, y0, x1, y1
 };
 
 } // namespace engine

@@ -103,10 +103,29 @@ TEST_F(RenderTest, DrawNodeKeepsPrimitivesUntilCleared) {
     for (const Probe& p : probes)
         EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected, 4)) << p.at.x << "," << p.at.y << " " << str(at(p.at.x, p.at.y));
 
+    // Dots added later show with the earlier ones; moving the node moves them all.
+    d->drawDot({900, 100}, 8, {0, 0, 1, 1});
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(900, 100), kBlue));
+    EXPECT_TRUE(near(at(550, 310), kRed));
+    d->setPosition(-50, 0);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(850, 100), kBlue));
+    EXPECT_TRUE(near(at(900, 100), kWhite));
+    d->setOpacity(0);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(850, 100), kWhite));
+    d->setOpacity(255);
+
     d->clear();
     EXPECT_TRUE(d->primitives().empty());
     renderer.renderScene();
-    EXPECT_TRUE(near(at(550, 310), kWhite));
+    EXPECT_TRUE(near(at(500, 310), kWhite));
+    // A list refilled to the same length after a clear shows the new primitives.
+    for (int i = 0; i < 3004; ++i) d->drawDot({100, 600}, 5, {0, 1, 0, 1});
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(50, 600), kGreen));
+    EXPECT_TRUE(near(at(500, 310), kWhite));
 }
 
 TEST_F(RenderTest, LayerColorAndFadeOverlay) {
