@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 // Absorbs rounding of scaled tick sums so that a whole number of frames meets a duration.
 constexpr double kEpsilon = 1e-6;
+// Far more than any figure plays at once; a wild index is refused rather than allocated.
+constexpr size_t kMaxTracks = 32;
 // A zero-length looping entry with a queue would otherwise switch without end in one update.
 constexpr int kMaxSwitchesPerUpdate = 64;
 } // namespace
@@ -23,7 +25,7 @@ AnimationTracks::Track* AnimationTracks::track(int index, bool create) {
     if (index < 0) return nullptr;
     const size_t i = static_cast<size_t>(index);
     if (i >= m_tracks.size()) {
-        if (!create) return nullptr;
+        if (!create || i >= kMaxTracks) return nullptr;
         m_tracks.resize(i + 1);
     }
     return &m_tracks[i];
@@ -39,25 +41,27 @@ static double endOf(const TrackEntry& e) {
     return std::ceil(e.time / d - kEpsilon) * d;
 }
 
-void AnimationTracks::set(int index, const Animation* animation, bool loop) {
+bool AnimationTracks::set(int index, const Animation* animation, bool loop) {
     Track* t = track(index, true);
-    if (!t || !animation) return;
+    if (!t || !animation) return false;
     t->active = true;
     t->entry = {animation, loop, 0, 0};
     t->queue.clear();
+    return true;
 }
 
-void AnimationTracks::add(int index, const Animation* animation, bool loop, double delay) {
+bool AnimationTracks::add(int index, const Animation* animation, bool loop, double delay) {
     Track* t = track(index, true);
-    if (!t || !animation) return;
-    const double wait = std::max(0.0, delay);
+    if (!t || !animation) return false;
+    const double wait = delay > 0 ? delay : 0;
     if (!t->active) {
         t->active = true;
         t->entry = {animation, loop, wait, -wait * static_cast<double>(kTicksPerSecond)};
-        return;
+        return true;
     }
     t->queue.push_back({animation, loop, wait, 0});
     if (t->queue.size() == 1) t->endsAt = endOf(t->entry);
+    return true;
 }
 
 void AnimationTracks::clearAll() {

@@ -26,11 +26,12 @@ struct TrackEntry {
 
 class AnimationTracks {
 public:
-    // Replaces the track's current entry and queue with `animation` from its start.
-    void set(int track, const Animation* animation, bool loop);
+    // Replaces the track's current entry and queue with `animation` from its
+    // start; false (nothing changes) for a track index outside 0..31.
+    bool set(int track, const Animation* animation, bool loop);
     // Queues `animation` to start `delay` seconds after the last queued entry (or
-    // the current one) ends; on an empty track it starts after `delay`.
-    void add(int track, const Animation* animation, bool loop, double delay);
+    // the current one) ends; on an empty track it starts after `delay`. False as for set().
+    bool add(int track, const Animation* animation, bool loop, double delay);
     // Drops entries and queues; the pose stays as it is.
     void clearAll();
     void clear(int track);

@@ -45,16 +45,12 @@ const Animation* Figure::lookUp(const std::string& name, const char* call) const
 
 bool Figure::setAnimation(int track, const std::string& name, bool loop) {
     const Animation* a = lookUp(name, "setAnimation");
-    if (!a || track < 0) return false;
-    m_tracks.set(track, a, loop);
-    return true;
+    return a && m_tracks.set(track, a, loop);
 }
 
 bool Figure::addAnimation(int track, const std::string& name, bool loop, float delay) {
     const Animation* a = lookUp(name, "addAnimation");
-    if (!a || track < 0) return false;
-    m_tracks.add(track, a, loop, delay);
-    return true;
+    return a && m_tracks.add(track, a, loop, delay);
 }
 
 void Figure::clearTracks() {

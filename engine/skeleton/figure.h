@@ -45,6 +45,7 @@ public:
     // ---- playback
     // Replaces the track's entry and queue; false (and a debug line) when the
     // figure has no animation of that name, which leaves the track as it was.
+    // Tracks are 0..31; other indexes are refused the same way.
     bool setAnimation(int track, const std::string& name, bool loop);
     // Queues `name` on the track after its current and queued entries end (see
     // AnimationTracks::add); unknown names as above.

@@ -83,6 +83,9 @@ const std::vector<Timeline> kTimelines = {
       add(0, "Idel", true, 0, false), set(0, "", true, false), expect(0, "Wave", 0.1, Names{})}},
     {"unknown name on an empty track leaves it empty", {set(0, "Clap", true, false), frames(2), expect(0, "")}},
     {"track 2 plays on its own", {set(2, "Idle", true), frames(30), expect(2, "Idle", 0.5), expect(0, "")}},
+    {"wild track indexes are refused",
+     {set(-1, "Idle", true, false), set(1000000000, "Idle", true, false), add(32, "Idle", true, 0, false),
+      set(31, "Idle", true), expect(31, "Idle", 0)}},
     {"a new gesture returns what the last one moved",
      {set(0, "Wave", false), frames(30), expectTurn(45), set(0, "Idle", true), frames(1), expectTurn(0)}},
 };
