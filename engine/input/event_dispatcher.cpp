@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/reset_hooks.h"
 #include "engine/input/input_state.h"
+#include "engine/input/message_box.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -20,7 +21,10 @@ EventDispatcher* EventDispatcher::getInstance() {
 EventDispatcher::EventDispatcher() {
     Node::addObserver(this);
     addResetHook("engine.input", [] { resetInputState(); });
-    Director::getInstance()->addFramePhase(FramePhase::Input, "input.events", [this](Ticks) { deliverQueued(); });
+    Director::getInstance()->addFramePhase(FramePhase::Input, "input.events", [this](Ticks) {
+        MessageBoxes::attachToRunningScene();
+        deliverQueued();
+    });
 }
 
 // ---- registration
@@ -185,15 +189,15 @@ void EventDispatcher::beginTouch(int id, Vec2 view) {
     // A new began for a finger still down means its end was never reported.
     if (m_touches.count(id)) abandonTouch(id, m_enabled);
     TouchState& state = m_touches[id];
-    state.touch = Touch(id, view, gl);
+    state.touch = std::make_shared<Touch>(id, view, gl);
     state.claimable = m_enabled;
     state.generation = ++m_touchGeneration;
     if (!m_enabled) return;
     const uint64_t generation = state.generation;
-    Touch touch = state.touch;
+    const std::shared_ptr<Touch> touch = state.touch;
     if (m_beganHook) {
         TouchBeganHook hook = m_beganHook;
-        hook(touch);
+        hook(*touch);
     }
     Event event(Event::Type::Touch);
     for (const Candidate& c : candidates(EventListener::Kind::TouchOneByOne, false)) {
@@ -202,7 +206,7 @@ void EventDispatcher::beginTouch(int id, Vec2 view) {
         RefPtr<EventListenerTouchOneByOne> keep(listener);
         event.setCurrentTarget(listener->getAssociatedNode());
         auto began = listener->onTouchBegan;
-        const bool claimed = began(&touch, &event);
+        const bool claimed = began(touch.get(), &event);
         auto it = m_touches.find(id);
         if (it == m_touches.end() || it->second.generation != generation) return;
         if (claimed) {
@@ -216,10 +220,10 @@ void EventDispatcher::beginTouch(int id, Vec2 view) {
 void EventDispatcher::continueTouch(TouchPhase phase, int id, Vec2 view) {
     auto it = m_touches.find(id);
     if (it == m_touches.end()) return;
-    it->second.touch.moveTo(view, Director::getInstance()->convertToGL(view));
+    it->second.touch->moveTo(view, Director::getInstance()->convertToGL(view));
     const uint64_t generation = it->second.generation;
     if (m_enabled && it->second.claimable && !it->second.claimants.empty()) {
-        Touch touch = it->second.touch;
+        const std::shared_ptr<Touch> touch = it->second.touch;
         auto claimants = it->second.claimants;
         const auto order = drawOrder();
         std::vector<std::pair<size_t, RefPtr<EventListenerTouchOneByOne>>> ranked;
@@ -239,7 +243,7 @@ void EventDispatcher::continueTouch(TouchPhase phase, int id, Vec2 view) {
                                                          : listener->onTouchCancelled;
             if (callback) {
                 event.setCurrentTarget(listener->getAssociatedNode());
-                callback(&touch, &event);
+                callback(touch.get(), &event);
             }
             if (listener->isSwallowTouches() || event.isStopped()) break;
         }
@@ -253,7 +257,7 @@ void EventDispatcher::abandonTouch(int id, bool notify) {
     auto it = m_touches.find(id);
     if (it == m_touches.end()) return;
     const bool deliver = notify && it->second.claimable;
-    Touch touch = it->second.touch;
+    const std::shared_ptr<Touch> touch = it->second.touch;
     auto claimants = std::move(it->second.claimants);
     m_touches.erase(it);
     if (!deliver) return;
@@ -262,7 +266,7 @@ void EventDispatcher::abandonTouch(int id, bool notify) {
         if (!listener->isRegistered() || !listener->isEnabled() || !listener->onTouchCancelled) continue;
         event.setCurrentTarget(listener->getAssociatedNode());
         auto callback = listener->onTouchCancelled;
-        callback(&touch, &event);
+        callback(touch.get(), &event);
     }
 }
 

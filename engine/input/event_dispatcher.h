@@ -10,7 +10,8 @@
 // flag is on take part in key dispatch with their keyboard sequence.
 //
 // Events queued by the host or the harness are delivered in the Input phase of
-// a frame (see Director).
+// a frame (see Director), after open message boxes have moved onto the running
+// scene. A handler's Touch stays the same object from began to end.
 
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -102,7 +104,8 @@ private:
         size_t order = 0;
     };
     struct TouchState {
-        Touch touch;
+        // One object per finger from its began to its end, so handlers see the same touch.
+        std::shared_ptr<Touch> touch;
         bool claimable = true;
         uint64_t generation = 0;
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimants;

@@ -11,7 +11,6 @@ struct State {
     std::vector<MessageBoxRecord> record;
     std::vector<RefPtr<MessageBoxPanel>> open; // oldest first; the newest is in front
     bool drawn = false;
-    bool hookInstalled = false;
 };
 
 State& state() {
@@ -19,22 +18,12 @@ State& state() {
     return s;
 }
 
-void installHook() {
-    State& s = state();
-    if (s.hookInstalled) return;
-    s.hookInstalled = true;
-    // Registered after the event queue's hook, but that order does not matter:
-    // a panel that moves scenes re-registers before the next touch reaches it.
-    Director::getInstance()->addFramePhase(FramePhase::Input, "input.message-boxes",
-                                           [](Ticks) { MessageBoxes::attachToRunningScene(); });
-}
 } // namespace
 
 void showMessageBox(const std::string& message, const std::string& title) {
     State& s = state();
     s.record.push_back({message, title});
     if (!s.drawn) return;
-    installHook();
     if (MessageBoxPanel* panel = MessageBoxPanel::create(message, title)) {
         s.open.emplace_back(panel);
         MessageBoxes::attachToRunningScene();

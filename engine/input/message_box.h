@@ -34,7 +34,8 @@ public:
     // Closes the front-most panel, as a tap on it would.
     static void dismissFront();
 
-    // Keeps open panels on the running scene (the Input phase calls it first).
+    // Keeps open panels on the running scene (the Input phase calls it before
+    // delivering queued events).
     static void attachToRunningScene();
     // Closes every panel and clears the record; drawing goes back to off.
     static void reset();

@@ -4,6 +4,7 @@
 #include "input_fixture.h"
 
 #include <functional>
+#include <map>
 
 using namespace engine;
 using Strings = std::vector<std::string>;
@@ -145,7 +146,19 @@ TEST_F(InputTest, SwitchSurvivesSceneReplacement) {
 TEST_F(InputTest, EveryFingerIsDeliveredOnItsOwnWithItsOwnPreviousLocation) {
     auto* l = addRecorder(scene, "t");
     std::vector<std::string> trail;
+    std::map<int, Touch*> seen; // each finger is one Touch object from began to end
+    int sameObject = 0;
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        seen[t->getId()] = t;
+        calls.push_back("t:b" + std::to_string(t->getId()));
+        return true;
+    };
+    l->onTouchEnded = [&](Touch* t, Event*) {
+        sameObject += seen[t->getId()] == t;
+        calls.push_back("t:e" + std::to_string(t->getId()));
+    };
     l->onTouchMoved = [&](Touch* t, Event*) {
+        sameObject += seen[t->getId()] == t;
         trail.push_back(format("%d:(%g,%g)->(%g,%g) d(%g,%g)", t->getId(), t->getPreviousLocation().x,
                                t->getPreviousLocation().y, t->getLocation().x, t->getLocation().y, t->getDelta().x,
                                t->getDelta().y));
@@ -162,6 +175,7 @@ TEST_F(InputTest, EveryFingerIsDeliveredOnItsOwnWithItsOwnPreviousLocation) {
     EXPECT_EQ(trail, (Strings{"1:(500,500)->(510,500) d(10,0)", "0:(10,10)->(10,30) d(0,20)",
                               "1:(510,500)->(520,505) d(10,5)"}));
     EXPECT_EQ(calls, (Strings{"t:b0", "t:b1", "t:e0", "t:e1"}));
+    EXPECT_EQ(sameObject, 5);
     EXPECT_EQ(dispatcher()->activeTouchCount(), 0u);
 }
 
