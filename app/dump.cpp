@@ -82,6 +82,11 @@ json sessionDump() {
     for (const LogLine& l : loggedLines()) lines.push_back({{"stream", streamName(l.stream)}, {"text", l.text}});
     out["log"] = lines;
 
+    // The plain store only: secrets live in the credential store, which is never dumped.
+    json store = json::object();
+    for (const auto& [key, value] : UserDefault::getInstance().entries()) store[key] = value;
+    out["store"] = store;
+
     json history = json::array();
     for (const ReplaceRecord& r : d->replaceHistory())
         history.push_back({{"scene", r.sceneName}, {"fade", r.fade}, {"ran", r.ran}});

@@ -17,6 +17,7 @@
 #include "engine/services/host/desktop_host.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/net/http_client.h"
+#include "engine/services/store/user_default.h"
 
 #include <SDL2/SDL.h>
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         }
     }
     lumakin::stopSystem();
+    UserDefault::destroyInstance(); // flushes
     HttpClient::destroyInstance();
     AudioEngine::getInstance().closeDevice();
     Director::getInstance()->reset();

@@ -34,7 +34,8 @@ function(lumakin_test name)
   lumakin_warnings(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets")
+    PROPERTIES ENVIRONMENT
+      "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets;LUMAKIN_DATA=${PROJECT_BINARY_DIR}/test-data/${name};LUMAKIN_QUIET=1")
 endfunction()
 
 # lumakin_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program.

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace engine {
 
 struct KeyValueStore::Db {
@@ -135,6 +137,12 @@ bool KeyValueStore::flush() {
     }
     m_dirty.clear();
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>> KeyValueStore::entries() const {
+    std::vector<std::pair<std::string, std::string>> out(m_values.begin(), m_values.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace engine

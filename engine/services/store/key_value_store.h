@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -39,6 +41,9 @@ public:
     // Commits every change since the last flush; false (and a log line) on failure,
     // in which case the changes stay pending.
     bool flush();
+
+    // Every key with its stored text, sorted by key (dumps of scripted sessions).
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> entries() const;
 
     [[nodiscard]] bool isFileBacked() const { return m_db != nullptr; }
     [[nodiscard]] const std::string& getPath() const { return m_path; }

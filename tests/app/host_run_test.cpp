@@ -1,0 +1,85 @@
+// The desktop host run offscreen with a script: its exit status, screenshot and dump.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RunResult {
+    int status;
+    std::string err;
+};
+
+class HostRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lumakin-host-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    RunResult run(const std::string& script) {
+        std::ofstream(dir / "s.txt") << script;
+        const std::string cmd = "cd '" + dir.string() + "' && LUMAKIN_QUIET=1 '" + LUMAKIN_BINARY +
+                                "' --offscreen --data data --script s.txt 2> err.txt";
+        int rc = std::system(cmd.c_str());
+        std::ifstream e(dir / "err.txt");
+        std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err};
+    }
+    fs::path dir;
+};
+} // namespace
+
+TEST_F(HostRun, ScriptWritesScreenshotAndDump) {
+    RunResult r = run("# short session\n"
+                "store string classname_data senior KG\n"
+                "wait 0.5\n"
+                "tap 512 384\n"
+                "shot frame.png\n"
+                "dump state.json\n"
+                "quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // A PNG of the window size.
+    std::ifstream png(dir / "frame.png", std::ios::binary);
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof head);
+    ASSERT_TRUE(png.good());
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head + 1), 3), "PNG");
+    const unsigned w = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
+    const unsigned h = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
+    EXPECT_EQ(w, 1024u);
+    EXPECT_EQ(h, 768u);
+
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "state.json"));
+    EXPECT_TRUE(dump.contains("scene"));
+    ASSERT_TRUE(dump["nodes"].is_array());
+    EXPECT_FALSE(dump["nodes"].empty());
+    EXPECT_GE(dump["time"].get<double>(), 0.5);
+    EXPECT_TRUE(dump["store"].contains("classname_data"));
+}
+
+TEST_F(HostRun, BadScriptStopsWithLineAndStatus2) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 1\nhop 3\n", "s.txt:2: unknown command: hop"},
+        {"wait 0.1\nscene NoSuchScene\n", "s.txt:2: no scene class NoSuchScene"},
+        {"put missing-file.plist x.plist\n", "s.txt:1: put: cannot read missing-file.plist"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
