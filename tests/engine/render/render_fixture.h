@@ -10,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/services/files/file_utils.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         char tmpl[] = "/tmp/render_test_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         assets = tmpl;
-        engine::setAssetSearchFolders({assets});
+        engine::FileUtils::getInstance().setSearchPaths({assets});
         engine::PictureSizes::reset();
         engine::TextureCache::getInstance().removeAllTextures();
         director()->reset();
@@ -39,7 +40,7 @@ protected:
         engine::TextureCache::getInstance().removeAllTextures();
         engine::AutoreleasePool::drain();
         engine::PictureSizes::reset();
-        engine::setAssetSearchFolders({});
+        engine::FileUtils::getInstance().reset();
         std::filesystem::remove_all(assets);
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
