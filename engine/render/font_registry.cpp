@@ -1,6 +1,7 @@
 #include "engine/render/font_registry.h"
 
 #include "engine/base/log.h"
+#include "engine/base/reset_hooks.h"
 #include "engine/render/asset_path.h"
 
 #include <fontconfig/fontconfig.h>
@@ -30,6 +31,13 @@ std::map<std::string, std::string>& familiesByFile() {
 
 FontRegistry& FontRegistry::getInstance() {
     static FontRegistry registry;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        // Asset folders change between runs: look font files up again (fonts
+        // already given to fontconfig stay usable).
+        addResetHook("render.fonts", [] { familiesByFile().clear(); });
+    }
     return registry;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/base/reset_hooks.h"
 #include "engine/render/asset_path.h"
 #include "engine/render/picture_sizes.h"
 #include "engine/render/renderer.h"
@@ -24,6 +25,7 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogEcho(false);
+        engine::runResetHooks();
         char tmpl[] = "/tmp/render_test_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         assets = tmpl;
