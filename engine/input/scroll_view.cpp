@@ -127,12 +127,14 @@ void ScrollView::setBackGroundImage(const std::string& file) {
 }
 
 void ScrollView::visit(DrawContext& ctx, const Affine& parentToWorld) {
+    if (!isVisible()) return;
+    const Affine world = parentToWorld * getNodeToParentTransform();
     RenderContext* rc = RenderContext::from(ctx);
-    if (!rc || !isVisible()) {
+    if (!rc) {
         Node::visit(ctx, parentToWorld);
+        drawScrollBar(ctx, world);
         return;
     }
-    const Affine world = parentToWorld * getNodeToParentTransform();
     // A flat view shows nothing (and a singular matrix would break cairo).
     if (world.isSingular()) return;
     const Size s = getContentSize();
@@ -143,7 +145,36 @@ void ScrollView::visit(DrawContext& ctx, const Affine& parentToWorld) {
     cairo_rectangle(cr, 0, 0, s.width, s.height);
     cairo_clip(cr);
     Node::visit(ctx, parentToWorld);
+    drawScrollBar(ctx, world);
     cairo_restore(cr);
+}
+
+void ScrollView::drawScrollBar(DrawContext& ctx, const Affine& world) {
+    constexpr float kThickness = 4;
+    constexpr float kMinLength = 20;
+    const bool vertical = m_direction == Direction::VERTICAL;
+    const bool horizontal = m_direction == Direction::HORIZONTAL;
+    if (!m_barEnabled || !(vertical || horizontal) || !canScroll(m_direction)) return;
+    const Size view = getContentSize();
+    const Size inner = m_inner->getContentSize();
+    const Vec2 lo = minPosition();
+    const Vec2 at = m_inner->getPosition();
+    const auto alpha = static_cast<uint8_t>(m_barOpacity * getDisplayedOpacity() / 255);
+    const Color4B colour{m_barColor.r, m_barColor.g, m_barColor.b, alpha};
+    if (vertical) {
+        const float track = view.height - 2 * m_barCorner.y;
+        const float length = std::clamp(track * view.height / inner.height, std::min(kMinLength, track), track);
+        // Content top shown: bar at the top.
+        const float shown = lo.y < 0 ? (at.y - lo.y) / -lo.y : 0;
+        const float y = m_barCorner.y + (1 - shown) * (track - length);
+        ctx.fillRect(world, Rect(view.width - m_barCorner.x - kThickness, y, kThickness, length), colour);
+    } else {
+        const float track = view.width - 2 * m_barCorner.x;
+        const float length = std::clamp(track * view.width / inner.width, std::min(kMinLength, track), track);
+        const float shown = lo.x < 0 ? at.x / lo.x : 0;
+        const float x = m_barCorner.x + shown * (track - length);
+        ctx.fillRect(world, Rect(x, m_barCorner.y, length, kThickness), colour);
+    }
 }
 
 void ScrollView::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -70,7 +70,9 @@ public:
     [[nodiscard]] const std::string& getBackGroundImageFile() const { return m_bgFile; }
     [[nodiscard]] Sprite* getBackGroundImage() const { return m_bgImage; }
 
-    // Scroll bar settings (drawn by nobody yet; kept for the screens that set them).
+    // Scroll bar: a thin bar along the scrolling edge, placed `offset` from the
+    // lower-right corner (vertical) or lower-left corner (horizontal), shown
+    // while the content is larger than the view.
     void setScrollBarEnabled(bool on) { m_barEnabled = on; }
     [[nodiscard]] bool isScrollBarEnabled() const { return m_barEnabled; }
     void setScrollBarOpacity(uint8_t opacity) { m_barOpacity = opacity; }
@@ -115,6 +117,7 @@ private:
     void stepAuto();
     void stepInertia(float dt);
     void layoutInner(Size oldInner);
+    void drawScrollBar(DrawContext& ctx, const Affine& world);
 
     Direction m_direction = Direction::VERTICAL;
     Node* m_inner = nullptr;   // child

@@ -234,4 +234,12 @@ TEST_F(ScrollViewTest, DrawsItsContentOnlyInsideTheView) {
         {{300, 120}, {0, 255, 0, 255}}, // list background below the strip
     };
     for (const Case& c : cases) EXPECT_EQ(at(c.point.x, c.point.y), c.colour) << c.point.x << "," << c.point.y;
+
+    // The list's white scroll bar hugs its right edge at the top while the top row shows.
+    list->setScrollBarColor(Color3B::WHITE);
+    list->setScrollBarOpacity(255);
+    list->setScrollBarPositionFromCorner({0, 5});
+    renderer.renderScene();
+    EXPECT_EQ(at(498, 390), (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(at(498, 110), (Color4B{0, 255, 0, 255}));
 }
