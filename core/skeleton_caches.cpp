@@ -35,7 +35,7 @@ void preloadSkeletonCaches() {
         }
         const std::string key(e.key);
         auto it = cache->find(key);
-        if (it != cache->end() && it->second) continue;
+        if (it != cache->end() && it->second && it->second->hasData()) continue;
         (*cache)[key] = engine::Figure::create(std::string(e.skeletonFile), std::string(e.atlasFile), 1.0f);
     }
 }

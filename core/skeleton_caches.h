@@ -23,8 +23,9 @@ extern FigureCache& skeleRendererCache5;  // "pelko_Baloon"
 // The cache global of that name ("skeleRendererCache" .. "skeleRendererCache5"), or null.
 [[nodiscard]] FigureCache* skeletonCacheNamed(std::string_view name);
 
-// Loads each entry of the figure preload table (assets/figures/figure_preload.h) whose key is absent or holds no figure, at scale 1.0;
-// entries already holding a figure are left alone.
+// Loads, at scale 1.0, each entry of the figure preload table
+// (assets/figures/figure_preload.h) whose key is absent or holds no loaded
+// figure; entries already holding one are left alone.
 void preloadSkeletonCaches();
 
 // The skeleton data cached under `key`, or null (logged) when the cache has none.
