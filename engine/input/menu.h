@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
     // The item pressed now, or null.
     [[nodiscard]] MenuItem* getSelectedItem() const { return m_pressed.get(); }
-    [[nodiscard]] EventListenerTouchOneByOne* getTouchListener() const { return m_listener; }
+    [[nodiscard]] EventListenerTouchOneByOne* getTouchListener() const { return m_listener.get(); }
 
 private:
     bool onTouchBegan(Touch* touch);
@@ -43,7 +43,7 @@ private:
     void clearPress();
 
     bool m_enabled = true;
-    EventListenerTouchOneByOne* m_listener = nullptr; // owned by the dispatcher
+    RefPtr<EventListenerTouchOneByOne> m_listener;
     WeakPtr<MenuItem> m_pressed;
     int m_touchId = -1;
 };

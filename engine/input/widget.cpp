@@ -14,7 +14,7 @@ bool Widget::init() {
     m_listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     m_listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     m_listener->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(m_listener, this);
+    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(m_listener.get(), this);
     return true;
 }
 

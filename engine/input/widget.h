@@ -50,7 +50,7 @@ public:
     // A scroll took the touch over: CANCELED now, nothing more for that touch.
     void cancelByScroll(int touchId);
 
-    [[nodiscard]] EventListenerTouchOneByOne* getTouchListener() const { return m_listener; }
+    [[nodiscard]] EventListenerTouchOneByOne* getTouchListener() const { return m_listener.get(); }
 
 protected:
     // The claim test of a touch-began (see the class comment).
@@ -67,7 +67,7 @@ private:
     void route(TouchPhase phase, Touch* touch);
 
     TouchCallback m_callback;
-    EventListenerTouchOneByOne* m_listener = nullptr; // owned by the dispatcher
+    RefPtr<EventListenerTouchOneByOne> m_listener;
     bool m_enabled = true;
     bool m_touchEnabled = false;
     int m_actionTag = 0;
