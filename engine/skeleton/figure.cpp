@@ -17,6 +17,12 @@ Figure* Figure::create(const std::string& skeletonFile, const std::string& atlas
 
 Figure* Figure::createWithData(SkeletonData* data) { return createObject<Figure>(data); }
 
+Figure* Figure::createOnDataOf(const Figure* cached, const std::string& skeletonFile, const std::string& atlasFile) {
+    if (cached && cached->hasData()) return createWithData(cached->getSkeletonData());
+    log("figure: no cached data for \"%s\"; loading the files", skeletonFile.c_str());
+    return create(skeletonFile, atlasFile);
+}
+
 bool Figure::init(SkeletonData* data) {
     m_data = data;
     m_pose = FigurePose(data);

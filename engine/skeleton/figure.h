@@ -33,6 +33,9 @@ public:
     static Figure* create(const std::string& skeletonFile, const std::string& atlasFile, float scale = 1.0f);
     // A figure on shared data (retained, never copied); null data gives an empty figure.
     static Figure* createWithData(SkeletonData* data);
+    // A figure on the data of `cached`; when there is none (no cached figure, or
+    // an empty one) the files are loaded instead, with a log line.
+    static Figure* createOnDataOf(const Figure* cached, const std::string& skeletonFile, const std::string& atlasFile);
 
     bool init() override { return true; }
     bool init(SkeletonData* data);

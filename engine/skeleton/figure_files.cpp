@@ -1,6 +1,7 @@
 #include "engine/skeleton/figure_files.h"
 
-#include <cstdlib>
+#include "engine/services/files/file_utils.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,15 +10,8 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string> defaultFolders() {
-    std::vector<std::string> folders;
-    for (const char* var : {"LUMAKIN_BUILD_ASSETS", "LUMAKIN_ASSETS"})
-        if (const char* dir = std::getenv(var); dir && *dir) folders.push_back(std::string(dir) + "/figures");
-    return folders;
-}
-
 std::vector<std::string>& folders() {
-    static std::vector<std::string> list = defaultFolders();
+    static std::vector<std::string> list;
     return list;
 }
 
@@ -31,6 +25,12 @@ bool isFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool climbs(const std::string& name) {
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return true;
+    return false;
+}
+
 } // namespace
 
 void FigureFiles::setSearchFolders(std::vector<std::string> list) { folders() = std::move(list); }
@@ -39,23 +39,18 @@ const std::vector<std::string>& FigureFiles::getSearchFolders() { return folders
 
 void FigureFiles::setResolver(Resolver fn) { resolver() = std::move(fn); }
 
-// A name climbing out of the folders ("../x") is never looked up in them.
-static bool climbs(const std::string& name) {
-    for (const auto& part : std::filesystem::path(name))
-        if (part == "..") return true;
-    return false;
-}
-
 std::string FigureFiles::resolve(const std::string& name) {
-    if (name.empty()) return {};
+    if (name.empty() || name.find('\0') != std::string::npos) return {};
     if (resolver()) return resolver()(name);
-    if (isFile(name)) return name;
-    if (name.front() == '/' || climbs(name)) return {};
+    if (name.front() == '/') return isFile(name) ? name : std::string();
+    if (climbs(name)) return {};
     for (const std::string& dir : folders()) {
         std::string path = dir + "/" + name;
         if (isFile(path)) return path;
     }
-    return {};
+    FileUtils& files = FileUtils::getInstance();
+    std::string path = files.fullPathForFilename("figures/" + name);
+    return path.empty() ? files.fullPathForFilename(name) : path;
 }
 
 bool FigureFiles::readText(const std::string& path, std::string& out) {

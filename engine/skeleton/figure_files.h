@@ -1,8 +1,8 @@
 #pragma once
-// Where figure files are found. Relative names are looked up in a list of
-// folders (by default the build's and the source tree's figure folders named by
-// LUMAKIN_BUILD_ASSETS and LUMAKIN_ASSETS); the app may hand the lookup to its
-// file service instead.
+// Where figure files are found. A name is looked up in the folders set here
+// first (none by default), then through the app's file search as
+// "figures/<name>" and as "<name>", so the build's generated figures resolve
+// with the default asset roots. Names that climb out ("../") are refused.
 
 #include <functional>
 #include <string>
@@ -14,14 +14,14 @@ class FigureFiles {
 public:
     using Resolver = std::function<std::string(const std::string& name)>;
 
-    // Replaces the folders searched for relative names, first match wins.
+    // Replaces the folders searched before the app's file search, first match wins.
     static void setSearchFolders(std::vector<std::string> folders);
     [[nodiscard]] static const std::vector<std::string>& getSearchFolders();
-    // Replaces the folder lookup (empty function: back to the folder list).
+    // Replaces the whole lookup (empty function: back to the rule above).
     static void setResolver(Resolver resolver);
 
-    // Full path of a figure file: the name itself when it names a file, else the
-    // first search folder holding it; empty when none does.
+    // Full path of a figure file: an absolute path that names a file as it is,
+    // else the first match of the rule above; empty when nothing matches.
     [[nodiscard]] static std::string resolve(const std::string& name);
     // Whole file into `out`; false when it cannot be read.
     static bool readText(const std::string& path, std::string& out);

@@ -274,7 +274,10 @@ int pack(std::vector<Region>& regions) {
     return y + shelf + kPadding;
 }
 
-double round4(double v) { return std::round(v * 10000) / 10000; }
+double round4(double v) {
+    const double r = std::round(v * 10000) / 10000;
+    return r == 0 ? 0.0 : r; // no "-0.0" in the files
+}
 
 const char* channelName(Channel c) {
     switch (c) {

@@ -81,6 +81,15 @@ TEST_F(AppFigures, EveryFileLoadsAndEveryNamePlaysAndMoves) {
     }
 }
 
+TEST_F(AppFigures, FoundThroughTheAppsFileSearchByDefault) {
+    FigureFiles::setSearchFolders({});
+    const std::string path = FigureFiles::resolve("girls charecter.json");
+    EXPECT_NE(path.find("/figures/girls charecter.json"), std::string::npos) << path;
+    EXPECT_TRUE(Figure::create("girls charecter.json", "girls charecter.atlas")->hasData());
+    EXPECT_EQ(FigureFiles::resolve("../figures/pelko.json"), "");
+    useAppFigures();
+}
+
 TEST_F(AppFigures, GarmentVariantsStartHiddenAndDefaultsShown) {
     struct Case {
         const char* skeleton;
@@ -122,6 +131,19 @@ TEST_F(AppFigures, PreloadTableLoadsAndFiguresShareItsData) {
     EXPECT_EQ(mascot->getSkeletonData(), cached[0]->getSkeletonData());
     EXPECT_TRUE(mascot->setAnimation(0, "Idle", true));
     EXPECT_EQ(cached[0]->getCurrentAnimationName(0), "");
+    // Without a cached figure the reader still gets a working figure, from the files.
+    struct Case {
+        const Figure* cached;
+        bool shares;
+    };
+    RefPtr<Figure> empty = Figure::createWithData(nullptr);
+    const Case cases[] = {{cached[4].get(), true}, {nullptr, false}, {empty.get(), false}};
+    for (const Case& c : cases) {
+        Figure* runner = Figure::createOnDataOf(c.cached, "pelko.json", "pelko.atlas");
+        ASSERT_TRUE(runner->hasData());
+        EXPECT_EQ(runner->getSkeletonData() == cached[4]->getSkeletonData(), c.shares);
+        EXPECT_TRUE(runner->hasAnimation("Side_Run_Step_Jump"));
+    }
 }
 
 } // namespace
