@@ -1,5 +1,5 @@
 #pragma once
-// Puts every piece of input state back to its start: dispatch switch on, no
+// Puts all input state back to its start: dispatch switch on, no
 // listeners, no queued events or fingers down, no keyboard focus, no message
 // boxes. Registered as the module's reset hook.
 

@@ -217,6 +217,14 @@ TEST_F(InputTest, CancelGoesOnlyToABoundCancelCallback) {
     InputHarness::cancelNow(3, {5, 5});
     InputHarness::moveNow(3, {6, 6});
     EXPECT_EQ(calls, (Strings{"a:b3", "b:b3", "a:c3"}));
+
+    // A began for a finger still down means its end was lost: the old touch is
+    // cancelled (for bound callbacks) before the new one starts.
+    calls.clear();
+    InputHarness::pressNow(4, {5, 5});
+    InputHarness::pressNow(4, {7, 7});
+    InputHarness::liftNow(4, {7, 7});
+    EXPECT_EQ(calls, (Strings{"a:b4", "b:b4", "a:c4", "a:b4", "b:b4", "a:e4", "b:e4"}));
 }
 
 TEST_F(InputTest, ListenersDieWithTheirNode) {
