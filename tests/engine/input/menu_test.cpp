@@ -141,3 +141,15 @@ TEST_F(MenuTest, OpacityCascadesToThePictures) {
     item->getParent()->setOpacity(150);
     EXPECT_EQ(item->getNormalImage()->getDisplayedOpacity(), 150);
 }
+
+TEST_F(MenuTest, APressWhoseLiftWasDroppedDoesNotJamTheMenu) {
+    MenuItemImage* item = addItem(scene, "item");
+    InputHarness::pressNow(0, {500, 400});
+    dispatcher()->setEnabled(false);
+    InputHarness::liftNow(0, {500, 400}); // dropped: the menu never hears of it
+    dispatcher()->setEnabled(true);
+    EXPECT_TRUE(item->isSelected());
+    InputHarness::tapNow({500, 400}, 1);
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(calls, (Strings{"item"}));
+}
