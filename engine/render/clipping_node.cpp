@@ -95,10 +95,11 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
         } else if (!any) {
             return;
         }
-        box.x0 = std::max(0, static_cast<int>(std::floor(b[0])) - 1);
-        box.y0 = std::max(0, static_cast<int>(std::floor(b[1])) - 1);
-        box.x1 = std::min(rc->pixelsWide(), static_cast<int>(std::ceil(b[2])) + 1);
-        box.y1 = std::min(rc->pixelsHigh(), static_cast<int>(std::ceil(b[3])) + 1);
+        const double w = rc->pixelsWide(), h = rc->pixelsHigh();
+        box.x0 = static_cast<int>(std::clamp(std::floor(b[0]) - 1, 0.0, w));
+        box.y0 = static_cast<int>(std::clamp(std::floor(b[1]) - 1, 0.0, h));
+        box.x1 = static_cast<int>(std::clamp(std::ceil(b[2]) + 1, 0.0, w));
+        box.y1 = static_cast<int>(std::clamp(std::ceil(b[3]) + 1, 0.0, h));
         if (box.empty()) return;
     }
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;

@@ -17,8 +17,11 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxImageSide = 8192;
+constexpr int kMaxImageSide = 4096; // text beyond this is cut rather than allocated
 constexpr float kDefaultBitmapFontSize = 22;
+
+// Boxes are kept to sane sizes (NaN counts as no box).
+float boxLength(float v) { return v > 0 ? std::min(v, 1.0e5f) : 0.0f; }
 
 void setSource(cairo_t* cr, const Color4B& c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
 
@@ -76,7 +79,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     if (!l) return nullptr;
     l->m_text = text;
     l->m_fontSize = fontSize;
-    l->m_dimensions = dimensions;
+    l->m_dimensions = {boxLength(dimensions.width), boxLength(dimensions.height)};
     l->m_hAlign = h;
     l->m_vAlign = v;
     l->setKindAndFont(LabelKind::SystemFont, font);
@@ -89,7 +92,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     if (!l) return nullptr;
     l->m_text = text;
     l->m_fontSize = fontSize;
-    l->m_dimensions = dimensions;
+    l->m_dimensions = {boxLength(dimensions.width), boxLength(dimensions.height)};
     l->m_hAlign = h;
     l->m_vAlign = v;
     l->setKindAndFont(LabelKind::TrueType, fontFile);
@@ -102,7 +105,7 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
     l->m_text = text;
     l->m_fontSize = bitmapFontSize(fntFile);
     l->m_hAlign = h;
-    l->m_maxLineWidth = std::max(0.0f, maxLineWidth);
+    l->m_maxLineWidth = boxLength(maxLineWidth);
     l->setKindAndFont(LabelKind::BitmapFont, fntFile);
     return l;
 }
@@ -152,12 +155,12 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setDimensions(float width, float height) {
-    m_dimensions = {std::max(0.0f, width), std::max(0.0f, height)};
+    m_dimensions = {boxLength(width), boxLength(height)};
     relayout();
 }
 
 void Label::setMaxLineWidth(float width) {
-    m_maxLineWidth = std::max(0.0f, width);
+    m_maxLineWidth = boxLength(width);
     relayout();
 }
 
@@ -240,7 +243,7 @@ void Label::relayout() {
     g_free(valid);
 
     const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
-    pango_layout_set_width(layout, wrapWidth > 0 ? static_cast<int>(std::min(wrapWidth, 1.0e5f) * PANGO_SCALE) : -1);
+    pango_layout_set_width(layout, wrapWidth > 0 ? static_cast<int>(wrapWidth * PANGO_SCALE) : -1);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     const TextHAlignment h = m_hAlign;
     pango_layout_set_alignment(layout, h == TextHAlignment::LEFT     ? PANGO_ALIGN_LEFT

@@ -85,10 +85,9 @@ void Sprite::setTextureRect(const Rect& rect) {
 cairo_surface_t* Sprite::tintedSurface(Color3B tint) {
     // The visible rectangle, clipped to the picture.
     const int tw = m_texture->getPixelsWide(), th = m_texture->getPixelsHigh();
-    const int x0 = std::clamp(static_cast<int>(std::floor(m_rect.origin.x)), 0, tw);
-    const int y0 = std::clamp(static_cast<int>(std::floor(m_rect.origin.y)), 0, th);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(m_rect.getMaxX())), 0, tw);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(m_rect.getMaxY())), 0, th);
+    auto pixel = [](float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
+    const int x0 = pixel(std::floor(m_rect.origin.x), tw), y0 = pixel(std::floor(m_rect.origin.y), th);
+    const int x1 = pixel(std::ceil(m_rect.getMaxX()), tw), y1 = pixel(std::ceil(m_rect.getMaxY()), th);
     if (m_tinted && m_tintedColor == tint && m_tintedRect == m_rect && m_tintedTexture == m_texture.get() &&
         m_tintedGeneration == m_texture->generation())
         return m_tinted;

@@ -110,8 +110,8 @@ Texture* Texture::createFromFile(const std::string& path, const std::string& key
 }
 
 Texture* Texture::createPlaceholder(const std::string& name, Size size) {
-    const int w = size.width >= 1 ? static_cast<int>(size.width) : 1;
-    const int h = size.height >= 1 ? static_cast<int>(size.height) : 1;
+    const int w = size.width >= 1 ? static_cast<int>(std::min(size.width, 4096.0f)) : 1;
+    const int h = size.height >= 1 ? static_cast<int>(std::min(size.height, 4096.0f)) : 1;
     Texture* t = createEmpty(w, h, name);
     if (!t) return nullptr;
     t->m_placeholder = true;
