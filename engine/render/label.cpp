@@ -59,6 +59,7 @@ public:
     }
 
     PangoLayout* layout = nullptr;
+    std::string shownText; // the text as laid out (valid UTF-8)
     cairo_surface_t* image = nullptr;
     PangoRectangle logical{};
     Size box;
@@ -174,6 +175,22 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 
 int Label::getLineCount() const { return m_text.empty() ? 0 : pango_layout_get_line_count(m_layout->layout); }
 
+Rect Label::getLetterRect(size_t index) const {
+    const std::string& text = m_layout->shownText;
+    if (index >= static_cast<size_t>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())))) return {};
+    const char* at = g_utf8_offset_to_pointer(text.c_str(), static_cast<glong>(index));
+    PangoRectangle pos{};
+    pango_layout_index_to_pos(m_layout->layout, static_cast<int>(at - text.c_str()), &pos);
+    float x = static_cast<float>(pos.x) / PANGO_SCALE, w = static_cast<float>(pos.width) / PANGO_SCALE;
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    const float top = static_cast<float>(pos.y) / PANGO_SCALE + m_layout->textTop;
+    const float h = static_cast<float>(pos.height) / PANGO_SCALE;
+    return Rect(x - m_layout->boxLeft, m_layout->box.height - top - h, w, h);
+}
+
 int Label::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(m_layout->layout); }
 
 void Label::setTextColor(const Color4B& color) {
@@ -239,8 +256,9 @@ void Label::relayout() {
 
     // Pango takes valid UTF-8 only; broken bytes show as replacement marks.
     gchar* valid = g_utf8_make_valid(m_text.data(), static_cast<gssize>(m_text.size()));
-    pango_layout_set_text(layout, valid, -1);
+    L.shownText = valid;
     g_free(valid);
+    pango_layout_set_text(layout, L.shownText.c_str(), static_cast<int>(L.shownText.size()));
 
     const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
     pango_layout_set_width(layout, wrapWidth > 0 ? static_cast<int>(wrapWidth * PANGO_SCALE) : -1);

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] TextVAlignment getVerticalAlignment() const { return m_vAlign; }
     // Number of laid-out lines.
     [[nodiscard]] int getLineCount() const;
+    // Box of the `index`-th code point in node space (y up; its advance as the
+    // width); an empty rect when the text has no such letter.
+    [[nodiscard]] Rect getLetterRect(size_t index) const;
 
     // ---- colour and effects
     // The text colour is the node colour; this also sets the text alpha.

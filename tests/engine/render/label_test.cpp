@@ -111,6 +111,21 @@ TEST_F(RenderTest, LabelBoxRules) {
     EXPECT_GT(grow->getContentSize().width, single.width * 1.5f);
     grow->setString("");
     EXPECT_EQ(grow->getContentSize(), Size(0, 0));
+
+    // Letters lie left to right inside the box, each with an advance; lines go down.
+    Label* letters = Label::createWithSystemFont("ab\nc", "arial", 24);
+    const Rect a = letters->getLetterRect(0), b = letters->getLetterRect(1), c = letters->getLetterRect(3);
+    EXPECT_GT(a.size.width, 0);
+    EXPECT_NEAR(b.getMinX(), a.getMaxX(), 0.5);
+    EXPECT_GE(a.getMinX(), 0);
+    EXPECT_LE(b.getMaxX(), letters->getContentSize().width + 0.5f);
+    EXPECT_LT(c.getMaxY(), a.getMinY() + 0.5f);
+    EXPECT_GE(c.getMinY(), -0.5f);
+    EXPECT_TRUE(letters->getLetterRect(4).isEmpty());
+    // Devanagari letters are counted in code points.
+    Label* hindi = Label::createWithSystemFont("नमस्ते", "arial", 24);
+    EXPECT_FALSE(hindi->getLetterRect(0).isEmpty());
+    EXPECT_TRUE(hindi->getLetterRect(6).isEmpty());
 }
 
 TEST_F(RenderTest, LabelAlignmentInsideItsBox) {
