@@ -5,10 +5,10 @@
 #include "core/persistent_keys.h"
 #include "core/start_rules.h"
 #include "engine/base/log.h"
-#include "engine/render/video_player.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
+#include "engine/visuals/video_player.h"
 #include "menus/MainLevelScreen.h"
 
 using namespace engine;

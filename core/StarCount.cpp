@@ -94,7 +94,7 @@ void StarCount::buildPanel() {
     addChild(characterBox, 50);
 
     settingsPanel = ProgressTimer::create(Sprite::create("Setting_Panal_panel.png"));
-    settingsPanel->setType(ProgressTimer::Type::BAR);
+    settingsPanel->setType(ProgressTimer::Type::Bar);
     settingsPanel->setMidpoint({1, 0.5f});
     settingsPanel->setBarChangeRate({1, 0});
     settingsPanel->setPercentage(100);

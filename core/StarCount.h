@@ -15,11 +15,11 @@
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/render/label.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/progress_timer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/figure.h"
+#include "engine/visuals/particle_system.h"
+#include "engine/visuals/progress_timer.h"
 
 #include "core/layout_scale.h"
 

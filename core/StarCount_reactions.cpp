@@ -107,7 +107,7 @@ void StarCount::callAnimation(Figure* figure, const char* name, bool loop) {
 // ---- falling stars and the end of the worksheet
 
 void StarCount::fullScreenPaticle() {
-    starBurst = ParticleSystemQuad::create("fallingstar.plist");
+    starBurst = ParticleSystem::create("fallingstar.plist");
     const Size win = Director::getInstance()->getWinSize();
     starBurst->setPosition({win.width / 2, win.height / 2});
     starBurst->setScale(m_scale.sx, m_scale.sy);

@@ -9,6 +9,8 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/scene_query.h"
+#include "engine/visuals/video_player.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,15 @@ TEST_P(IntroTest, SevenSecondsThenMenuOrLogin) {
     EXPECT_EQ(parent_Timer, c.wantTimer);
     EXPECT_EQ(store.getString(keys::classname_data), c.wantClassName);
     EXPECT_FALSE(isRevision);
+
+    Harness::step();
+    auto videos = findByKind(runningRoot(), "VideoPlayer");
+    ASSERT_EQ(videos.size(), 1u);
+    auto* video = static_cast<VideoPlayer*>(videos[0]);
+    EXPECT_EQ(video->getFileName(), "Varnel Tobble with SFX .m4v");
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_EQ(video->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(video->getContentSize(), (Size{1024, 768}));
 
     Harness::advanceTo(6.9);
     EXPECT_EQ(Harness::runningSceneName(), "");

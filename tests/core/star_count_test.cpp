@@ -257,6 +257,11 @@ TEST_F(OverlayTest, LevelCompleteShowsTheResultOnceWithinAndAfterTheWait) {
     EventDispatcher::getInstance()->setEnabled(false);
     star->call_level_complete();
     EXPECT_TRUE(EventDispatcher::getInstance()->isEnabled());
+    ASSERT_NE(star->starBurst, nullptr);
+    EXPECT_EQ(star->starBurst->getFileName(), "fallingstar.plist");
+    EXPECT_EQ(star->starBurst->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(star->starBurst->getLocalZOrder(), 1000);
+    EXPECT_FLOAT_EQ(star->starBurst->getDuration(), 1.5f);
     Harness::advanceTo(3.0);
     star->call_level_complete();                 // within the wait: the wait restarts
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 2);
