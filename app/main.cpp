@@ -10,6 +10,7 @@
 #include "app/window.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/input/message_box.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
@@ -81,7 +82,10 @@ int main(int argc, char** argv) {
     }
     Settings::load(opt.settingsPath.empty() ? files.getWritablePath() + "settings.ini" : opt.settingsPath);
     HostActivity::setCurrent(std::make_unique<DesktopHost>());
-    if (!offscreen) AudioEngine::getInstance().openDevice(); // offscreen: calls are only recorded
+    if (!offscreen) {
+        AudioEngine::getInstance().openDevice(); // offscreen: calls are only recorded
+        MessageBoxes::setDrawnInWindow(true);    // offscreen: boxes are only recorded
+    }
     lumakin::registerDumpFields();
 
     Renderer renderer(1024, 768);

@@ -35,7 +35,7 @@ function(lumakin_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT
-      "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets;LUMAKIN_DATA=${PROJECT_BINARY_DIR}/test-data/${name};LUMAKIN_QUIET=1")
+      "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets;LUMAKIN_DATA=${PROJECT_BINARY_DIR}/test-data/${name};LUMAKIN_QUIET=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # lumakin_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program.
