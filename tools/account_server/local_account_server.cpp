@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace account_server {
 
@@ -77,8 +78,9 @@ bool LocalAccountServer::start() {
     auto data = loadAccountData(m_options.dataDir, m_error);
     if (!data) return false;
     if (m_options.storeDir.empty()) m_options.storeDir = makeTempStoreDir();
-    if (m_options.storeDir.empty()) {
-        m_error = "cannot make a folder for uploads";
+    std::error_code ec;
+    if (m_options.storeDir.empty() || !std::filesystem::is_directory(m_options.storeDir, ec)) {
+        m_error = "no folder for uploads (--store must name an existing folder)";
         return false;
     }
 
