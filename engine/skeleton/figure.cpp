@@ -10,6 +10,12 @@
 
 namespace engine {
 
+namespace {
+// 0..1, with NaN as 0, so no colour value reaches the renderer undefined.
+float unit(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
+uint8_t byte(float v) { return static_cast<uint8_t>(unit(v) * 255.0f + 0.5f); }
+} // namespace
+
 Figure* Figure::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     RefPtr<SkeletonData> data = SkeletonData::load(skeletonFile, atlasFile, scale);
     return createWithData(data.get());
@@ -96,7 +102,7 @@ bool Figure::setSlotColor(const std::string& slot, const Color4F& color) {
         logDebug("figure: no slot \"%s\"", slot.c_str());
         return false;
     }
-    m_pose.slot(i).color = color;
+    m_pose.slot(i).color = {unit(color.r), unit(color.g), unit(color.b), unit(color.a)};
     return true;
 }
 
@@ -106,7 +112,7 @@ bool Figure::setSlotAlpha(const std::string& slot, float alpha) {
         logDebug("figure: no slot \"%s\"", slot.c_str());
         return false;
     }
-    c->a = std::clamp(alpha, 0.0f, 1.0f);
+    c->a = alpha;
     return setSlotColor(slot, *c);
 }
 
@@ -167,7 +173,6 @@ void Figure::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     if (render && !page) return;
     const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
     const Color3B tint = getDisplayedColor();
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     const auto& slots = m_data->getSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotPose& pose = m_pose.getSlots()[i];

@@ -67,7 +67,7 @@ public:
     void advance(Ticks dt);
 
     // ---- slots
-    // Overwrites a slot's colour / alpha (0..1); false for an unknown slot.
+    // Overwrites a slot's colour / alpha, each held to 0..1 (NaN as 0); false for an unknown slot.
     bool setSlotColor(const std::string& slot, const Color4F& color);
     bool setSlotAlpha(const std::string& slot, float alpha);
     [[nodiscard]] std::optional<Color4F> getSlotColor(const std::string& slot) const;

@@ -177,16 +177,19 @@ TEST_F(FigureTest, SlotsByExactName) {
         const char* slot;
         float alpha;
         bool known;
+        float stored;
     };
-    const Case cases[] = {{"Hat/Red", 1.0f, true}, {"arm", 0.0f, true}, {"Hat/red", 1.0f, false},
-                          {"Hat", 1.0f, false}, {"", 0.0f, false}};
+    const Case cases[] = {{"Hat/Red", 1.0f, true, 1.0f}, {"arm", 0.0f, true, 0.0f},   {"arm", 7.0f, true, 1.0f},
+                          {"arm", NAN, true, 0.0f},      {"Hat/red", 1.0f, false, 0}, {"Hat", 1.0f, false, 0},
+                          {"", 0.0f, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         EXPECT_EQ(figure->setSlotAlpha(c.slot, c.alpha), c.known);
-        if (c.known)
-            EXPECT_FLOAT_EQ(*figure->getSlotAlpha(c.slot), c.alpha);
-        else
+        if (c.known) {
+            EXPECT_FLOAT_EQ(*figure->getSlotAlpha(c.slot), c.stored);
+        } else {
             EXPECT_FALSE(figure->getSlotAlpha(c.slot).has_value());
+        }
     }
     EXPECT_TRUE(figure->setSlotColor("body", {0.5f, 0.25f, 1, 0.75f}));
     EXPECT_EQ(*figure->getSlotColor("body"), (Color4F{0.5f, 0.25f, 1, 0.75f}));
