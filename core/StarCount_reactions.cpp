@@ -94,7 +94,7 @@ void StarCount::Character_Animation(Figure* figure, const char* name, bool loop,
 
 void StarCount::applyAnimation(Figure* figure, const char* name, float delay, bool loop) {
     if (!figure) return;
-    figure->runAction(Sequence::create(DelayTime::create(delay),
+    figure->runAction(Sequence::create(DelayTime::create(delay > 0 ? delay : 0),
                                        CallFunc::create([figure, name, loop] { callAnimation(figure, name, loop); })));
 }
 

@@ -18,7 +18,9 @@ std::optional<InstructionLine> readLine(const engine::Value& line) {
     out.fontSize = line.at("Font_size").asInt();
     out.position = {line.at("Pos_X").asFloat(), line.at("Pos_Y").asFloat()};
     out.color = instructionColour(line.at("RED").asInt(), line.at("BLUE").asInt(), line.at("GREEN").asInt());
-    out.visibleDelay = line.at("Visible_delay").asFloat();
+    // A negative or unreadable delay from the file shows the line at once.
+    const float delay = line.at("Visible_delay").asFloat();
+    out.visibleDelay = delay > 0 ? delay : 0;
     return out;
 }
 

@@ -57,7 +57,7 @@ TEST(InstructionColour, ChannelsAreCrosswiseAndKeepTheLowByte) {
 
 TEST(InstructionLines, ReadsEveryLineInOrderWithValueConversions) {
     ValueMap root;
-    root.set("Game", entry({{"Instruction_2", line("second", 1, 2, 3, 1.0)}, {"Instruction_1", line("first", 300, 0, 0)}}));
+    root.set("Game", entry({{"Instruction_2", line("second", 1, 2, 3, 1.0)}, {"Instruction_1", line("first", 300, 0, 0, -2.0)}}));
     auto lines = instructionLinesFor(Value(root), "Game");
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 2u);
@@ -65,6 +65,7 @@ TEST(InstructionLines, ReadsEveryLineInOrderWithValueConversions) {
     EXPECT_EQ((*lines)[0].fontSize, 28); // a real read as an int loses its fraction
     EXPECT_FLOAT_EQ((*lines)[0].position.x, 512.5f);
     EXPECT_EQ((*lines)[0].color, (engine::Color3B{44, 0, 0}));
+    EXPECT_FLOAT_EQ((*lines)[0].visibleDelay, 0.0f); // a negative delay shows the line at once
     EXPECT_EQ((*lines)[1].text, "second");
     EXPECT_FLOAT_EQ((*lines)[1].visibleDelay, 1.0f);
 }

@@ -1,5 +1,7 @@
 #include "core/skeleton_caches.h"
 
+#include "core/mascot_reactions.h"
+
 #include "assets/figures/figure_preload.h"
 #include "engine/base/log.h"
 
@@ -38,5 +40,16 @@ TEST(SkeletonCaches, FiguresBuiltOnCachedDataShareItAndAMissingKeyGivesAnEmptyFi
     engine::RefPtr<engine::Figure> none = figureFromCache(skeleRendererCache, "pelkoMain2");
     EXPECT_FALSE(none->hasData());
     EXPECT_TRUE(engine::logContains("no cached figure for pelkoMain2"));
+    engine::AutoreleasePool::drain();
+}
+
+TEST(SkeletonCaches, TheMascotHoldsEveryAnimationTheOverlayPlays) {
+    useGeneratedFigures();
+    preloadSkeletonCaches();
+    engine::RefPtr<engine::Figure> mascot = figureFromCache(skeleRendererCache, "pelkoMain");
+    EXPECT_TRUE(mascot->hasAnimation("Idle"));
+    for (const ReactionTable* table : {&kHappyReaction, &kSadReaction, &kClapReaction, &kJumpReaction, &kTapReaction,
+                                       &kMascotIdle, &kBoxIdle})
+        for (const char* name : table->animations) EXPECT_TRUE(mascot->hasAnimation(name)) << name;
     engine::AutoreleasePool::drain();
 }

@@ -242,13 +242,23 @@ TEST_F(OverlayTest, RepeatedReactionRequestRunsOnceAfterTheNewest) {
     EXPECT_EQ(RandomSources::shared().draws().size(), 1u);
 }
 
-TEST_F(OverlayTest, ApplyAnimationDoesNothingOnceTheFigureIsGone) {
-    Figure* figure = Figure::create("pelko.json", "pelko.atlas");
+TEST_F(OverlayTest, ApplyAnimationChainsOnAnyFigureAndStopsWithIt) {
+    Figure* figure = figureFromCache(skeleRendererCache, "pelkoMain");
+    Figure* removed = figureFromCache(skeleRendererCache, "pelkoMain");
     star->addChild(figure);
+    star->addChild(removed);
     star->applyAnimation(figure, "Jump", 0.5f, false);
-    figure->removeFromParent();
-    Harness::advance(1.0);                       // no crash, nothing runs
-    SUCCEED();
+    star->applyAnimation(figure, "Clap", 1.0f, true);
+    star->applyAnimation(figure, "Down", -1.0f, false);  // a bad delay runs at once
+    star->applyAnimation(removed, "Jump", 0.5f, false);
+    removed->removeFromParent();
+    struct Check { double at; const char* animation; bool loop; };
+    const Check timeline[] = {{0.1, "Down", false}, {0.6, "Jump", false}, {1.1, "Clap", true}};
+    for (const Check& c : timeline) {
+        Harness::advanceTo(c.at);
+        EXPECT_EQ(figure->getCurrentAnimationName(0), c.animation) << c.at;
+        EXPECT_EQ(figure->isTrackLooping(0), c.loop) << c.at;
+    }
 }
 
 TEST_F(OverlayTest, LevelCompleteShowsTheResultOnceWithinAndAfterTheWait) {
