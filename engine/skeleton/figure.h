@@ -10,6 +10,7 @@
 #include "engine/skeleton/figure_pose.h"
 #include "engine/skeleton/skeleton_data.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +61,9 @@ public:
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
-    // Multiplies the speed of every track (0 freezes; negative counts as 0).
-    void setTimeScale(float scale) { m_timeScale = scale > 0 ? scale : 0; }
+    // Multiplies the speed of every track (0 freezes; negative, NaN and
+    // infinite scales count as 0).
+    void setTimeScale(float scale) { m_timeScale = scale > 0 && std::isfinite(scale) ? scale : 0; }
     [[nodiscard]] float getTimeScale() const { return m_timeScale; }
     // Advances track time by `dt` ticks times the time scale and poses the figure.
     void advance(Ticks dt);
