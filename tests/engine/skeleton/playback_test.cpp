@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/draw_context.h"
+#include "engine/skeleton/figure_clock.h"
 
 #include <cmath>
 #include <optional>
@@ -132,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Tracks, Playback, ::testing::ValuesIn(kTimelines), [](c
     return n;
 });
 
-TEST_F(FigureTest, LoopFlagAndDurationsAreReadable) {
+TEST_F(FigureTest, QueriesReadTheState) {
+    EXPECT_FLOAT_EQ(figure->getTimeScale(), 1.0f);
+    figure->setTimeScale(0.8f);
+    EXPECT_FLOAT_EQ(figure->getTimeScale(), 0.8f);
     figure->setAnimation(0, "Spin", true);
     EXPECT_TRUE(figure->isTrackLooping(0));
     EXPECT_FALSE(figure->isTrackLooping(1));
@@ -233,7 +237,9 @@ TEST_F(FigureTest, OnlyRunningFiguresAdvance) {
     EXPECT_DOUBLE_EQ(loose->getTrackElapsed(0), 0.0);
     EXPECT_NEAR(figure->getTrackElapsed(0), 0.5, 1e-9);
     RefPtr<Figure> keep(figure);
+    const size_t ticking = FigureClock::attachedCount();
     figure->removeFromParentAndCleanup(false);
+    EXPECT_EQ(FigureClock::attachedCount(), ticking - 1);
     director()->step(30);
     EXPECT_NEAR(figure->getTrackElapsed(0), 0.5, 1e-9);
 }
