@@ -310,3 +310,20 @@ TEST(OverlayRescale, WorksWithoutAnOverlay) {
     EXPECT_FLOAT_EQ(StarCount::rescaleImage(nullptr, 100, 100), 1.0f);
     AutoreleasePool::drain();
 }
+
+TEST_F(OverlayTest, ResultLayerCountsSecondsAndSpendsTheAllowance) {
+    struct Case { int timerAtStart; double after; int wantTimer; int wantSeconds; bool stored; };
+    const Case cases[] = {{1, 1.05, 0, 1, true}, {600, 3.05, 597, 3, true}, {0, 2.05, 0, 2, false},
+                          {-4, 2.05, -4, 2, false}};
+    for (const Case& c : cases) {
+        open("TestGame");
+        parent_Timer = c.timerAtStart;
+        Harness::advanceTo(c.after);
+        EXPECT_EQ(parent_Timer, c.wantTimer) << c.timerAtStart;
+        EXPECT_EQ(timesec, c.wantSeconds) << c.timerAtStart;
+        EXPECT_EQ(UserDefault::getInstance().hasKey("RemainTimeLimit"), c.stored) << c.timerAtStart;
+        if (c.stored) {
+            EXPECT_EQ(UserDefault::getInstance().getString("RemainTimeLimit"), std::to_string(c.wantTimer));
+        }
+    }
+}
