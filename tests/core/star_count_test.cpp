@@ -327,3 +327,29 @@ TEST_F(OverlayTest, ResultLayerCountsSecondsAndSpendsTheAllowance) {
         }
     }
 }
+
+TEST_F(OverlayTest, TapsReachThePanelButtonsAndDone) {
+    struct Case { Vec2 point; double at; const char* scene; };
+    const Case cases[] = {
+        {{300, 700}, 0.5, "MainLevelScreen"},     // Home on the open panel
+        {{510, 700}, 0.5, "ReplaceLevelScreen"},  // Replay
+    };
+    for (const Case& c : cases) {
+        open("TestGame");
+        worksheetId = 42;
+        Harness::advanceTo(c.at);
+        InputHarness::tap(c.point);
+        Harness::advance(0.4);
+        EXPECT_EQ(Harness::runningSceneName(), c.scene) << c.scene;
+    }
+    EXPECT_EQ(worksheetId, 42);
+
+    open("TestGame");
+    _errors = 2;
+    Harness::advanceTo(1.0);
+    InputHarness::tap({950, 700});
+    Harness::advance(0.1);
+    EXPECT_EQ(_errors, 0);
+    Harness::advanceTo(4.6);
+    EXPECT_TRUE(star->resultShown());
+}
