@@ -71,14 +71,22 @@ void RenderContext::fillRect(const Affine& nodeToWorld, const Rect& rect, const 
 
 // Images go out as a paint of the transformed source with no path: pixman then
 // composites straight from the picture, much faster than a filled polygon.
-void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
-                              bool flipX) {
-    if (!src || opacity == 0 || srcRect.isEmpty()) return;
+Affine RenderContext::imageTransform(const Affine& nodeToWorld, const Rect& srcRect, bool flipX) const {
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     // Texture pixels (y down from the rect's top) to node space (y up from the rect's bottom).
     const Affine texToNode{flipX ? -1.0 : 1.0, 0, 0, -1, flipX ? rx + rw : -rx, ry + rh};
-    Affine m = deviceTransform(nodeToWorld) * texToNode;
-    if (!usable(m)) return;
+    return deviceTransform(nodeToWorld) * texToNode;
+}
+
+void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
+                              bool flipX) {
+    if (!src || opacity == 0 || srcRect.isEmpty()) return;
+    paintImage(src, srcRect, imageTransform(nodeToWorld, srcRect, flipX), opacity);
+}
+
+void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity) {
+    if (!src || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
+    const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
     const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;

@@ -34,6 +34,11 @@ public:
     // rectangle (0, 0, srcRect.size) in node space, y up; mirrored when flipX.
     void drawImage(const Affine& nodeToWorld, cairo_surface_t* src, const Rect& srcRect, uint8_t opacity,
                    bool flipX = false);
+    // The map from the pixels of `srcRect` (texture pixels, y down) to target
+    // pixels that drawImage uses.
+    [[nodiscard]] Affine imageTransform(const Affine& nodeToWorld, const Rect& srcRect, bool flipX = false) const;
+    // Paints `srcRect` of `src` through `textureToDevice` (see imageTransform).
+    void paintImage(cairo_surface_t* src, const Rect& srcRect, Affine textureToDevice, uint8_t opacity);
     // Paints an image whose pixel (0, 0) lies at node point `topLeft` (y up), one
     // pixel per node unit.
     void drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity);

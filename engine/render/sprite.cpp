@@ -134,7 +134,8 @@ void Sprite::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     const Color3B tint = getDisplayedColor();
     cairo_surface_t* src = tint == Color3B::WHITE ? m_texture->surface() : tintedSurface(tint);
     if (!src) return;
-    rc->drawImage(nodeToWorld, src, m_rect, opacity, m_flipX);
+    m_resampled.paint(*rc, src, m_rect, rc->imageTransform(nodeToWorld, m_rect, m_flipX), opacity,
+                      {m_texture.get(), m_texture->generation(), m_rect, tint});
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // tinted by the node colour (multiply) and faded by its opacity. The content size
 // is the size of the shown rectangle; children sit in that content space.
 
+#include "engine/render/resampled_image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
@@ -63,6 +64,8 @@ private:
     Rect m_tintedRect;
     const Texture* m_tintedTexture = nullptr;
     uint64_t m_tintedGeneration = 0;
+
+    ResampledImage m_resampled;
 };
 
 } // namespace engine

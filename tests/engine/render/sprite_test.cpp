@@ -46,12 +46,45 @@ TEST_F(RenderTest, SpriteDrawsThroughItsFullTransform) {
         s->setScaleY(c.sy);
         s->setFlippedX(c.flipX);
         scene->addChild(s);
-        renderer.renderScene();
-        for (const Probe& p : c.probes)
-            EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected))
-                << c.what << " at " << p.at.x << "," << p.at.y << ": " << str(at(p.at.x, p.at.y));
+        // The second frame draws from the kept turned-and-scaled copy.
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.renderScene();
+            for (const Probe& p : c.probes)
+                EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected))
+                    << c.what << " frame " << frame << " at " << p.at.x << "," << p.at.y << ": " << str(at(p.at.x, p.at.y));
+        }
         s->removeFromParent();
     }
+}
+
+TEST_F(RenderTest, SteadySpriteCopiesFollowMovesAndChanges) {
+    writeQuarters("q.png", 40, 20);
+    Sprite* s = Sprite::create("q.png");
+    s->setPosition(512, 384);
+    s->setScale(2);
+    s->setRotation(90);
+    scene->addChild(s);
+    renderer.renderScene();
+    renderer.renderScene();
+    // Moved: the copy goes along.
+    s->setPosition(312, 384);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(322, 404), kRed)) << str(at(322, 404));
+    EXPECT_TRUE(near(at(522, 404), kBlack));
+    // Turned again, tinted, given another rect: drawn afresh each time.
+    s->setRotation(0);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(292, 394), kRed)) << str(at(292, 394));
+    renderer.renderScene();
+    s->setColor({0, 0, 0});
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(292, 394), kBlack));
+    s->setColor({255, 255, 255});
+    s->setTextureRect(Rect(0, 10, 20, 10)); // blue quarter, 40 x 20 on screen
+    renderer.renderScene();
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(312, 384), kBlue)) << str(at(312, 384));
+    EXPECT_TRUE(near(at(312, 400), kBlack));
 }
 
 TEST_F(RenderTest, FlatSpriteDoesNotStopLaterDrawing) {

@@ -1,0 +1,66 @@
+#include "engine/render/resampled_image.h"
+
+#include "engine/render/render_context.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Larger copies would cost more memory than the resampling saves.
+constexpr double kMaxCopyPixels = 512.0 * 512.0;
+} // namespace
+
+ResampledImage::~ResampledImage() { drop(); }
+
+void ResampledImage::drop() {
+    if (m_image) cairo_surface_destroy(m_image);
+    m_image = nullptr;
+}
+
+void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& srcRect, const Affine& m,
+                           uint8_t opacity, const ResampleKey& key) {
+    const bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+    if (plain || !std::isfinite(m.tx) || !std::isfinite(m.ty) || std::fabs(m.tx) > 1e6 || std::fabs(m.ty) > 1e6) {
+        drop();
+        rc.paintImage(src, srcRect, m, opacity);
+        return;
+    }
+    const bool same = key == m_key && m.a == m_linear[0] && m.b == m_linear[1] && m.c == m_linear[2] && m.d == m_linear[3];
+    if (!same) {
+        drop();
+        m_key = key;
+        m_linear[0] = m.a;
+        m_linear[1] = m.b;
+        m_linear[2] = m.c;
+        m_linear[3] = m.d;
+        rc.paintImage(src, srcRect, m, opacity);
+        return;
+    }
+    const double baseX = std::floor(m.tx), baseY = std::floor(m.ty);
+    // The same look as last time: make the copy.
+    if (!m_image) {
+        // The rect's corners through the turn/scale part, placed at the current fraction.
+        const Affine local{m.a, m.b, m.c, m.d, m.tx - baseX, m.ty - baseY};
+        const Rect box = transformRect(srcRect, local);
+        const double x0 = std::floor(box.getMinX()) - 1, y0 = std::floor(box.getMinY()) - 1;
+        const double x1 = std::ceil(box.getMaxX()) + 1, y1 = std::ceil(box.getMaxY()) + 1;
+        if (!((x1 - x0) * (y1 - y0) <= kMaxCopyPixels)) {
+            rc.paintImage(src, srcRect, m, opacity);
+            return;
+        }
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+        RenderContext copyCtx(copy, rc.viewSize());
+        copyCtx.paintImage(src, srcRect, Affine::translation(-x0, -y0) * local, 255);
+        m_image = copy;
+        m_offsetX = static_cast<int>(x0);
+        m_offsetY = static_cast<int>(y0);
+    }
+    const int w = cairo_image_surface_get_width(m_image), h = cairo_image_surface_get_height(m_image);
+    rc.paintImage(m_image, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                  Affine::translation(baseX + m_offsetX, baseY + m_offsetY), opacity);
+}
+
+} // namespace engine
