@@ -29,13 +29,15 @@ endfunction()
 function(lumakin_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(GTest REQUIRED)
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_env.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    LUMAKIN_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
+    LUMAKIN_TEST_BUILD_ASSETS="${PROJECT_BINARY_DIR}/assets"
+    LUMAKIN_TEST_DATA="${PROJECT_BINARY_DIR}/test-data/${name}")
   lumakin_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "LUMAKIN_ASSETS=${PROJECT_SOURCE_DIR}/assets;LUMAKIN_BUILD_ASSETS=${PROJECT_BINARY_DIR}/assets;LUMAKIN_DATA=${PROJECT_BINARY_DIR}/test-data/${name};LUMAKIN_QUIET=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # lumakin_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program.
