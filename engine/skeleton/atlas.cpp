@@ -59,6 +59,7 @@ std::optional<Atlas> Atlas::parse(const std::string& text, std::string* error) {
         } else if (word == "size") {
             int wh[2];
             if (atlas.m_pageFile.empty()) return fail(lineNo, "size before page");
+            if (sized) return fail(lineNo, "second size");
             if (!readInts(rest, 2, wh) || !rest.empty() || wh[0] == 0 || wh[1] == 0) return fail(lineNo, "bad size");
             atlas.m_pageSize = Size(static_cast<float>(wh[0]), static_cast<float>(wh[1]));
             sized = true;

@@ -27,6 +27,7 @@ const std::vector<BadText> kBadAtlases = {
     {"page without name", "page\nsize 4 4\n", "page without"},
     {"two pages", "page a.png\npage b.png\n", "second page"},
     {"zero size", "page a.png\nsize 0 4\n", "bad size"},
+    {"two sizes", "page a.png\nsize 4 4\nsize 8 8\n", "second size"},
     {"negative region", "page a.png\nsize 8 8\nregion -1 0 4 4 a\n", "bad region"},
     {"region without name", "page a.png\nsize 8 8\nregion 0 0 4 4\n", "bad region"},
     {"region off the page", "page a.png\nsize 8 8\nregion 6 0 4 4 a\n", "outside"},
