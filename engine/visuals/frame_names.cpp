@@ -53,7 +53,10 @@ std::string formatFrameName(const std::string& pattern, int number) {
         for (char f : flags)
             if (f != '#') spec += f;
         if (width > 0) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
+        if (precision >= 0) {
+            spec += '.';
+            spec += std::to_string(precision);
+        }
         spec += conv == 'u' ? 'u' : 'd';
         char buf[160];
         if (conv == 'u') std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<unsigned>(number));

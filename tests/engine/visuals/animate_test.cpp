@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         VisualsTest::SetUp();
         // Frame i is (10 * i) x 10, so the content size tells which frame shows.
-        for (int i = 1; i <= 3; ++i) writeSolid("f" + std::to_string(i) + ".png", 10 * i, 10, 1, 0, 0);
+        for (int i = 1; i <= 3; ++i) writeSolid(kFrames[static_cast<size_t>(i - 1)], 10 * i, 10, 1, 0, 0);
         writeSolid("start.png", 50, 50, 0, 0, 1);
     }
 };

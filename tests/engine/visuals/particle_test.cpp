@@ -163,6 +163,18 @@ TEST_F(VisualsTest, PositionTypeDecidesWhetherParticlesMoveWithTheNode) {
         }
         holder->removeFromParent();
     }
+
+    // Moved while emitting: the born ones stay, the next ones come from the new place.
+    ParticleSystem* moving = ParticleSystem::create("steady.plist");
+    moving->setPosition(100, 100);
+    scene->addChild(moving);
+    frames(7);
+    moving->setPosition(600, 400);
+    frames(6);
+    const std::vector<Vec2> born = moving->particleWorldPositions();
+    ASSERT_EQ(born.size(), 2u);
+    EXPECT_NEAR(born.front().y, 100, 0.01f);
+    EXPECT_NEAR(born.back().y, 400, 0.01f);
 }
 
 TEST_F(VisualsTest, DurationEndsEmissionUnlessContinuous) {

@@ -14,6 +14,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,8 +83,9 @@ inline bool near(const engine::Color4B& c, const engine::Color4B& e, int tol = 3
 }
 
 inline std::string str(const engine::Color4B& c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "(%d,%d,%d,%d)", c.r, c.g, c.b, c.a);
+    return buf;
 }
 
 inline constexpr engine::Color4B kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};
