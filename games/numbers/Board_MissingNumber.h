@@ -1,0 +1,12 @@
+#pragma once
+// The scene's entry point, as the worksheet router calls it; the game itself
+// fills in the class.
+
+namespace engine {
+class Scene;
+}
+
+class Board_MissingNumber {
+public:
+    static engine::Scene* createScene(const char*, int);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The scene's entry point, as the worksheet router calls it; the game itself
+// fills in the class.
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class new_road_select_answer {
+public:
+    static engine::Scene* createScene(std::string);
+};

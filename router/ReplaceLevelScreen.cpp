@@ -1,0 +1,210 @@
+#include "router/ReplaceLevelScreen.h"
+
+#include "core/globals.h"
+#include "core/overlay_rules.h"
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener_keyboard.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/services/random/random_sources.h"
+#include "menus/Level_Screen_A.h"
+#include "menus/Level_Screen_B.h"
+#include "menus/Level_Screen_C.h"
+#include "menus/TopicLevelScreen.h"
+#include "router/catalogue_classes.h"
+#include "router/catalogue_data.h"
+#include "router/scene_shapes.h"
+
+#include <cstdint>
+#include <iterator>
+
+using namespace engine;
+
+// The number the router was last asked for; kept after the router scene is gone.
+int routedWorksheet = 0;
+
+namespace {
+
+constexpr int kBlockSize = 100;
+constexpr float kDispatchDelay = 0.5f;
+constexpr double kFadeSeconds = 0.1;
+
+// Set by a range function when it has handed a scene to the director.
+bool rowOpened = false;
+
+int drawFor(const ::RandomDraw& draw) {
+    RandomSources& random = RandomSources::shared();
+    if (draw.source == ::RandomDraw::Arc4Random)
+        return static_cast<int>(random.arc4random() % static_cast<uint32_t>(draw.k));
+    return random.uniformInt(draw.a, draw.b);
+}
+
+// The body of every range function.
+void runCatalogueRow(int first, int n) {
+    if (n < first || n >= first + kBlockSize)
+        return;
+    const CatalogueRow* row = findCatalogueRow(n);
+    if (!row)
+        return;
+    const int r = row->random ? drawFor(*row->random) : 0;
+    const auto args = resolveArgs(*row, r);
+    if (!args) {
+        log("worksheet %d: draw %d gives no arguments", n, r);
+        return;
+    }
+    const std::string misfit = checkSceneArgs(row->sceneClass, *args);
+    if (!misfit.empty()) {
+        log("worksheet %d: %s", n, misfit.c_str());
+        return;
+    }
+    Director* director = Director::getInstance();
+    Scene* scene = SceneRegistry::create(row->sceneClass, toSceneArgs(*args));
+    if (!scene)
+        return; // the registry says why
+    if (row->fade)
+        director->replaceScene(scene, FadeTransition{kFadeSeconds});
+    else
+        director->replaceScene(scene);
+    rowOpened = true;
+}
+
+} // namespace
+
+// The range functions, one per block of 100 numbers, in block order.
+#define WORKSHEET_RANGES(X) \
+    X(1, 100) \
+    X(101, 200) \
+    X(201, 300) \
+    X(301, 400) \
+    X(401, 500) \
+    X(501, 600) \
+    X(601, 700) \
+    X(701, 800) \
+    X(801, 900) \
+    X(901, 1000) \
+    X(1001, 1100) \
+    X(1101, 1200) \
+    X(1201, 1300) \
+    X(1301, 1400) \
+    X(1401, 1500) \
+    X(1501, 1600) \
+    X(1601, 1700) \
+    X(1701, 1800) \
+    X(1801, 1900) \
+    X(1901, 2000) \
+    X(2001, 2100) \
+    X(2101, 2200) \
+    X(2201, 2300) \
+    X(2301, 2400) \
+    X(2401, 2500) \
+    X(2501, 2600) \
+    X(2601, 2700) \
+    X(2701, 2800) \
+    X(2801, 2900) \
+    X(2901, 3000) \
+    X(3001, 3100) \
+    X(3101, 3200) \
+    X(3201, 3300) \
+    X(3301, 3400) \
+    X(3401, 3500) \
+    X(3501, 3600) \
+    X(3601, 3700) \
+    X(3701, 3800) \
+    X(3801, 3900) \
+    X(3901, 4000) \
+    X(4001, 4100) \
+    X(4101, 4200) \
+    X(4201, 4300) \
+    X(4301, 4400) \
+    X(4401, 4500) \
+    X(4501, 4600) \
+    X(4601, 4700) \
+    X(4701, 4800) \
+    X(4801, 4900) \
+    X(4901, 5000) \
+    X(5001, 5100) \
+    X(5101, 5200)
+
+#define DEFINE_RANGE(first, last) \
+    void ReplaceLevelScreen::Worksheet##first##To##last(int n) { runCatalogueRow(first, n); }
+WORKSHEET_RANGES(DEFINE_RANGE)
+#undef DEFINE_RANGE
+
+namespace {
+
+using RangeFunction = void (*)(int);
+#define RANGE_ENTRY(first, last) &ReplaceLevelScreen::Worksheet##first##To##last,
+constexpr RangeFunction kRanges[] = {WORKSHEET_RANGES(RANGE_ENTRY)};
+#undef RANGE_ENTRY
+static_assert(std::size(kRanges) == 52);
+
+} // namespace
+
+Scene* ReplaceLevelScreen::createScene(int worksheet) {
+    routedWorksheet = worksheet;
+    registerCatalogueClasses();
+    Scene* scene = Scene::create();
+    scene->setName("ReplaceLevelScreen");
+    if (ReplaceLevelScreen* layer = ReplaceLevelScreen::create())
+        scene->addChild(layer);
+    return scene;
+}
+
+bool ReplaceLevelScreen::init() {
+    if (!Layer::init())
+        return false;
+    TextureCache& cache = TextureCache::getInstance();
+    cache.removeUnusedTextures();
+    cache.removeAllTextures();
+    isInfinite = false;
+    worksheetId = routedWorksheet;
+    log("Which Level You Selected == %d", routedWorksheet);
+
+    loadingPicture = Sprite::create("Loging_Screen_kor.png");
+    loadingPicture->setScale(1.0f, 1.0f);
+    loadingPicture->setPosition(512, 384);
+    addChild(loadingPicture);
+
+    scheduleOnce([this](float) { MainReplaceSceneCall(); }, "MainReplaceSceneCall", kDispatchDelay);
+    return true;
+}
+
+void ReplaceLevelScreen::MainReplaceSceneCall() {
+    const int n = routedWorksheet;
+    rowOpened = false;
+    for (size_t k = 0; k < std::size(kRanges); ++k) {
+        const uint32_t first = static_cast<uint32_t>(k * kBlockSize + 1);
+        // Unsigned, so a number below 1 matches no block.
+        if (static_cast<uint32_t>(n) - first <= kBlockSize - 1) {
+            kRanges[k](n);
+            break;
+        }
+    }
+    if (rowOpened)
+        return;
+    // Nothing opened: the picture stays, and the back key is the way out. The
+    // picker that routed here may have switched dispatching off.
+    EventDispatcher::getInstance()->setEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void ReplaceLevelScreen::onKeyReleased(int keyCode) {
+    if (keyCode != kKeyCodeBack)
+        return;
+    setKeyboardEnabled(false); // one release, one scene change
+    Scene* next = nullptr;
+    switch (levelTargetFor(subjectNo)) {
+    case LevelTarget::PickerA: next = Level_Screen_A::createScene(); break;
+    case LevelTarget::PickerB: next = Level_Screen_B::createScene(); break;
+    case LevelTarget::PickerC: next = Level_Screen_C::createScene(); break;
+    case LevelTarget::TopicChooser:
+        log("no worksheet picker for subject %d; opening the sub-topic chooser", subjectNo);
+        next = TopicLevelScreen::createScene();
+        break;
+    }
+    if (next)
+        Director::getInstance()->replaceScene(next);
+}
