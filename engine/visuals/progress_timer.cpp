@@ -52,16 +52,6 @@ Rect ProgressTimer::shownRect() const {
     return {x0 * s.width, y0 * s.height, (x1 - x0) * s.width, (y1 - y0) * s.height};
 }
 
-void ProgressTimer::setColor(const Color3B& c) {
-    Node::setColor(c);
-    if (m_sprite) m_sprite->setColor(c);
-}
-
-void ProgressTimer::setOpacity(uint8_t o) {
-    Node::setOpacity(o);
-    if (m_sprite) m_sprite->setOpacity(o);
-}
-
 void ProgressTimer::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     if (!m_sprite) return;
     RenderContext* rc = RenderContext::from(ctx);
@@ -77,7 +67,16 @@ void ProgressTimer::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     cairo_rectangle(cr, shown.origin.x, shown.origin.y, shown.size.width, shown.size.height);
     cairo_identity_matrix(cr);
     cairo_clip(cr);
+    // The sprite draws with its own colour and opacity; lend it the products for this draw.
+    const Color3B own = m_sprite->getColor();
+    const uint8_t ownOpacity = m_sprite->getOpacity();
+    const Color3B mine = getDisplayedColor();
+    m_sprite->setColor({static_cast<uint8_t>(own.r * mine.r / 255), static_cast<uint8_t>(own.g * mine.g / 255),
+                        static_cast<uint8_t>(own.b * mine.b / 255)});
+    m_sprite->setOpacity(static_cast<uint8_t>(ownOpacity * getDisplayedOpacity() / 255));
     m_sprite->draw(ctx, nodeToWorld);
+    m_sprite->setColor(own);
+    m_sprite->setOpacity(ownOpacity);
     cairo_restore(cr);
 }
 

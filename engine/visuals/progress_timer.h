@@ -6,6 +6,9 @@
 //   horizontal from the left:  midpoint (0, 0),   rate (1, 0)
 //   vertical from the bottom:  midpoint (0.5, 0), rate (0, 1)
 //   horizontal from the right: midpoint (1, 0.5), rate (1, 0)
+//
+// The picture is drawn with the sprite's own colour and opacity multiplied by
+// the timer's displayed ones (so a fading parent that cascades fades the bar).
 
 #include "engine/base/ref.h"
 #include "engine/render/sprite.h"
@@ -41,10 +44,6 @@ public:
 
     // The shown part of the content rectangle (node space, y up).
     [[nodiscard]] Rect shownRect() const;
-
-    // Colour and opacity pass on to the sprite, which draws with them.
-    void setColor(const Color3B& c) override;
-    void setOpacity(uint8_t o) override;
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
 

@@ -122,4 +122,17 @@ TEST_F(VisualsTest, BarDrawsOnlyItsShownPart) {
                 << c.what << " at " << p.at.x << "," << p.at.y << ": " << str(at(p.at.x, p.at.y));
         bar->removeFromParent();
     }
+
+    // The timer's opacity and colour act on the sprite's own.
+    ProgressTimer* faded = makeBar(*this, {0, 0}, {1, 0});
+    faded->setPosition(512, 384);
+    faded->setPercentage(100);
+    faded->setOpacity(128);
+    faded->getSprite()->setColor({255, 255, 0});
+    faded->setColor({255, 0, 255});
+    scene->addChild(faded);
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(466, 384), {128, 0, 0, 255})) << str(at(466, 384));
+    EXPECT_TRUE(near(at(558, 384), kBlack)) << str(at(558, 384));
+    EXPECT_EQ(faded->getSprite()->getOpacity(), 255);
 }
