@@ -7,7 +7,7 @@
 // A game creates one with StarCount::create() while it builds, adds it (most at
 // z 100), keeps it in a global of its own, calls the reactions on answers and,
 // once it is won, call_level_complete(). Games may move, scale or hide
-// `mascotFigure`, rewrite `instructionLabel` (after Instruction_Unschedul) and
+// `mascotFigure` (also reachable as `cornerMascot`), rewrite `instructionLabel` (after Instruction_Unschedul) and
 // hide or show `doneMenu`.
 
 #include "engine/input/event_listener_keyboard.h"
@@ -30,7 +30,7 @@ struct ReactionTable;
 class StarCount : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(StarCount)
-    // A scene holding one overlay; nothing opens it but tests.
+    // An unnamed scene holding one overlay (tests and scripted sessions; no screen opens it).
     static engine::Scene* createScene();
     bool init() override;
     ~StarCount() override;
