@@ -300,13 +300,30 @@ TEST_F(RouterTest, NumbersThatOpenNothingKeepThePicture) {
     }
 }
 
+// A class whose scene is not built yet, or whose build fails, is like a number
+// without a row, and the back key still leads out.
 TEST_F(RouterTest, AClassNotBuiltYetKeepsThePicture) {
-    SceneRegistry::add("Flash_Card", {SceneArg::Kind::Text}, nullptr);
-    route(1);
-    EXPECT_TRUE(openedScenes().empty());
-    EXPECT_TRUE(onLoadingPicture());
-    EXPECT_TRUE(logContains("not built yet: Flash_Card"));
-    EXPECT_EQ(worksheetId, 1);
+    const struct {
+        SceneFactory factory;
+        const char* logged;
+    } cases[] = {
+        {nullptr, "not built yet: Flash_Card"},
+        {[](const SceneArgs&) -> Scene* { return nullptr; }, "Which Level You Selected == 1"},
+    };
+    subjectNo = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        clearLoggedLines();
+        SceneRegistry::add("Flash_Card", {SceneArg::Kind::Text}, c.factory);
+        route(1);
+        EXPECT_TRUE(openedScenes().empty());
+        EXPECT_TRUE(onLoadingPicture());
+        EXPECT_TRUE(logContains(c.logged));
+        EXPECT_EQ(worksheetId, 1);
+        InputHarness::backKey();
+        Harness::step(2);
+        EXPECT_EQ(Harness::runningSceneName(), "Level_Screen_B");
+    }
 }
 
 TEST_F(RouterTest, RangeFunctionsRunOnlyTheirOwnBlock) {
