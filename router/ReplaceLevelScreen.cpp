@@ -61,9 +61,16 @@ void runCatalogueRow(int first, int n) {
         return;
     }
     Director* director = Director::getInstance();
-    Scene* scene = SceneRegistry::create(row->sceneClass, toSceneArgs(*args));
-    if (!scene)
-        return; // the registry says why
+    const SceneArgs sceneArgs = toSceneArgs(*args);
+    Scene* scene = SceneRegistry::create(row->sceneClass, sceneArgs);
+    if (!scene) {
+        // The registry logs an unknown class, one not built yet and misfitting
+        // arguments; a game whose own build failed is logged here.
+        const SceneClass* cls = SceneRegistry::find(row->sceneClass);
+        if (cls && cls->built() && SceneRegistry::matches(*cls, sceneArgs))
+            log("worksheet %d: %s gave no scene", n, row->sceneClass.c_str());
+        return;
+    }
     if (row->fade)
         director->replaceScene(scene, FadeTransition{kFadeSeconds});
     else

@@ -308,7 +308,7 @@ TEST_F(RouterTest, AClassNotBuiltYetKeepsThePicture) {
         const char* logged;
     } cases[] = {
         {nullptr, "not built yet: Flash_Card"},
-        {[](const SceneArgs&) -> Scene* { return nullptr; }, "Which Level You Selected == 1"},
+        {[](const SceneArgs&) -> Scene* { return nullptr; }, "worksheet 1: Flash_Card gave no scene"},
     };
     subjectNo = 2;
     for (const auto& c : cases) {
