@@ -13,6 +13,9 @@
 #include "engine/services/store/user_default.h"
 #include "engine/testing/scene_dump.h"
 #include "engine/testing/scene_query.h"
+#include "engine/visuals/particle_system.h"
+#include "engine/visuals/progress_timer.h"
+#include "engine/visuals/video_player.h"
 
 namespace lumakin {
 
@@ -28,6 +31,14 @@ void registerDumpFields() {
     });
     addDumpExtension("label", [](const Node* n, json& j) {
         if (auto* l = dynamic_cast<const Label*>(n)) j["text"] = l->getString();
+    });
+    addDumpExtension("visuals", [](const Node* n, json& j) {
+        if (auto* p = dynamic_cast<const ProgressTimer*>(n)) j["percentage"] = p->getPercentage();
+        if (auto* p = dynamic_cast<const ParticleSystem*>(n)) {
+            j["particleFile"] = p->getFileName();
+            j["active"] = p->isActive();
+        }
+        if (auto* v = dynamic_cast<const VideoPlayer*>(n)) j["videoFile"] = v->getFileName();
     });
 }
 

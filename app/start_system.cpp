@@ -1,17 +1,16 @@
 #include "app/start_system.h"
 
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
+#include "core/AppMain.h"
+#include "engine/base/log.h"
 
 namespace lumakin {
 
-// Until the system's application object is wired in, an empty named scene runs.
 void startSystem() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName("Empty");
-    engine::Director::getInstance()->runWithScene(scene);
+    if (!startLumakin()) engine::log("start-up step failed");
 }
 
-void stopSystem() {}
+void stopSystem() {
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillTerminate();
+}
 
 } // namespace lumakin
