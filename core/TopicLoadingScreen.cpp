@@ -1,0 +1,5 @@
+#include "core/TopicLoadingScreen.h"
+
+#include "core/placeholders/not_built.h"
+
+engine::Scene* TopicLoadingScreen::createScene() { return notBuiltScene("TopicLoadingScreen"); }

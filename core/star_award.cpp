@@ -1,0 +1,36 @@
+#include "core/star_award.h"
+
+#include "engine/base/log.h"
+
+#include <array>
+
+namespace {
+
+struct StarBand {
+    int maxErrors;
+    int stars;
+};
+
+//                                        up to  stars
+constexpr std::array<StarBand, 4> kBands{{{0, 5}, {2, 4}, {4, 3}, {6, 2}}};
+constexpr int kFewestStars = 1;
+
+} // namespace
+
+int starsForErrors(int errors) {
+    if (errors < 0) return kFewestStars;
+    for (const StarBand& b : kBands)
+        if (errors <= b.maxErrors) return b.stars;
+    return kFewestStars;
+}
+
+PlayAward recordPlayOfStoredUser(int worksheet, int stars, int seconds, bool freePlay) {
+    PlayAward award;
+    award.path = PlayedWorksheetData::pathOfStoredUser();
+    if (!award.path) return award;
+    PlayedWorksheetData data = PlayedWorksheetData::load(*award.path);
+    const WorksheetRecord record = data.addPlay(worksheet, stars, seconds, freePlay);
+    if (data.save(*award.path)) award.record = record;
+    engine::log("file path : %s", award.path->c_str());
+    return award;
+}
