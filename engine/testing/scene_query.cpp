@@ -52,8 +52,15 @@ std::string nodePath(const Node* node) {
     std::string path;
     for (const Node* n = node; n; n = n->getParent()) {
         std::string part = n->getName().empty() ? std::string(n->kind()) : n->getName();
-        if (n->getTag() != Node::kInvalidTag) part += "#" + std::to_string(n->getTag());
-        path = path.empty() ? part : part + "/" + path;
+        if (n->getTag() != Node::kInvalidTag) {
+            part.push_back('#');
+            part.append(std::to_string(n->getTag()));
+        }
+        if (!path.empty()) {
+            part.push_back('/');
+            part.append(path);
+        }
+        path = std::move(part);
     }
     return path;
 }
