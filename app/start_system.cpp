@@ -2,10 +2,16 @@
 
 #include "core/AppMain.h"
 #include "engine/base/log.h"
+#include "router/router_scenes.h"
 
 namespace lumakin {
 
+// The host is where every part of the system puts its scenes into the registry,
+// so the router and scripted sessions can open them by class name.
+static void registerScenes() { registerRouterScenes(); }
+
 void startSystem() {
+    registerScenes();
     if (!startLumakin()) engine::log("start-up step failed");
 }
 

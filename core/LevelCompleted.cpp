@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/next_worksheet.h"
 #include "core/persistent_keys.h"
-#include "core/placeholders/ReplaceLevelScreen.h"
+#include "router/ReplaceLevelScreen.h"
 #include "core/skeleton_caches.h"
 #include "core/star_award.h"
 #include "engine/actions/actions.h"

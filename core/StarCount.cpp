@@ -3,7 +3,7 @@
 #include "core/LevelCompleted.h"
 #include "core/globals.h"
 #include "core/overlay_rules.h"
-#include "core/placeholders/ReplaceLevelScreen.h"
+#include "router/ReplaceLevelScreen.h"
 #include "core/skeleton_caches.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"

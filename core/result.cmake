@@ -6,5 +6,5 @@ lumakin_library(core_progress
 # The result screen, its award and the progress upload.
 lumakin_library(core_result
   SOURCES LevelCompleted.cpp ProgressUpload.cpp AchivementScreen.cpp TopicLoadingScreen.cpp
-  DEPS core_progress core_navigation accounts_http engine_actions engine_input engine_render engine_visuals
+  DEPS core_progress core_navigation router accounts_http engine_actions engine_input engine_render engine_visuals
        engine_skeleton engine_audio engine_net engine_random engine_store)
