@@ -49,18 +49,18 @@ std::string formatFrameName(const std::string& pattern, int number) {
             continue;
         }
         // Rebuilt from checked parts only, so the format handed to snprintf is known.
-        std::string spec = "%";
+        std::string conversion = "%";
         for (char f : flags)
-            if (f != '#') spec += f;
-        if (width > 0) spec += std::to_string(width);
+            if (f != '#') conversion += f;
+        if (width > 0) conversion += std::to_string(width);
         if (precision >= 0) {
-            spec += '.';
-            spec += std::to_string(precision);
+            conversion += '.';
+            conversion += std::to_string(precision);
         }
-        spec += conv == 'u' ? 'u' : 'd';
+        conversion += conv == 'u' ? 'u' : 'd';
         char buf[160];
-        if (conv == 'u') std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<unsigned>(number));
-        else std::snprintf(buf, sizeof buf, spec.c_str(), number);
+        if (conv == 'u') std::snprintf(buf, sizeof buf, conversion.c_str(), static_cast<unsigned>(number));
+        else std::snprintf(buf, sizeof buf, conversion.c_str(), number);
         out += buf;
         i = j + 1;
     }
