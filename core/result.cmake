@@ -1,10 +1,12 @@
-# The progress file: its one reader and writer, for every screen and the account sync.
+# The progress file with its one reader and writer, the star award, the Next rule
+# and the upload: no screens, so the pickers, the sub-topic chooser, the
+# certificate and the account sync can link it.
 lumakin_library(core_progress
-  SOURCES PlayedWorksheetData.cpp star_award.cpp next_worksheet.cpp play_time.cpp
-  DEPS core_state accounts_protocol engine_plist engine_files engine_store)
+  SOURCES PlayedWorksheetData.cpp star_award.cpp next_worksheet.cpp play_time.cpp ProgressUpload.cpp
+  DEPS core_state accounts_http accounts_protocol engine_plist engine_files engine_store engine_net)
 
-# The result screen, its award and the progress upload.
+# The result screen.
 lumakin_library(core_result
-  SOURCES LevelCompleted.cpp ProgressUpload.cpp AchivementScreen.cpp TopicLoadingScreen.cpp
-  DEPS core_progress core_navigation router accounts_http engine_actions engine_input engine_render engine_visuals
-       engine_skeleton engine_audio engine_net engine_random engine_store)
+  SOURCES LevelCompleted.cpp AchivementScreen.cpp TopicLoadingScreen.cpp
+  DEPS core_progress core_navigation router engine_actions engine_input engine_render engine_visuals
+       engine_skeleton engine_audio engine_random engine_store)
