@@ -1,0 +1,72 @@
+#include "tests/tracing/letters/tracing_fixture.h"
+
+#include "core/skeleton_caches.h"
+#include "engine/input/input_harness.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/random/random_sources.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+std::string envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+} // namespace
+
+void TracingTest::SetUp() {
+    Harness::resetAll();
+    UserDefault::useMemoryStore();
+    const std::string build = envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS);
+    const std::string source = envOr("LUMAKIN_ASSETS", LUMAKIN_TEST_ASSETS);
+    FigureFiles::setSearchFolders({build + "/figures", source + "/figures"});
+    preloadSkeletonCaches();
+    AudioEngine::getInstance().clearCalls();
+    RandomSources::shared().reset(7);
+}
+
+void TracingTest::TearDown() { Harness::resetAll(); }
+
+Letter_Tracing* TracingTest::open(const std::string& key, int bgType) {
+    Scene* scene = Letter_Tracing::createScene(key.c_str(), bgType);
+    Director::getInstance()->replaceScene(scene);
+    Harness::step(1);
+    layer = scene->getChildrenCount() ? dynamic_cast<Letter_Tracing*>(scene->getChildren().front()) : nullptr;
+    return layer;
+}
+
+Vec2 TracingTest::dotAt(int dot) const { return layer->tracingDots[static_cast<size_t>(dot)]->getPosition(); }
+
+int TracingTest::litCount() const {
+    int n = 0;
+    for (int i = 1; i <= layer->lastDotIndex; ++i) n += layer->tracingDots[static_cast<size_t>(i)]->isVisible();
+    return n;
+}
+
+int TracingTest::effectCount(const std::string& file) {
+    int n = 0;
+    for (const AudioCall& c : AudioEngine::getInstance().calls())
+        if (c.op == AudioCall::Op::PlayEffect && c.file == file) ++n;
+    return n;
+}
+
+int TracingTest::praiseCount() {
+    int n = 0;
+    for (const char* f : {"perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg", "Excellent.ogg", "GOOD_JOB.ogg",
+                          "owsome.ogg"})
+        n += effectCount(f);
+    return n;
+}
+
+void TracingTest::traceDots(int from, int to) {
+    InputHarness::pressNow(1, dotAt(from));
+    for (int d = from; d <= to; ++d) InputHarness::moveNow(1, dotAt(d));
+    InputHarness::liftNow(1, dotAt(to));
+}

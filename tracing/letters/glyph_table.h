@@ -1,0 +1,29 @@
+#pragma once
+// Traced glyphs as data: the dot chain along the centre lines of a glyph's
+// strokes, where each stroke starts, and where its numbered badges stand. Places
+// are whole design units around the glyph centre (512, 384), before the glyph
+// offset of the scene. The glyph pictures are drawn from the same chains, so the
+// dots and the pictures always fit each other.
+
+#include <span>
+
+struct GlyphPoint {
+    short x = 0;
+    short y = 0;
+};
+
+struct GlyphEntry {
+    const char* name = "";               // for logs and the picture generator
+    std::span<const GlyphPoint> dots;    // dots 0 .. N; dot 0 is the start dot, never traced
+    std::span<const int> strokeStarts;   // 1, the first dot of each later stroke, then (as a rule) N
+    std::span<const GlyphPoint> badges;  // badge b shows the number b + 1
+    [[nodiscard]] int lastDot() const { return static_cast<int>(dots.size()) - 1; }
+};
+
+// Digit 0 .. 9; null for anything else.
+[[nodiscard]] const GlyphEntry* digitGlyph(int digit);
+// Latin letter index: 1 .. 26 capitals A .. Z, 27 .. 52 small letters a .. z.
+// Null when the index has no chain (yet).
+[[nodiscard]] const GlyphEntry* latinGlyph(int index);
+// Row of the Hindi letter table, 1 .. 47. Null when the row has no chain (yet).
+[[nodiscard]] const GlyphEntry* hindiGlyph(int index);
