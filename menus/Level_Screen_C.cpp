@@ -1,5 +1,5 @@
 #include "menus/Level_Screen_C.h"
 
-#include "core/placeholders/not_built.h"
+#include "menus/pickers/picker_entry.h"
 
-engine::Scene* Level_Screen_C::createScene() { return notBuiltScene("Level_Screen_C"); }
+engine::Scene* Level_Screen_C::createScene() { return openRegisteredPicker("Level_Screen_C"); }

@@ -1,0 +1,5 @@
+#include "menus/Level_Screen_B.h"
+
+Level_Screen_B::Level_Screen_B() : PickerFrame(themeB()) {}
+
+engine::Scene* Level_Screen_B::buildScene() { return makePickerScene<Level_Screen_B>("Level_Screen_B"); }

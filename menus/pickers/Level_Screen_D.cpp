@@ -1,0 +1,7 @@
+#include "menus/Level_Screen_D.h"
+
+Level_Screen_D::Level_Screen_D() : PickerFrame(themeD()) {}
+
+engine::Scene* Level_Screen_D::buildScene() { return makePickerScene<Level_Screen_D>("Level_Screen_D"); }
+
+engine::Scene* Level_Screen_D::createScene() { return buildScene(); }

@@ -1,0 +1,85 @@
+// Ways out of a picker: the back key and the return button to the sub-topic
+// chooser; a chosen tile on the older pickers.
+
+#include "tests/menus/pickers/picker_fixture.h"
+
+#include "core/globals.h"
+#include "engine/input/input_harness.h"
+#include "engine/render/sprite.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/testing/harness.h"
+
+using namespace engine;
+
+TEST_F(PickerTest, BackKeyLeadsToTheChooserExceptOnTheOlderPickers) {
+    const struct {
+        const char* picker;
+        const char* after;
+    } cases[] = {{"Level_Screen_A", "TopicLevelScreen"}, {"Level_Screen_B", "TopicLevelScreen"},
+                 {"Level_Screen_C", "TopicLevelScreen"}, {"Level_Screen_D", "Level_Screen_D"},
+                 {"Level_Screen_E", "Level_Screen_E"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker);
+        SetUp();
+        useSet(4);
+        storeLimit(4);
+        ASSERT_NE(open(c.picker), nullptr);
+        InputHarness::backKey();
+        Harness::step(2);
+        EXPECT_EQ(Harness::runningSceneName(), c.after);
+        TearDown();
+    }
+}
+
+TEST_F(PickerTest, ReturnButtonBouncesThenLeadsToTheChooser) {
+    for (const char* name : {"Level_Screen_A", "Level_Screen_E"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        useSet(4);
+        PickerFrame* picker = open(name);
+        ASSERT_NE(picker, nullptr);
+        tapOn(picker->returnButton());
+        EXPECT_FALSE(InputHarness::dispatchEnabled());
+        EXPECT_EQ(effectCount("Tap Button.ogg"), 1);
+        Harness::advance(1.3);
+        EXPECT_EQ(Harness::runningSceneName(), name);
+        Harness::advance(0.2);
+        EXPECT_EQ(Harness::runningSceneName(), "TopicLevelScreen");
+        TearDown();
+    }
+}
+
+TEST_F(PickerTest, OlderPickersOpenTheWorksheetOfAChosenTile) {
+    for (const char* name : {"Level_Screen_D", "Level_Screen_E"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        useSet(3);
+        storeLimit(30); // no progress file: the stored limit alone opens tiles
+        PickerFrame* picker = open(name);
+        ASSERT_NE(picker, nullptr);
+        tapOn(picker->tile(2));
+        EXPECT_EQ(whichLevel, 3);
+        EXPECT_FALSE(InputHarness::dispatchEnabled());
+        Harness::advance(0.5);
+        EXPECT_EQ(Harness::runningSceneName(), "ReplaceLevelScreen");
+        EXPECT_EQ(worksheetId, kFirstWorksheet + 2);
+        TearDown();
+    }
+}
+
+TEST_F(PickerTest, OlderPickersTakeTouchBackAfterATilePastTheSet) {
+    useSet(3);
+    storeLimit(9);
+    PickerFrame* picker = open("Level_Screen_D");
+    ASSERT_NE(picker, nullptr);
+    tapOn(picker->tile(5)); // position 6: bright by the limit, no worksheet in the set
+    EXPECT_EQ(whichLevel, 6);
+    Harness::advance(0.5);
+    EXPECT_EQ(Harness::runningSceneName(), "Level_Screen_D");
+    EXPECT_TRUE(InputHarness::dispatchEnabled());
+    EXPECT_EQ(picker->tile(5)->getScaleX(), 1.0f);
+    tapOn(picker->tile(0)); // and the picker still works
+    Harness::advance(0.5);
+    EXPECT_EQ(Harness::runningSceneName(), "ReplaceLevelScreen");
+    EXPECT_EQ(worksheetId, kFirstWorksheet);
+}
