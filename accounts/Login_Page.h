@@ -1,9 +1,3 @@
 #pragma once
-// Not built yet: opens an empty scene named after the class.
-
-#include "engine/scene/scene.h"
-
-class Login_Page {
-public:
-    static engine::Scene* createScene();
-};
+// The login form; the class lives with the account screens.
+#include "accounts/screens/Login_Page.h"

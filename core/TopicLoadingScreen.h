@@ -1,10 +1,4 @@
 #pragma once
-// The silent re-login that ends in the subject menu. Stand-in until the account
-// screens build it: an empty scene named after the class.
-
-#include "engine/scene/scene.h"
-
-class TopicLoadingScreen {
-public:
-    static engine::Scene* createScene();
-};
+// The silent re-login on the way to the subject menu; the class lives with the
+// account screens.
+#include "accounts/screens/TopicLoadingScreen.h"
