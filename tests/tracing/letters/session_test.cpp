@@ -1,0 +1,123 @@
+// Worksheet 5200 ("NUMBER_90") played as a scripted session: the router opens it,
+// synthetic touches trace the 9 and the 0 along their dots, and the result screen
+// gives five stars. The script and the screenshots stay in the test's data folder.
+
+#include "app/scene_args.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "core/LevelCompleted.h"
+#include "core/StarCount.h"
+#include "core/globals.h"
+#include "core/skeleton_caches.h"
+#include "engine/input/input_harness.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+#include "router/router_scenes.h"
+#include "tracing/letters/Letter_Tracing.h"
+#include "tracing/letters/glyph_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+// What the session needs of the host: the clock, touches, scenes and screenshots.
+class TracingBackend : public lumakin::SessionBackend {
+public:
+    void step(int frames) override { Director::getInstance()->step(frames); }
+    void touch(char phase, float x, float y) override {
+        if (phase == 'd') InputHarness::press(0, {x, y});
+        if (phase == 'm') InputHarness::move(0, {x, y});
+        if (phase == 'u') InputHarness::lift(0, {x, y});
+    }
+    void keyBack() override { InputHarness::backKey(); }
+    bool typeText(const std::string&) override { return false; }
+    bool store(const std::string&, const std::string&, const std::string&) override { return false; }
+    bool putFile(const std::string&, const std::string&, std::string& error) override {
+        error = "not here";
+        return false;
+    }
+    void seed(const std::string&, unsigned long) override {}
+    bool openScene(const std::vector<std::string>& words, std::string& error) override {
+        const SceneClass* cls = SceneRegistry::find(words[0]);
+        SceneArgs args;
+        if (!cls || !lumakin::coerceSceneArgs(*cls, {words.begin() + 1, words.end()}, args, error)) return false;
+        Scene* scene = SceneRegistry::create(words[0], args);
+        if (!scene) return false;
+        Director::getInstance()->replaceScene(scene);
+        Director::getInstance()->step(1);
+        return true;
+    }
+    bool screenshot(const std::string& path, std::string& error) override {
+        renderer.renderScene();
+        if (renderer.savePNG(path)) return true;
+        error = "cannot write " + path;
+        return false;
+    }
+    bool dump(const std::string&, std::string&) override { return false; }
+    Renderer renderer{1024, 768};
+};
+
+void addTrace(std::ostream& script, const GlyphEntry& digit, int dx, int fromDot, int toDot) {
+    for (int d = fromDot; d <= toDot; ++d) {
+        const GlyphPoint p = digit.dots[static_cast<size_t>(d)];
+        script << (d == fromDot ? "down " : "move ") << p.x + dx << ' ' << p.y << '\n';
+        if (d == fromDot) script << "move " << p.x + dx << ' ' << p.y << '\n';
+    }
+    const GlyphPoint last = digit.dots[static_cast<size_t>(toDot)];
+    script << "up " << last.x + dx << ' ' << last.y << '\n';
+}
+
+} // namespace
+
+TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
+    Harness::resetAll();
+    UserDefault::useMemoryStore();
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches();
+    registerRouterScenes();
+    registerLetterTracingScene();
+
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    const GlyphEntry& nine = *digitGlyph(9);
+    const GlyphEntry& zero = *digitGlyph(0);
+    std::ostringstream script;
+    script << "# worksheet 5200: NUMBER_90, the 9 left of the centre and the 0 right of it\n"
+           << "scene ReplaceLevelScreen 5200\nwait 0.6\n";
+    addTrace(script, nine, -125, 1, nine.lastDot());
+    addTrace(script, zero, 125, 0, 20); // the 0's start dot is the first of its stroke
+    script << "wait 0.1\nshot " << out << "/tracing_5200.png\n";
+    addTrace(script, zero, 125, 21, zero.lastDot());
+    script << "wait 4\nshot " << out << "/result_5200.png\n";
+    std::ofstream(out + "/worksheet_5200.script") << script.str();
+
+    std::istringstream in(script.str());
+    const lumakin::ParsedScript parsed = lumakin::parseScript(in);
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    TracingBackend backend;
+    const lumakin::SessionResult r = lumakin::runScript(parsed, backend);
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+
+    EXPECT_EQ(worksheetId, 5200);
+    EXPECT_EQ(Harness::runningSceneName(), "Letter_Tracing");
+    ASSERT_NE(o_letterTracing_star, nullptr);
+    EXPECT_TRUE(o_letterTracing_star->resultShown());
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 5);
+    EXPECT_TRUE(std::filesystem::exists(out + "/tracing_5200.png"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/result_5200.png"));
+    Harness::resetAll();
+}
