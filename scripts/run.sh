@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the app and runs it. Without a display it runs
-# offscreen; extra arguments go to the app (see README).
+# offscreen. When no account server is configured, the local one is started on
+# 127.0.0.1 in the background first. Extra arguments go to the app (see README).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" release
 args=("$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  case " ${args[*]:-} " in *" --offscreen "*) ;; *) args=(--offscreen "${args[@]}") ;; esac
+  case " ${args[*]:-} " in *" --offscreen "*|*" --window "*) ;; *) args=(--offscreen "${args[@]}") ;; esac
+fi
+
+# Which settings file the app will read: --settings FILE, else settings.ini in --data DIR / LUMAKIN_DATA.
+settings="" data="${LUMAKIN_DATA:-}"
+for ((i = 0; i < ${#args[@]}; i++)); do
+  case "${args[$i]}" in
+    --settings) settings="${args[$((i + 1))]:-}" ;;
+    --data) data="${args[$((i + 1))]:-}" ;;
+  esac
+done
+[ -z "$settings" ] && [ -n "$data" ] && settings="$data/settings.ini"
+configured=""
+[ -n "${LUMAKIN_SERVER_URL:-}" ] && configured=yes
+[ -n "$settings" ] && [ -f "$settings" ] && grep -qE '^\s*server_url\s*=' "$settings" && configured=yes
+if [ -z "$configured" ]; then
+  "$root/scripts/account_server.sh" >/dev/null && echo "local account server: http://127.0.0.1:8765/ (demo pupil: pupil / demo1234)"
 fi
 exec "$root/build/release/app/lumakin" "${args[@]}"
