@@ -7,7 +7,9 @@
 #include "engine/input/input_harness.h"
 #include "engine/render/sprite.h"
 #include "engine/services/audio/audio_engine.h"
+#include "engine/scene/director.h"
 #include "engine/testing/harness.h"
+#include "router/ReplaceLevelScreen.h"
 
 using namespace engine;
 
@@ -82,4 +84,26 @@ TEST_F(PickerTest, OlderPickersTakeTouchBackAfterATilePastTheSet) {
     Harness::advance(0.5);
     EXPECT_EQ(Harness::runningSceneName(), "ReplaceLevelScreen");
     EXPECT_EQ(worksheetId, kFirstWorksheet);
+}
+
+TEST_F(PickerTest, TheRoutersBackKeyLeadsToTheSubjectsPicker) {
+    const struct {
+        int subject;
+        const char* picker;
+    } cases[] = {{1, "Level_Screen_A"}, {2, "Level_Screen_B"}, {3, "Level_Screen_C"}, {6, "Level_Screen_C"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker);
+        SetUp();
+        useSet(4);
+        subjectNo = c.subject;
+        Director::getInstance()->replaceScene(ReplaceLevelScreen::createScene(99)); // a number without a game
+        Harness::advance(1);
+        InputHarness::backKey();
+        Harness::step(2);
+        ASSERT_EQ(Harness::runningSceneName(), c.picker);
+        Scene* scene = Director::getInstance()->getRunningScene();
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        EXPECT_NE(dynamic_cast<PickerFrame*>(scene->getChildren().front()), nullptr); // the picker, not a stand-in
+        TearDown();
+    }
 }
