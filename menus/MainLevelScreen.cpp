@@ -1,5 +1,5 @@
 #include "menus/MainLevelScreen.h"
 
-#include "core/placeholders/not_built.h"
+#include "menus/registered_screen.h"
 
-engine::Scene* MainLevelScreen::createScene() { return notBuiltScene("MainLevelScreen"); }
+engine::Scene* MainLevelScreen::createScene() { return openRegisteredScreen("MainLevelScreen"); }

@@ -1,5 +1,5 @@
 #include "menus/TopicLevelScreen.h"
 
-#include "core/placeholders/not_built.h"
+#include "menus/registered_screen.h"
 
-engine::Scene* TopicLevelScreen::createScene() { return notBuiltScene("TopicLevelScreen"); }
+engine::Scene* TopicLevelScreen::createScene() { return openRegisteredScreen("TopicLevelScreen"); }

@@ -1,0 +1,61 @@
+#pragma once
+// Shared set-up of the menu tests: a clean engine and
+// the hand-written syllabus and progress fixtures put into the writable folder
+// under the names the stored account data give them.
+
+#include "core/globals.h"
+#include "core/persistent_keys.h"
+#include "engine/base/log.h"
+#include "engine/input/message_box.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/store/user_default.h"
+#include "engine/testing/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace menus_test {
+
+inline const std::string kUserId = "pupil7";
+
+inline std::string fixturePath(const std::string& name) { return std::string(MENUS_TEST_DIR) + "/fixtures/" + name; }
+
+// Copies fixture `name` into the writable folder as `as`.
+inline void putFixture(const std::string& name, const std::string& as) {
+    const std::string dest = engine::FileUtils::getInstance().getWritablePath() + as;
+    std::filesystem::copy_file(fixturePath(name), dest, std::filesystem::copy_options::overwrite_existing);
+}
+
+// A pupil (or teacher) with `syllabus` as the downloaded file and `progress`
+// (may be empty: no file) as the progress file.
+inline void signIn(const std::string& syllabus, const std::string& progress, const std::string& userType = "student") {
+    engine::KeyValueStore& store = engine::UserDefault::getInstance();
+    store.setString(keys::userType, userType);
+    store.setString(keys::UserId, kUserId);
+    store.setString(keys::studentNameKey, "Asha");
+    store.setString(keys::FileName, "syllabus.plist");
+    putFixture(syllabus, "syllabus.plist");
+    const std::string progressName = (userType == "teacher" ? "PlayedWorksheetDataAtSchool" : "PlayedWorksheetDataOfUser") +
+                                     kUserId + ".plist";
+    const std::string progressPath = engine::FileUtils::getInstance().getWritablePath() + progressName;
+    std::filesystem::remove(progressPath);
+    if (!progress.empty()) putFixture(progress, progressName);
+    putFixture("TopicIconList.plist", "TopicIconList.plist");
+    putFixture("SubTopicIconList.plist", "SubTopicIconList.plist");
+}
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Harness::resetAll();
+        engine::UserDefault::useMemoryStore();
+        engine::clearLoggedLines();
+        std::filesystem::create_directories(engine::FileUtils::getInstance().getWritablePath());
+        engine::FileUtils::getInstance().setSearchPaths({engine::FileUtils::getInstance().getWritablePath()});
+    }
+    void TearDown() override { engine::Harness::resetAll(); }
+};
+
+} // namespace menus_test
