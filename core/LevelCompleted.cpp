@@ -74,7 +74,7 @@ bool LevelCompleted::init() {
     schedule([this](float) { timeCounter(); }, "timeCounter", kTickSeconds);
     schedule([this](float dt) { idleAnimation(dt); }, "idleAnimation", kIdleSeconds);
 
-    allPlayedBefore = checkSet();
+    allPlayedBefore = checkSet(PlayedWorksheetData::loadOfStoredUser());
     if (const auto at = positionInSet(selectedLevel, worksheetId)) {
         currentWorksheet = *at;
         numberLabel->setString(format("%d", *at + 1));
@@ -187,8 +187,8 @@ void LevelCompleted::disableNext() {
     nextButton->setScale(1.0f);
 }
 
-bool LevelCompleted::checkSet() {
-    const SetSummary summary = PlayedWorksheetData::loadOfStoredUser().summarise(selectedLevel, "LevelCompleted ");
+bool LevelCompleted::checkSet(const PlayedWorksheetData& file) {
+    const SetSummary summary = file.summarise(selectedLevel, "LevelCompleted ");
     setSize = summary.setSize;
     setWorksheets.fill(0);
     std::copy(summary.worksheets.begin(), summary.worksheets.end(), setWorksheets.begin());
@@ -284,11 +284,12 @@ void LevelCompleted::callStarScreen() {
 void LevelCompleted::sendStar() {
     const bool freePlay = isInfinite;
     isInfinite = false;
-    recordPlayOfStoredUser(worksheetId, starCount, timesec, freePlay);
+    const PlayAward award = recordPlayOfStoredUser(worksheetId, starCount, timesec, freePlay);
 
     animateStars();
 
-    allPlayedAfter = checkSet();
+    // The file as just written (or, when the write failed, as it still is).
+    allPlayedAfter = checkSet(award.file);
     if (allPlayedAfter && !allPlayedBefore && !m_certificateAdded) {
         if (AchivementScreen* certificate = AchivementScreen::create()) {
             addChild(certificate, kCertificateZ);

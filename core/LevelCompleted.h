@@ -24,6 +24,8 @@ class HttpClient;
 class HttpResponse;
 } // namespace engine
 
+class PlayedWorksheetData;
+
 class LevelCompleted : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(LevelCompleted)
@@ -117,8 +119,9 @@ public:
     engine::Figure* mascot = nullptr;
 
 private:
-    // Reads the progress file for the current set; returns whether all were played.
-    bool checkSet();
+    // The current set against the progress file: fills the set members and
+    // returns whether every worksheet has a record.
+    bool checkSet(const PlayedWorksheetData& file);
     void disableNext();
     void animateStars();
     engine::MenuItemImage* addPanelItem(const char* normal, const char* pressed, void (LevelCompleted::*handler)(),

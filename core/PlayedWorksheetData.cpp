@@ -3,9 +3,9 @@
 #include "accounts/protocol/account_files.h"
 #include "accounts/protocol/safe_names.h"
 #include "core/persistent_keys.h"
+#include "core/progress_plist.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
-#include "engine/services/plist/plist_file.h"
 #include "engine/services/store/user_default.h"
 #include "engine/services/value/text_convert.h"
 
@@ -49,14 +49,31 @@ std::optional<std::string> PlayedWorksheetData::pathOfStoredUser() {
 
 PlayedWorksheetData PlayedWorksheetData::parse(std::string_view bytes) {
     PlayedWorksheetData data;
-    Value root = parsePlist(bytes);
-    if (root.isMap()) {
+    if (auto doc = parseProgressDocument(bytes)) {
         data.m_state = State::Read;
-        data.m_root = std::move(root);
+        data.adopt(std::move(*doc));
     } else {
         data.m_state = State::Unreadable;
     }
     return data;
+}
+
+void PlayedWorksheetData::adopt(ProgressDocument doc) {
+    // A repeated key keeps its first place and takes the later value.
+    m_index.clear();
+    m_index.reserve(doc.entries.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < doc.entries.size(); ++i) {
+        auto [it, fresh] = m_index.try_emplace(doc.entries[i].key, kept);
+        if (fresh) {
+            if (kept != i) doc.entries[kept] = std::move(doc.entries[i]);
+            ++kept;
+        } else {
+            doc.entries[it->second] = std::move(doc.entries[i]);
+        }
+    }
+    doc.entries.resize(kept);
+    m_doc = std::move(doc);
 }
 
 PlayedWorksheetData PlayedWorksheetData::load(const std::string& path) {
@@ -82,11 +99,32 @@ std::string PlayedWorksheetData::keyFor(int worksheet) { return format("Workshee
 
 int PlayedWorksheetData::readNumber(const Value& value) { return leadingInt(value.asString()); }
 
+int PlayedWorksheetData::readNumber(const PlistScalar& value) {
+    using Kind = PlistScalar::Kind;
+    // As text: booleans read "true" / "false", which hold no digits.
+    return value.kind == Kind::True || value.kind == Kind::False ? 0 : leadingInt(value.text);
+}
+
+const ProgressEntry* PlayedWorksheetData::entryFor(int worksheet) const {
+    const auto it = m_index.find(keyFor(worksheet));
+    return it == m_index.end() ? nullptr : &m_doc.entries[it->second];
+}
+
 std::optional<WorksheetRecord> PlayedWorksheetData::record(int worksheet) const {
-    const Value* entry = m_root.find(keyFor(worksheet));
-    if (!entry || !entry->isMap()) return std::nullopt;
-    return WorksheetRecord{readNumber(entry->at("ID")), readNumber(entry->at("TotalPlayed")),
-                           readNumber(entry->at("TotalStar")), readNumber(entry->at("Duration"))};
+    const ProgressEntry* entry = entryFor(worksheet);
+    if (!entry) return std::nullopt;
+    if (entry->isRecord) {
+        const auto field = [entry](std::string_view name) {
+            for (const ProgressField& f : entry->fields)
+                if (f.key == name) return readNumber(f.value);
+            return 0;
+        };
+        return WorksheetRecord{field("ID"), field("TotalPlayed"), field("TotalStar"), field("Duration")};
+    }
+    const Value& v = entry->other;
+    if (!v.isMap()) return std::nullopt;
+    return WorksheetRecord{readNumber(v.at("ID")), readNumber(v.at("TotalPlayed")), readNumber(v.at("TotalStar")),
+                           readNumber(v.at("Duration"))};
 }
 
 WorksheetRecord PlayedWorksheetData::addPlay(int worksheet, int stars, int seconds, bool freePlay) {
@@ -94,12 +132,32 @@ WorksheetRecord PlayedWorksheetData::addPlay(int worksheet, int stars, int secon
     const WorksheetRecord now{worksheet, saturatingAdd(old.TotalPlayed, 1),
                               freePlay ? 0 : saturatingAdd(old.TotalStar, stars),
                               saturatingAdd(old.Duration, seconds)};
-    Value& entry = m_root.mapRef()[keyFor(worksheet)];
-    ValueMap& fields = entry.mapRef();  // a non-dictionary entry becomes a new record
-    fields.set("ID", now.ID);
-    fields.set("TotalPlayed", now.TotalPlayed);
-    fields.set("TotalStar", now.TotalStar);
-    fields.set("Duration", now.Duration);
+    const std::string key = keyFor(worksheet);
+    auto [it, fresh] = m_index.try_emplace(key, m_doc.entries.size());
+    if (fresh) m_doc.entries.push_back({key, true, {}, {}});
+    ProgressEntry& entry = m_doc.entries[it->second];
+    const std::pair<const char*, int> values[] = {
+        {"ID", now.ID}, {"TotalPlayed", now.TotalPlayed}, {"TotalStar", now.TotalStar}, {"Duration", now.Duration}};
+    if (!entry.isRecord && entry.other.isMap()) {
+        // A record holding more than plain values keeps them; the four become integers.
+        for (const auto& [name, n] : values) entry.other.mapRef().set(name, n);
+        return now;
+    }
+    if (!entry.isRecord) {  // something that is no record becomes a new record
+        entry.isRecord = true;
+        entry.other = Value();
+        entry.fields.clear();
+    }
+    for (const auto& [name, n] : values) {
+        PlistScalar number{PlistScalar::Kind::Integer, std::to_string(n)};
+        bool found = false;
+        for (ProgressField& f : entry.fields)
+            if (f.key == name) {
+                f.value = number;
+                found = true;
+            }
+        if (!found) entry.fields.push_back({name, std::move(number)});
+    }
     return now;
 }
 
@@ -113,7 +171,7 @@ bool PlayedWorksheetData::save(const std::string& path) {
         }
         log("progress file %s held no dictionary; kept as %s", path.c_str(), aside.c_str());
     }
-    if (!writePlist(m_root, path)) {
+    if (!files.writeStringToFile(progressDocumentText(m_doc), path)) {
         log("progress file %s: write failed", path.c_str());
         return false;
     }

@@ -11,11 +11,13 @@
 //     to "<name>.bad" (logged) before the writer puts a new one in its place.
 
 #include "core/globals.h"
+#include "core/progress_plist.h"
 #include "engine/services/value/value.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct WorksheetRecord {
@@ -62,13 +64,16 @@ public:
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] const std::string& path() const { return m_path; }
-    [[nodiscard]] const engine::ValueMap& root() const { return m_root.asMap(); }
-    [[nodiscard]] size_t recordCount() const { return m_root.size(); }
+    // Entries of the root dictionary (records and anything else the file holds).
+    [[nodiscard]] size_t recordCount() const { return m_doc.entries.size(); }
+    // The whole content as a value tree (built on each call).
+    [[nodiscard]] engine::Value toValue() const { return progressDocumentValue(m_doc); }
 
     // "Worksheet%d".
     [[nodiscard]] static std::string keyFor(int worksheet);
     // A stored value by the reading rule above.
     [[nodiscard]] static int readNumber(const engine::Value& value);
+    [[nodiscard]] static int readNumber(const PlistScalar& value);
 
     // The worksheet's record; nothing when it was never completed.
     [[nodiscard]] std::optional<WorksheetRecord> record(int worksheet) const;
@@ -92,9 +97,13 @@ public:
     [[nodiscard]] SetSummary summarise(const WorksheetSet& set, const char* logPrefix = nullptr) const;
 
 private:
+    void adopt(ProgressDocument doc);
+    [[nodiscard]] const ProgressEntry* entryFor(int worksheet) const;
+
     State m_state = State::Missing;
     std::string m_path;
-    engine::Value m_root{engine::ValueMap{}};
+    ProgressDocument m_doc;
+    std::unordered_map<std::string, size_t> m_index;  // key -> entry
 };
 
 // The number of worksheets in a set, kept so that the numbers and the next-row

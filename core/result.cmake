@@ -2,7 +2,7 @@
 # and the upload: no screens, so the pickers, the sub-topic chooser, the
 # certificate and the account sync can link it.
 lumakin_library(core_progress
-  SOURCES PlayedWorksheetData.cpp star_award.cpp next_worksheet.cpp play_time.cpp ProgressUpload.cpp
+  SOURCES PlayedWorksheetData.cpp progress_plist.cpp star_award.cpp next_worksheet.cpp play_time.cpp ProgressUpload.cpp
   DEPS core_state accounts_http accounts_protocol engine_plist engine_files engine_store engine_net)
 
 # The result screen.

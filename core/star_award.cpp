@@ -28,9 +28,10 @@ PlayAward recordPlayOfStoredUser(int worksheet, int stars, int seconds, bool fre
     PlayAward award;
     award.path = PlayedWorksheetData::pathOfStoredUser();
     if (!award.path) return award;
-    PlayedWorksheetData data = PlayedWorksheetData::load(*award.path);
-    const WorksheetRecord record = data.addPlay(worksheet, stars, seconds, freePlay);
-    if (data.save(*award.path)) award.record = record;
+    award.file = PlayedWorksheetData::load(*award.path);
+    const WorksheetRecord record = award.file.addPlay(worksheet, stars, seconds, freePlay);
+    if (award.file.save(*award.path)) award.record = record;
+    else award.file = PlayedWorksheetData::load(*award.path);
     engine::log("file path : %s", award.path->c_str());
     return award;
 }

@@ -13,9 +13,10 @@
 struct PlayAward {
     std::optional<std::string> path;        // the progress file; none for an unusable UserId
     std::optional<WorksheetRecord> record;  // the record as written; none when nothing was written
+    PlayedWorksheetData file;               // what the file holds now (the old file after a failed write)
 };
 
 // Reads the stored user's progress file, adds the play and writes the whole file
 // back (logged "file path : %s"). With an unusable UserId nothing is read or
-// written. A failed write is logged and the award goes on.
+// written. A failed write is logged and the award goes on with the file as it is.
 PlayAward recordPlayOfStoredUser(int worksheet, int stars, int seconds, bool freePlay);
