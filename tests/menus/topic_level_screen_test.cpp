@@ -78,6 +78,16 @@ TEST_F(Chooser, RowsFollowDisplayOrder) {
     EXPECT_EQ(button(c, "Capital")->getPosition(), Vec2(270, 90));
     EXPECT_EQ(button(c, "Small")->getActionTag(), button(c, "Capital")->getTag());
     EXPECT_EQ(button(c, "Capital")->getActionTag(), 0);
+
+    // Three rows fill an inner height of 660, taller than the list: centres at 550, 330, 110.
+    signIn("syllabus_revision.plist", "");
+    TopicLevelScreen* three = open(1);
+    ASSERT_EQ(three->topicButtons().size(), 3u);
+    EXPECT_EQ(three->topicList()->getInnerContainerSize().height, 660);
+    EXPECT_EQ(three->topicButtons()[0]->getPositionY(), 550);
+    EXPECT_EQ(three->topicButtons()[1]->getPositionY(), 330);
+    EXPECT_EQ(three->topicButtons()[2]->getPositionY(), 110);
+    EXPECT_EQ(three->topicRowViews()[0]->getInnerContainerSize().width, 540);
 }
 
 TEST_F(Chooser, SubTopicTapFillsSelectedLevelAndOpensThePicker) {
