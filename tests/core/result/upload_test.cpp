@@ -1,77 +1,17 @@
 // The progress upload through libcurl to a local HTTP server on 127.0.0.1 that
 // records what it receives.
+#include "tests/core/result/recording_server.h"
 #include "tests/core/result/result_fixture.h"
 
 #include "core/PlayedWorksheetData.h"
 #include "engine/services/net/curl_transport.h"
 #include "engine/services/net/http_client.h"
 
-#include <httplib.h>
-
 #include <memory>
-#include <mutex>
-#include <thread>
 
 using namespace engine;
 
 namespace {
-
-struct Received {
-    std::string path;
-    std::string contentType;
-    std::string body;
-};
-
-// Answers every upload with "stored" and keeps the raw request body. The body is
-// taken before the server's own form parsing: the content type is set aside first
-// (the request is the server's own, non-const object) so the bytes arrive as sent.
-class RecordingServer {
-public:
-    RecordingServer() {
-        m_server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
-            auto& headers = const_cast<httplib::Request&>(req).headers;
-            if (auto it = headers.find("Content-Type"); it != headers.end()) {
-                headers.emplace("X-Sent-Content-Type", it->second);
-                headers.erase(it);
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        m_server.Post("/tobbleApp/uploads/movefile.php", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(m_mutex);
-            m_received.push_back({req.path, req.get_header_value("X-Sent-Content-Type"), req.body});
-            res.set_content("stored", "text/plain");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
-    }
-    ~RecordingServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    [[nodiscard]] std::string origin() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-    [[nodiscard]] std::vector<Received> received() {
-        std::lock_guard lock(m_mutex);
-        return m_received;
-    }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::vector<Received> m_received;
-};
-
-// The upload of `fileName` holding `text`, byte for byte as the server expects it.
-std::string expectedBody(const std::string& fileName, const std::string& text) {
-    return "\r\n-----------------------------14737809831466499882746641449\r\n"
-           "Content-Disposition: form-data; name=\"mobileFile\"; filename=\"" +
-           fileName +
-           "\"\r\n"
-           "Content-Type: application/octet-stream\r\n\r\n" +
-           text + "\r\n-----------------------------14737809831466499882746641449--\r\n";
-}
 
 // The log, for failure messages.
 std::string logText() {
@@ -134,7 +74,7 @@ TEST_F(UploadTest, TheBodyIsTheFixedFormAroundTheWholeFile) {
         EXPECT_EQ(got.back().path, "/tobbleApp/uploads/movefile.php");
         EXPECT_EQ(got.back().contentType,
                   "multipart/form-data; boundary=---------------------------14737809831466499882746641449");
-        EXPECT_EQ(got.back().body, expectedBody(name, c.fileName ? fixture : ""));
+        EXPECT_EQ(got.back().body, expectedUploadBody(name, c.fileName ? fixture : ""));
         EXPECT_TRUE(logContains("upload File path : " + progressPath(name.c_str())));
         EXPECT_EQ(printedLines(),
                   (std::vector<std::string>{"Get data from server:", "stored Response Code 200   ", "OK "}));
@@ -155,7 +95,7 @@ TEST_F(UploadTest, AWonGameUploadsTheFileItJustWrote) {
     ASSERT_EQ(got.size(), 1u) << logText();
     const std::string onDisk = readBytes(progressPath());
     EXPECT_EQ(PlayedWorksheetData::parse(onDisk).record(18), (WorksheetRecord{18, 1, 4, 23}));
-    EXPECT_EQ(got[0].body, expectedBody("PlayedWorksheetDataOfUser42.plist", onDisk));
+    EXPECT_EQ(got[0].body, expectedUploadBody("PlayedWorksheetDataOfUser42.plist", onDisk));
 }
 
 TEST_F(UploadTest, ARefusedServerAddressSendsNothing) {
