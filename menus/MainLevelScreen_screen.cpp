@@ -90,7 +90,7 @@ void MainLevelScreen::LoadData() {
     subjectNames.clear();
     subjectIds.clear();
     for (const SubjectEntry& subject : SyllabusData::readStored().subjects()) {
-        log("subject name[%zu] ::: %s", subjectNames.size(), subject.name.c_str());
+        log("subject name[%d] ::: %s", static_cast<int>(subjectNames.size()), subject.name.c_str());
         log("subject No ::: %d", subject.subjectId);
         subjectNames.push_back(subject.name);
         subjectIds.push_back(subject.subjectId);

@@ -171,7 +171,7 @@ void MainLevelScreen::achivementAction() {
 
 void MainLevelScreen::logoutAction() {
     Tap_Sound();
-    if (parentPasswordGate()) return;
+    if (parentPasswordGate() || m_leaving) return;
     const LayoutScale scale = LayoutScale::current();
     logoutItem->runAction(Sequence::create(ScaleTo::create(0.1f, 0.65f), ScaleTo::create(0.1f, 0.7f)));
     logoutCurtainMenu->runAction(MoveTo::create(0.1f, scale.at(512, 384)));

@@ -203,7 +203,7 @@ SubjectSyllabus SyllabusData::subject(int subjectId, const IconLists& icons, con
     // A mark counts only where the screens can show it.
     out.revisionAvailable = false;
     for (size_t t = 0; t < out.topics.size(); ++t) {
-        log("Topic[%zu] == %s", t, out.topics[t].name.c_str());
+        log("Topic[%d] == %s", static_cast<int>(t), out.topics[t].name.c_str());
         for (const SubTopicEntry& sub : out.topics[t].subtopics)
             if (sub.filled() && sub.needsRevision) out.revisionAvailable = true;
     }

@@ -261,7 +261,8 @@ int TopicLevelScreen::placeRows() {
         const float y = height - (static_cast<float>(m) * kRowHeight + kRowHeight / 2);
         topicRowViews_[t]->setPosition({480, y});
         topicButtons_[t]->setPosition({100, y});
-        log("Topic[%zu] == %s == Vec2(POSX*%.0f,POSY*%.0f)", t, m_syllabus.topics[t].name.c_str(), 100.0, y);
+        log("Topic[%d] == %s == Vec2(POSX*%.0f,POSY*%.0f)", static_cast<int>(t), m_syllabus.topics[t].name.c_str(), 100.0,
+            static_cast<double>(y));
         ++m;
     }
     return shown;
