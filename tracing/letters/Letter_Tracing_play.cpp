@@ -50,10 +50,12 @@ void Letter_Tracing::onTouchMoved(Touch* touch, Event*) {
     const int last = lastDotIndex;
     if (last < 1) return;
     const Rect finger = fingerMarker->getBoundingBox();
+    // The lit dots are always a prefix of the chain, so only the first unlit dot
+    // can pass; the cheap visibility tests go before the box test.
     for (int i = 0; i < last; ++i) {
         Sprite* next = tracingDots[static_cast<size_t>(i + 1)];
-        if (!next->getBoundingBox().intersectsRect(finger)) continue;
         if (!tracingDots[static_cast<size_t>(i)]->isVisible() || next->isVisible()) continue;
+        if (!next->getBoundingBox().intersectsRect(finger)) continue;
         lightDot(i + 1);
         if (i + 1 == last) finishGlyph();
         endStrokeAt(i + 1);

@@ -6,7 +6,9 @@
 #include "core/globals.h"
 #include "tracing/letters/glyph_table.h"
 
+#include "engine/base/log.h"
 #include "engine/render/clipping_node.h"
+#include "engine/services/audio/audio_engine.h"
 #include "engine/render/sprite.h"
 
 #include <vector>
@@ -86,6 +88,17 @@ TEST_F(TracingTest, EveryNumberBuildsOneChain) {
         EXPECT_STREQ(layer->maskClip->kind(), "ClippingNode");
         EXPECT_EQ(layer->currentStroke, 0);
         EXPECT_FALSE(layer->hintHand->isVisible());
+        // And the whole chain can be traced: one completion, at its last dot.
+        const int strokeEnds = static_cast<int>(starts.size()) - 1; // every later entry ends a stroke
+        clearLoggedLines();
+        AudioEngine::getInstance().clearCalls();
+        traceDotsDirect(1, expectedLast - 1);
+        EXPECT_FALSE(logContains("Tracing Over"));
+        traceDotsDirect(expectedLast, expectedLast);
+        EXPECT_EQ(litCount(), expectedLast);
+        EXPECT_TRUE(logContains("Tracing Over"));
+        EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 1);
+        EXPECT_EQ(layer->currentStroke, strokeEnds);
     }
 }
 

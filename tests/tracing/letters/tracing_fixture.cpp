@@ -2,6 +2,7 @@
 
 #include "core/skeleton_caches.h"
 #include "engine/input/input_harness.h"
+#include "engine/input/touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
@@ -69,4 +70,15 @@ void TracingTest::traceDots(int from, int to) {
     InputHarness::pressNow(1, dotAt(from));
     for (int d = from; d <= to; ++d) InputHarness::moveNow(1, dotAt(d));
     InputHarness::liftNow(1, dotAt(to));
+}
+
+void TracingTest::traceDotsDirect(int from, int to) {
+    const Director* d = Director::getInstance();
+    Touch touch(1, d->convertToUI(dotAt(from)), dotAt(from));
+    ASSERT_TRUE(layer->onTouchBegan(&touch, nullptr));
+    for (int i = from; i <= to; ++i) {
+        touch.moveTo(d->convertToUI(dotAt(i)), dotAt(i));
+        layer->onTouchMoved(&touch, nullptr);
+    }
+    layer->onTouchEnded(&touch, nullptr);
 }

@@ -24,6 +24,8 @@ protected:
     [[nodiscard]] static int praiseCount();
     // One touch delivered at once: down on `from`, one move onto each dot `from` .. `to`, up.
     void traceDots(int from, int to);
+    // The same moves handed to the layer's handlers directly (many scenes, no dispatch).
+    void traceDotsDirect(int from, int to);
 
     Letter_Tracing* layer = nullptr;
 };
