@@ -2,13 +2,25 @@
 
 #include "core/AppMain.h"
 #include "engine/base/log.h"
+#include "accounts/screens/account_scenes.h"
+#include "core/achievement_scenes.h"
+#include "menus/menu_scenes.h"
+#include "menus/pickers/picker_scenes.h"
 #include "router/router_scenes.h"
+#include "tracing/letters/Letter_Tracing.h"
 
 namespace lumakin {
 
 // The host is where every part of the system puts its scenes into the registry,
 // so the router and scripted sessions can open them by class name.
-static void registerScenes() { registerRouterScenes(); }
+static void registerScenes() {
+    registerRouterScenes(); // first: every catalogue class as not built yet
+    registerMenuScenes();
+    registerPickerScenes();
+    registerAccountScenes();
+    registerAchievementScenes();
+    registerLetterTracingScene();
+}
 
 void startSystem() {
     registerScenes();
