@@ -148,6 +148,18 @@ TEST_F(LoginTest, ALocalProgressFileIsUploadedThenFetchedBack) {
     EXPECT_EQ(requests(), want);
 }
 
+TEST_F(LoginTest, AnAccountFileOutsideHttpFailsAsADownloadErrorAndBringsAFreshForm) {
+    login("fileurl", "demo1234");
+    EXPECT_TRUE(hasBox("Download error please try again.", "Error"));
+    EXPECT_TRUE(engine::logContains("Ohh Error 1............."));
+    ASSERT_NE(screen<Login_Page>(), nullptr);
+    EXPECT_TRUE(touchIsOn()) << "the fresh form takes input";
+    EXPECT_FALSE(exists(writable() + "syllabus_nursery.plist"));
+    EXPECT_EQ(kv().getString("classname_data"), "Nursery") << "the stored keys stay";
+    const std::vector<std::string> want = {"GET login -> 200"};
+    EXPECT_EQ(requests(), want) << "nothing fetched from a file: address";
+}
+
 TEST_F(LoginTest, TeacherLoginKeepsThePupilListAndForgetsTheClassName) {
     login("teacher", "demo1234");
     ASSERT_EQ(where(), Lands::PupilList);
