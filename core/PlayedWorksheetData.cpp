@@ -18,6 +18,7 @@ namespace {
 
 // Elements 0 and 1 hold the count and "Last Played"; the link follows the numbers.
 constexpr int kMaxSetSize = kSelectedLevelSize - 3;
+constexpr int kMaxAsideCopies = 20;
 
 int saturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
@@ -164,8 +165,10 @@ WorksheetRecord PlayedWorksheetData::addPlay(int worksheet, int stars, int secon
 bool PlayedWorksheetData::save(const std::string& path) {
     FileUtils& files = FileUtils::getInstance();
     if (m_state == State::Unreadable && files.isFileExist(path)) {
-        const std::string aside = path + ".bad";
-        if (!files.renameFile(path, aside)) {
+        // An earlier copy set aside stays too: the first free "<path>.bad", ".bad2", ...
+        std::string aside = path + ".bad";
+        for (int n = 2; files.isFileExist(aside) && n <= kMaxAsideCopies; ++n) aside = format("%s.bad%d", path.c_str(), n);
+        if (files.isFileExist(aside) || !files.renameFile(path, aside)) {
             log("progress file %s holds no dictionary and cannot be moved aside; not written", path.c_str());
             return false;
         }

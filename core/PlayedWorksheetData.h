@@ -9,6 +9,7 @@
 //   - a missing file, or one whose root dictionary is empty, has no records;
 //   - a file that exists but is no dictionary reads as empty, and is moved aside
 //     to "<name>.bad" (logged) before the writer puts a new one in its place.
+// Files are written atomically (a temporary file in the same folder, renamed).
 
 #include "core/globals.h"
 #include "core/progress_plist.h"
@@ -85,8 +86,9 @@ public:
     WorksheetRecord addPlay(int worksheet, int stars, int seconds, bool freePlay);
 
     // Writes the whole dictionary to `path` atomically. When the file read at load
-    // time was unreadable it is first renamed to "<path>.bad"; if that fails
-    // nothing is written, so it is never replaced unseen. False when not written.
+    // time was unreadable it is first renamed to "<path>.bad" (".bad2", ... when
+    // that is taken); if that fails nothing is written, so it is never replaced
+    // unseen. False when not written.
     bool save(const std::string& path);
     // The same to the path it was loaded from.
     bool save() { return save(m_path); }

@@ -140,6 +140,12 @@ TEST_F(ProgressFileTest, AFileThatCannotBeReadIsMovedAsideNotReplaced) {
         EXPECT_EQ(now.recordCount(), 1u);
         std::filesystem::remove(path + ".bad");
     }
+    // A copy set aside earlier is kept as well.
+    writeBytes(path + ".bad", "first");
+    writeBytes(path, "second");
+    EXPECT_TRUE(recordPlayOfStoredUser(17, 5, 10, false).record);
+    EXPECT_EQ(readBytes(path + ".bad"), "first");
+    EXPECT_EQ(readBytes(path + ".bad2"), "second");
 }
 
 TEST_F(ProgressFileTest, AnEmptyDictionaryIsReadNotMovedAside) {
