@@ -85,7 +85,7 @@ TEST_F(MainMenu, ButtonsAndTheirRestingPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness::resetAll();
+        resetMenus();
         registerMenuScenes();
         signIn("syllabus_basic.plist", "", c.userType);
         isRevision = c.revision;
@@ -170,7 +170,7 @@ TEST_F(MainMenu, UsedUpAllowanceGates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness::resetAll();
+        resetMenus();
         registerMenuScenes();
         signIn("syllabus_basic.plist", "");
         parent_Timer = 0;
@@ -230,7 +230,7 @@ TEST_F(MainMenu, LogoutConfirmation) {
     } cases[] = {{"student", "Login_Page"}, {"teacher", "TeacherLogin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userType);
-        Harness::resetAll();
+        resetMenus();
         registerMenuScenes();
         signIn("syllabus_basic.plist", "", c.userType);
         UserDefault::getInstance().setString(keys::classname_data, "senior KG");

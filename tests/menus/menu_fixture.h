@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace menus_test {
 
@@ -46,16 +48,30 @@ inline void signIn(const std::string& syllabus, const std::string& progress, con
     putFixture("SubTopicIconList.plist", "SubTopicIconList.plist");
 }
 
+// A folder of this process's own: test cases of one program may run side by side.
+inline std::string processDataDir() {
+    const char* base = std::getenv("LUMAKIN_DATA");
+    return std::string(base ? base : "/tmp") + "/menus-" + std::to_string(::getpid());
+}
+
+// A clean engine with an empty memory store and this process's writable folder.
+inline void resetMenus() {
+    engine::Harness::resetAll();
+    engine::UserDefault::useMemoryStore();
+    engine::clearLoggedLines();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(processDataDir());
+    files.setSearchPaths({files.getWritablePath()});
+}
+
 class MenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { resetMenus(); }
+    void TearDown() override {
         engine::Harness::resetAll();
-        engine::UserDefault::useMemoryStore();
-        engine::clearLoggedLines();
-        std::filesystem::create_directories(engine::FileUtils::getInstance().getWritablePath());
-        engine::FileUtils::getInstance().setSearchPaths({engine::FileUtils::getInstance().getWritablePath()});
+        std::error_code ignored;
+        std::filesystem::remove_all(processDataDir(), ignored);
     }
-    void TearDown() override { engine::Harness::resetAll(); }
 };
 
 } // namespace menus_test

@@ -105,7 +105,7 @@ TEST_F(Chooser, SubTopicTapFillsSelectedLevelAndOpensThePicker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subtopic);
-        Harness::resetAll();
+        resetMenus();
         registerMenuScenes();
         signIn("syllabus_basic.plist", "");
         TopicLevelScreen* chooser = open(c.subject);
@@ -168,7 +168,7 @@ TEST_F(Chooser, RevisionModeOffersWhatNeedsRevision) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        Harness::resetAll();
+        resetMenus();
         registerMenuScenes();
         MessageBoxes::clearRecord();
         signIn("syllabus_revision.plist", c.progress);
@@ -178,7 +178,7 @@ TEST_F(Chooser, RevisionModeOffersWhatNeedsRevision) {
         EXPECT_EQ(MessageBoxes::record().empty(), !c.message);
     }
     // No sub-topic to revise at all: the message, and an empty list.
-    Harness::resetAll();
+    resetMenus();
     registerMenuScenes();
     MessageBoxes::clearRecord();
     signIn("syllabus_basic.plist", "");
