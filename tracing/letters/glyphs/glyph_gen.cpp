@@ -7,7 +7,7 @@
 // - The pieces every glyph shares: "TracingDot.png" (white, tinted by the scene),
 //   "Brastel Hand.png" (fingertip at the sprite's anchor 0.1, 0.9) and the
 //   badges "playarea_number1.png" .. "playarea_number14.png".
-// - The tracing sheets of the background types 1, 2 and 4. The engine reads a
+// - The tracing sheets of the background types 1 to 4. The engine reads a
 //   picture by its content, so the sheet named ".jpg" is written as PNG data.
 
 #include "tracing/letters/glyph_pictures.h"
@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kGlyphPicture = 440; // square, centred on the design centre
 constexpr double kStrokeWidth = 56;
+constexpr double kHindiStrokeWidth = 44; // Hindi dots are drawn smaller
 constexpr double kBorderWidth = 6;
 constexpr double kGuideDot = 6;
 constexpr double kGuideGap = 13;
@@ -79,13 +80,13 @@ void strokePaths(cairo_t* cr, const std::vector<GlyphStrokePath>& paths, double 
     cairo_stroke(cr);
 }
 
-bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index, const GlyphEntry& entry) {
+bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index, const GlyphEntry& entry, double width) {
     const std::vector<GlyphStrokePath> paths = glyphStrokePaths(entry);
     bool ok = true;
     {
         Canvas white(kGlyphPicture, kGlyphPicture);
         setColour(white.cr(), {1, 1, 1, 1});
-        strokePaths(white.cr(), paths, kStrokeWidth);
+        strokePaths(white.cr(), paths, width);
         ok = white.save(dir + glyphPictureName(names.white, index)) && ok;
     }
     {
@@ -101,9 +102,9 @@ bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index
         Canvas border(kGlyphPicture, kGlyphPicture);
         cairo_t* cr = border.cr();
         setColour(cr, {0.16, 0.22, 0.5, 1});
-        strokePaths(cr, paths, kStrokeWidth + 2 * kBorderWidth);
+        strokePaths(cr, paths, width + 2 * kBorderWidth);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        strokePaths(cr, paths, kStrokeWidth);
+        strokePaths(cr, paths, width);
         ok = border.save(dir + glyphPictureName(names.border, index)) && ok;
     }
     return ok;
@@ -231,7 +232,7 @@ int main(int argc, char** argv) {
     int drawn = 0;
     auto glyph = [&](int kind, int index, const GlyphEntry* entry) {
         if (!entry) return;
-        ok = drawGlyph(dir, *glyphPictureNames(kind), index, *entry) && ok;
+        ok = drawGlyph(dir, *glyphPictureNames(kind), index, *entry, kind == 4 ? kHindiStrokeWidth : kStrokeWidth) && ok;
         ++drawn;
     };
     for (int d = 0; d <= 9; ++d) glyph(3, d, digitGlyph(d));
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
     const Sheet sheets[] = {
         {"Letter_Tracing_BG.png", {0.55, 0.78, 0.96, 1}, {0.72, 0.9, 0.62, 1}, {1, 1, 1, 0.35}, false},
         {"Identify_Color_BG.png", {1.0, 0.86, 0.7, 1}, {0.98, 0.7, 0.72, 1}, {1, 1, 0.85, 0.4}, false},
+        {"A_BG.png", {0.8, 0.92, 0.78, 1}, {0.62, 0.82, 0.95, 1}, {1, 1, 1, 0.35}, false},
         {"tracing_three_line_bg.jpg", {0.99, 0.97, 0.9, 1}, {0.96, 0.93, 0.84, 1}, {0, 0, 0, 0}, true},
     };
     for (const Sheet& s : sheets) ok = drawSheet(dir, s) && ok;
