@@ -1,0 +1,38 @@
+#pragma once
+// Drawing pieces every painter shares: colours, rounded shapes, text and the
+// symbols on buttons and badges.
+
+#include "assets/pictures/generator/picture_recipe.h"
+
+#include <cairo.h>
+
+#include <string>
+
+namespace pictures {
+
+void setColour(cairo_t* cr, Rgb c);
+// Towards black (f < 1) or towards white (f > 1, up to 2 = white); alpha kept.
+[[nodiscard]] Rgb shade(Rgb c, double f);
+[[nodiscard]] Rgb withAlpha(Rgb c, double a);
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void circle(cairo_t* cr, double cx, double cy, double r);
+// A five-pointed star path, one point straight up.
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
+// Fill the current path, then stroke it with `line` at `width`; the path is consumed.
+void fillAndStroke(cairo_t* cr, Rgb fill, Rgb line, double width);
+// A vertical wash over the whole target.
+void wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
+
+// Bold rounded-looking text centred on (cx, cy), shrunk to fit `maxWidth`.
+void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink,
+                 double maxWidth = 0, Rgb outline = {0, 0, 0, 0}, double outlineWidth = 0);
+
+// A symbol fitting a box of side `s` centred on (cx, cy).
+void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb ink);
+
+// A fluffy cloud centred on (cx, cy), `w` wide.
+void cloud(cairo_t* cr, double cx, double cy, double w, Rgb colour);
+
+} // namespace pictures

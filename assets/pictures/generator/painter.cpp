@@ -1,0 +1,287 @@
+// The plain kinds: cards, buttons, captions, fields, stars, badges, arrows,
+// frames, lines, shadows, veils and rays. Scenery, tiles and figures are in
+// paint_motifs.cpp.
+
+#include "assets/pictures/generator/painter.h"
+
+#include "assets/pictures/generator/paint_tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pictures {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Drop shadows are a soft dark copy a few pixels lower.
+constexpr Rgb kShadow{0.1, 0.15, 0.25, 0.22};
+
+void paintVeil(cairo_t* cr, const Recipe& r) {
+    setColour(cr, r.fill);
+    cairo_paint(cr);
+}
+
+void paintRays(cairo_t* cr, const Recipe& r) {
+    const double cx = r.width / 2.0, cy = r.height / 2.0, R = std::hypot(cx, cy);
+    constexpr int kRays = 16;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = i * 2 * kPi / kRays;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, R, a, a + kPi / kRays);
+        cairo_close_path(cr);
+    }
+    // The rays fade towards the edge so the picture's square never shows.
+    cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::min(cx, cy));
+    cairo_pattern_add_color_stop_rgba(fade, 0, r.fill.r, r.fill.g, r.fill.b, r.fill.a);
+    cairo_pattern_add_color_stop_rgba(fade, 0.7, r.fill.r, r.fill.g, r.fill.b, r.fill.a * 0.6);
+    cairo_pattern_add_color_stop_rgba(fade, 1, r.fill.r, r.fill.g, r.fill.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+}
+
+Box cardOf(const Recipe& r) {
+    if (r.card.w > 0 && r.card.h > 0) return r.card;
+    const double m = std::max(3.0, std::min(r.width, r.height) * 0.04);
+    return {m, m, r.width - 2 * m, r.height - 2 * m - 3};
+}
+
+void paintPanel(cairo_t* cr, const Recipe& r) {
+    if (r.motif != Motif::None && r.motif != Motif::Certificate) paintScenery(cr, r);
+    const Box c = cardOf(r);
+    const double radius = std::min({28.0, c.w / 4, c.h / 3});
+    const double border = std::clamp(std::min(c.w, c.h) * 0.05, 2.0, 8.0);
+
+    roundedRect(cr, c.x, c.y + 4, c.w, c.h, radius);
+    setColour(cr, withAlpha(kShadow, kShadow.a * r.fill.a));
+    cairo_fill(cr);
+    roundedRect(cr, c.x, c.y, c.w, c.h, radius);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, c.y, 0, c.y + c.h);
+    const Rgb top = shade(r.fill, 1.12), bottom = shade(r.fill, 0.94);
+    cairo_pattern_add_color_stop_rgba(body, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(body, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, r.accent);
+    cairo_set_line_width(cr, border);
+    cairo_stroke(cr);
+
+    if (!r.text.empty()) {
+        // A title band across the top of the card.
+        const double band = std::min(c.h * 0.3, r.motif == Motif::Certificate ? 120.0 : 90.0);
+        cairo_save(cr);
+        roundedRect(cr, c.x + border / 2, c.y + border / 2, c.w - border, c.h - border, radius - border / 2);
+        cairo_clip(cr);
+        cairo_rectangle(cr, c.x, c.y, c.w, band);
+        setColour(cr, r.accent);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        const Rgb ink = r.motif == Motif::Certificate ? Rgb{0.55, 0.3, 0.05} : r.ink;
+        centredText(cr, r.text, c.x + c.w / 2, c.y + band / 2 + 2, band * 0.48, ink, c.w * 0.8);
+    }
+    for (const Box& w : r.wells) {
+        roundedRect(cr, w.x, w.y, w.w, w.h, std::min(16.0, w.h / 2));
+        fillAndStroke(cr, shade(r.fill, 0.72), Rgb{1, 1, 1, 0.5}, 2);
+    }
+    if (r.symbol != Symbol::None) {
+        const double band = r.text.empty() ? 0 : std::min(c.h * 0.3, 90.0);
+        drawSymbol(cr, r.symbol, c.x + c.w / 2, c.y + band + (c.h - band) * 0.4, (c.h - band) * 0.4, r.ink);
+    }
+    if (r.motif == Motif::Certificate) paintScenery(cr, r);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const Box& h : r.holes) {
+        roundedRect(cr, h.x, h.y, h.w, h.h, std::min(16.0, h.h / 2));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void paintButton(cairo_t* cr, const Recipe& r) {
+    const double s = std::min(r.width, r.height);
+    const double cx = r.width / 2.0, cy = r.height / 2.0 - s * 0.02;
+    const double R = s * (r.pressed ? 0.44 : 0.46);
+    const Rgb fill = r.pressed ? shade(r.fill, 0.82) : r.fill;
+    circle(cr, cx, cy + s * 0.035, R);
+    setColour(cr, kShadow);
+    cairo_fill(cr);
+    circle(cr, cx, cy, R);
+    setColour(cr, r.accent);
+    cairo_fill(cr);
+    circle(cr, cx, cy, R * 0.86);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, cy - R, 0, cy + R);
+    const Rgb top = shade(fill, 1.2), bottom = shade(fill, 0.9);
+    cairo_pattern_add_color_stop_rgba(body, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(body, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    ellipse(cr, cx, cy - R * 0.45, R * 0.55, R * 0.25);
+    setColour(cr, {1, 1, 1, 0.25});
+    cairo_fill(cr);
+    drawSymbol(cr, r.symbol, cx, cy, R * 1.15, r.ink);
+}
+
+void paintPill(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    const double inset = r.pressed ? 3 : 1;
+    const Rgb fill = r.pressed ? shade(r.fill, 0.85) : r.fill;
+    roundedRect(cr, inset, inset + 3, w - 2 * inset, h - 2 * inset - 3, h / 2);
+    setColour(cr, kShadow);
+    cairo_fill(cr);
+    roundedRect(cr, inset + 1, inset, w - 2 * inset - 2, h - 2 * inset - 4, (h - 4) / 2);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = shade(fill, 1.15), bottom = shade(fill, 0.92);
+    cairo_pattern_add_color_stop_rgba(body, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(body, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, r.accent);
+    cairo_set_line_width(cr, std::max(2.0, h * 0.06));
+    cairo_stroke(cr);
+    const double room = r.textAt == 0.5 ? w * 0.8 : 2 * std::min(r.textAt, 1 - r.textAt) * w * 0.9;
+    centredText(cr, r.text, w * r.textAt, (h - 4) / 2, h * 0.48, r.ink, room);
+}
+
+void paintField(cairo_t* cr, const Recipe& r) {
+    roundedRect(cr, 2, 2, r.width - 4, r.height - 4, 16);
+    fillAndStroke(cr, r.fill, withAlpha(r.accent, 0.8), 3);
+    roundedRect(cr, 8, 7, r.width - 16, 6, 3);
+    setColour(cr, {1, 1, 1, 0.12});
+    cairo_fill(cr);
+}
+
+void paintStar(cairo_t* cr, const Recipe& r) {
+    const double s = std::min(r.width, r.height);
+    const double cx = r.width / 2.0, cy = r.height / 2.0 + s * 0.03;
+    starPath(cr, cx, cy, s * 0.46, s * 0.22);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillAndStroke(cr, r.fill, r.accent, s * 0.06);
+    starPath(cr, cx - s * 0.04, cy - s * 0.06, s * 0.2, s * 0.09);
+    setColour(cr, {1, 1, 1, 0.45});
+    cairo_fill(cr);
+}
+
+void paintBadge(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, s = std::min(w, h);
+    if (r.fill.a > 0) {
+        if (r.width == r.height) circle(cr, w / 2, h / 2, s * 0.46);
+        else roundedRect(cr, 2, 2, w - 4, h - 4, s * 0.2);
+        fillAndStroke(cr, r.fill, r.accent, r.accent.a > 0 && s > 40 ? s * 0.06 : 0);
+    }
+    drawSymbol(cr, r.symbol, w / 2, h / 2, s * (r.symbol == Symbol::Person ? 0.9 : 0.72), r.ink);
+    if (!r.text.empty())
+        centredText(cr, r.text, w / 2, h / 2, s * 0.34, r.ink, s * 0.75, shade(r.accent, 0.8), s * 0.05);
+}
+
+void paintArrow(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    if (r.symbol == Symbol::Back) cairo_scale(cr, -1, 1);
+    auto path = [&](double dy) {
+        cairo_move_to(cr, -0.44 * w, -0.16 * h + dy);
+        cairo_line_to(cr, 0.02 * w, -0.16 * h + dy);
+        cairo_line_to(cr, 0.02 * w, -0.42 * h + dy);
+        cairo_line_to(cr, 0.46 * w, dy);
+        cairo_line_to(cr, 0.02 * w, 0.42 * h + dy);
+        cairo_line_to(cr, 0.02 * w, 0.16 * h + dy);
+        cairo_line_to(cr, -0.44 * w, 0.16 * h + dy);
+        cairo_close_path(cr);
+    };
+    path(3);
+    setColour(cr, kShadow);
+    cairo_fill(cr);
+    path(0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillAndStroke(cr, r.fill, r.accent, 4);
+    cairo_restore(cr);
+}
+
+void paintFrame(cairo_t* cr, const Recipe& r) {
+    // A window with nothing inside: the screens draw it twice, behind and in
+    // front of the mascot, so the middle stays clear.
+    const double w = r.width, h = r.height, t = std::min(w, h) * 0.09;
+    roundedRect(cr, 2, 2, w - 4, h - 4, 26);
+    roundedRect(cr, 2 + t, 2 + t, w - 4 - 2 * t, h - 4 - 2 * t - t, 18);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = shade(r.fill, 1.15), bottom = shade(r.fill, 0.88);
+    cairo_pattern_add_color_stop_rgba(body, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(body, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    roundedRect(cr, 2 + t / 2, 2 + t / 2, w - 4 - t, h - 4 - t, 22);
+    setColour(cr, withAlpha(r.accent, 0.8));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double x = (i % 2 == 0) ? 2 + t / 2 : w - 2 - t / 2;
+        const double y = (i < 2) ? 2 + t / 2 : h - 2 - t / 2;
+        starPath(cr, x, y, t * 0.45, t * 0.2);
+    }
+    setColour(cr, r.accent);
+    cairo_fill(cr);
+}
+
+void paintLine(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    roundedRect(cr, 0, 0, w, h, w / 2);
+    setColour(cr, r.fill);
+    cairo_fill(cr);
+}
+
+void paintShadow(cairo_t* cr, const Recipe& r) {
+    const double cx = r.width / 2.0, cy = r.height / 2.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, cx, cy);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, r.fill.r, r.fill.g, r.fill.b, r.fill.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, r.fill.r, r.fill.g, r.fill.b, r.fill.a * 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 1, r.fill.r, r.fill.g, r.fill.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+Surface paintPicture(const Recipe& r) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, r.width), std::max(1, r.height)));
+    cairo_t* cr = cairo_create(surface.get());
+    switch (r.kind) {
+    case Kind::Background: paintScenery(cr, r); break;
+    case Kind::Veil: paintVeil(cr, r); break;
+    case Kind::Rays: paintRays(cr, r); break;
+    case Kind::Panel: paintPanel(cr, r); break;
+    case Kind::Button: paintButton(cr, r); break;
+    case Kind::Pill: paintPill(cr, r); break;
+    case Kind::Field: paintField(cr, r); break;
+    case Kind::Star: paintStar(cr, r); break;
+    case Kind::Badge: paintBadge(cr, r); break;
+    case Kind::Tile: paintTile(cr, r); break;
+    case Kind::Arrow: paintArrow(cr, r); break;
+    case Kind::Frame: paintFrame(cr, r); break;
+    case Kind::Line: paintLine(cr, r); break;
+    case Kind::Shadow: paintShadow(cr, r); break;
+    case Kind::Figure: paintFigure(cr, r); break;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool writePicture(const Recipe& recipe, const std::string& path) {
+    const Surface s = paintPicture(recipe);
+    return cairo_surface_write_to_png(s.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace pictures

@@ -1,0 +1,80 @@
+#pragma once
+// One picture the generator draws: its file name and how it looks. The list of
+// recipes is data (picture_table.cpp); the painters read only these fields.
+
+#include <string>
+#include <vector>
+
+namespace pictures {
+
+struct Rgb {
+    double r = 1, g = 1, b = 1, a = 1;
+};
+
+// A rectangle in picture pixels, from the top-left corner.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class Kind {
+    Background, // full scene: wash plus the motif's scenery
+    Veil,       // flat see-through colour that catches taps
+    Rays,       // light rays from the centre
+    Panel,      // rounded card, optional title band, wells and holes
+    Button,     // round button with a symbol
+    Pill,       // capsule with a short text
+    Field,      // text-entry slot (white text goes on it)
+    Star,
+    Badge,      // small round picture with a symbol or a text
+    Tile,       // a picker tile (the motif says which)
+    Arrow,      // a big page arrow
+    Frame,      // a window frame, empty inside
+    Line,       // a thin divider
+    Shadow,     // a soft ellipse on the floor
+    Figure,     // a little character or thing (the motif says which)
+};
+
+enum class Symbol {
+    None, Home, Next, Back, Replay, Levels, Help, Done, Share, Trophy, Logout, Close, Star, Lock, Person,
+    Letters, Numbers, Leaf, Revision, Tick, Face, Clock,
+};
+
+enum class Motif {
+    None,
+    // backgrounds
+    Meadow, SunnySky, Campfire, Bookshelf, Sea, Paper, Loading, Certificate,
+    // tiles
+    CardBack, CardFace, Book, Sign, Flower,
+    // figures
+    FireCamp, TorchStand, BoyJump, BoyWalk, BoyPlane, BoySlider, LetterSign, Fish, Frog, Whale, ClownJuggling,
+    ClownBall, Elephant, GorillaCage, MerryGoRound, GoalHouse, IceBase, Garden, Pond, SubjectBlock,
+};
+
+struct Recipe {
+    std::string name;
+    Kind kind = Kind::Panel;
+    int width = 0;
+    int height = 0;
+    Rgb fill;
+    Rgb accent{0.3, 0.55, 0.2, 1};
+    Rgb ink{1, 1, 1, 1};
+    std::string text;          // a short caption, title or the letters a figure shows
+    Symbol symbol = Symbol::None;
+    Motif motif = Motif::None;
+    bool pressed = false;      // the pressed look of a button: darker and a little smaller
+    double textAt = 0.5;       // centre of the text, as a fraction of the width
+    Box card;                  // the panel's card; empty: the whole picture less a margin
+    std::vector<Box> wells;    // darker slots inside a panel (fields drawn on the picture)
+    std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
+    int frame = 0;             // frame number of an animation, from 0
+    int frames = 1;            // frames in the animation
+};
+
+// Every picture the generator writes, frames expanded, in table order.
+[[nodiscard]] const std::vector<Recipe>& pictureRecipes();
+
+// Names the screens use that other generators draw or the app writes itself;
+// the picture table leaves them alone. A "%d" or "%s" stands for any number or text.
+[[nodiscard]] const std::vector<std::string>& picturesMadeElsewhere();
+
+} // namespace pictures
