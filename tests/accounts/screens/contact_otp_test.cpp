@@ -162,6 +162,38 @@ TEST_F(ContactTest, RepliesTheFormCannotUseGiveItBack) {
     }
 }
 
+TEST_F(ContactTest, CodeRepliesByStatusAndMessage) {
+    struct Case {
+        long status;
+        const char* body;
+        const char* text;  // "" for no box
+        bool staysOnPage;
+    } cases[] = {
+        {500, "{\"message\":\"Success\"}", "Invalid otp", true},
+        {200, "{\"message\":\"maybe\"}", "", true},
+        {200, "{}", "", true},
+        {200, "[1]", "Please try again", true},
+        {200, "{\"message\":\"Fail\"}", "Wrong Otp", false},
+    };
+    for (const Case& c : cases) {
+        engine::MessageBoxes::clearRecord();
+        open(OTP_Info::createScene());
+        OTP_Info* page = screen<OTP_Info>();
+        page->codeBox()->setText("777");
+        page->okButton()->setEnabled(false);
+        page->onHttpRequestCompleted(c.status, c.body);
+        EXPECT_TRUE(page->okButton()->isEnabled()) << c.body;
+        if (*c.text) {
+            ASSERT_EQ(boxes().size(), 1u) << c.body;
+            EXPECT_EQ(boxes()[0].message, c.text);
+        } else {
+            EXPECT_TRUE(boxes().empty()) << c.body;
+        }
+        runFor(0.1);
+        EXPECT_EQ(screen<OTP_Info>() == page, c.staysOnPage) << c.body;
+    }
+}
+
 TEST_F(ContactTest, BackForgetsTheClassNameAndOpensTheLoginForm) {
     kv().setString("classname_data", "Nursery");
     ContactInfo_Page* page = form();

@@ -98,6 +98,18 @@ TEST_F(ParentPasswordTest, CloseParksThePopupAndALateAcceptanceStillCounts) {
     EXPECT_EQ(popup->getPosition(), (engine::Vec2{10000, 10000}));
 }
 
+TEST_F(ParentPasswordTest, TwelveCharactersAtMostAndOneCheckPerPress) {
+    Parent_Password* popup = popupFor("1001");
+    typePassword(popup, "abcdefghijklmn");
+    EXPECT_EQ(popup->passwordField()->getString(), "abcdefghijkl");
+    popup->ok_method();
+    popup->ok_method();  // during the press animation
+    runFor(1.5);
+    size_t checks = 0;
+    for (const std::string& line : requests()) checks += line.rfind("GET chkParentPassword", 0) == 0;
+    EXPECT_EQ(checks, 1u);
+}
+
 using OutOfDateTest = AccountServerTest;
 
 TEST_F(OutOfDateTest, OneStoreOpeningPerBurstOfTapsAndTheExitDialogOnBack) {
