@@ -134,7 +134,6 @@ std::vector<Row> singles() {
         // backgrounds
         {background("MainBackground.jpg", Motif::Meadow, {0.6, 0.83, 0.98}, {0.86, 0.95, 1.0})},
         {background("Parent_Login_BG.jpg", Motif::Paper, {0.78, 0.88, 1.0}, {0.9, 0.84, 1.0})},
-        {background("A_BG.png", Motif::Paper, {0.9, 0.98, 0.8}, {1.0, 0.95, 0.78})},
         {background("Flash_Card_Background.png", Motif::Campfire, {0.3, 0.28, 0.55}, {0.98, 0.62, 0.45})},
         {background("sunwithcolor_bg_sk.png", Motif::SunnySky, {0.55, 0.8, 0.98}, {0.95, 0.93, 0.8})},
         {shelf},
@@ -335,7 +334,7 @@ const std::vector<std::string>& picturesMadeElsewhere() {
         "DigitWhite_%d.png", "Digitdotted_%d.png", "DigitBorder_%d.png",
         "Hindi_White_%d.png", "Hindi_Dotted_%d.png", "Hindi_Border_%d.png",
         "TracingDot.png", "Brastel Hand.png", "playarea_number%d.png",
-        "Letter_Tracing_BG.png", "Identify_Color_BG.png", "tracing_three_line_bg.jpg",
+        "Letter_Tracing_BG.png", "Identify_Color_BG.png", "A_BG.png", "tracing_three_line_bg.jpg",
         // written by the app: the certificate's screenshot and downloaded pictures
         "ScreenShot.png", "ProfilePicOfUser%s.jpg", "%s_logo.jpg",
     };
