@@ -24,7 +24,6 @@
 #include "menus/MainLevelScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -178,7 +177,8 @@ void AchivementScreen::readGrade() {
     setPlayedSum = summary.playedSum;
 
     if (setPlayedSum > 0) {
-        const float percent = static_cast<float>(setStarSum) / static_cast<float>(5 * setPlayedSum) * 100;
+        // Sums come from a downloaded file and may be as large as an int holds.
+        const float percent = static_cast<float>(setStarSum) / static_cast<float>(5LL * setPlayedSum) * 100;
         log("Grade Percentage = %f", static_cast<double>(percent));
     } else {
         log("Grade Percentage = none (no play counted)");

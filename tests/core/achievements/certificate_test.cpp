@@ -123,6 +123,18 @@ TEST_F(CertificateTest, ShowsThePupilTheSetAndTheGradeOfItsRecords) {
     EXPECT_EQ(certificate->gradeLabel->getString(), "\"B+\"");
 }
 
+TEST_F(CertificateTest, HugeCountsInTheProgressFileStillGiveAGrade) {
+    std::ofstream(folder.path() + "PlayedWorksheetDataOfUser42.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>Worksheet17</key><dict><key>ID</key><integer>17</integer>"
+           "<key>TotalPlayed</key><integer>2147483647</integer><key>TotalStar</key><integer>2147483647</integer>"
+           "<key>Duration</key><integer>1</integer></dict></dict></plist>";
+    chooseSet({17});
+    open(true);
+    EXPECT_EQ(certificate->setPlayedSum, 2147483647);
+    EXPECT_EQ(certificate->grade(), "C");  // one star a play: 20 %
+}
+
 TEST_F(CertificateTest, MissingNamesLeaveOnlyTheFixedCharacters) {
     UserDefault::getInstance().setString(keys::studentNameKey, "");
     UserDefault::getInstance().setString(keys::lastname, "");
