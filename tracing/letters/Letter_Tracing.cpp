@@ -60,6 +60,10 @@ Scene* Letter_Tracing::createScene(const char* key, int bgType) {
     return scene;
 }
 
+Letter_Tracing::~Letter_Tracing() {
+    if (ownOverlay && o_letterTracing_star == ownOverlay) o_letterTracing_star = nullptr;
+}
+
 bool Letter_Tracing::init() {
     if (!Layer::init()) return false;
     glyphKind = 0;
@@ -98,6 +102,7 @@ bool Letter_Tracing::init() {
 
 void Letter_Tracing::buildOverlay() {
     o_letterTracing_star = StarCount::create();
+    ownOverlay = o_letterTracing_star;
     if (!o_letterTracing_star) {
         log("Letter_Tracing: no overlay");
         return;

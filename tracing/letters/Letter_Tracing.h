@@ -24,6 +24,7 @@ class Touch;
 } // namespace engine
 
 class StarCount;
+struct GlyphEntry;
 
 // The key and background type of the last createScene (read while the layer builds).
 extern std::string letterTrace_Key;
@@ -44,6 +45,8 @@ public:
     // named "Letter_Tracing" holding a new layer.
     static engine::Scene* createScene(const char* key, int bgType);
     ENGINE_CREATE_FUNC(Letter_Tracing)
+    // Forgets the overlay global when it names this scene's overlay.
+    ~Letter_Tracing() override;
 
     // Builds the whole layer from letterTrace_Key and _BgType. A key that names no
     // glyph (or one whose data has not landed) builds the scene without one and
@@ -134,13 +137,14 @@ private:
     void placeNumberDigit(int digit);
     void applyOffsets();
     // Writes a letter's table entry into the record and its sprites.
-    void applyGlyphEntry(const struct GlyphEntry& entry);
+    void applyGlyphEntry(const GlyphEntry& entry);
     [[nodiscard]] engine::Vec2 touchInLayer(engine::Touch* touch) const;
     void lightDot(int dot);
     void endStrokeAt(int litDot);
     void finishGlyph();
 
     bool glyphBuilt = false;
+    StarCount* ownOverlay = nullptr; // compared only, never followed
 };
 
 // Puts "Letter_Tracing" (taking a text and an int) into the scene registry.

@@ -90,4 +90,8 @@ TEST_F(TracingTest, OpensThroughTheRegistry) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->lastDotIndex, 103);
     EXPECT_EQ(_BgType, 3);
+    // Once the scene is gone, the overlay global names nothing.
+    Director::getInstance()->replaceScene(Scene::create());
+    Harness::step(2);
+    EXPECT_EQ(o_letterTracing_star, nullptr);
 }
