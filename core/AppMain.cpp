@@ -3,6 +3,7 @@
 #include "core/Loading_Screen.h"
 #include "core/core_scenes.h"
 #include "core/persistent_keys.h"
+#include "core/play_time.h"
 #include "core/skeleton_caches.h"
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
@@ -39,7 +40,13 @@ bool AppMain::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppMain::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+void AppMain::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    // A killed app must not get back the play time it spent.
+    flushPlayTime();
+}
+
+void AppMain::applicationWillTerminate() { flushPlayTime(); }
 
 void AppMain::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
 

@@ -13,6 +13,8 @@ public:
     // and the system's state are left alone.
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The remaining play time is flushed on the way to the background and out.
+    void applicationWillTerminate() override;
     void initGLContextAttrs() override;
 };
 

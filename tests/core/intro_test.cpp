@@ -7,6 +7,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 using namespace engine;
@@ -134,4 +136,25 @@ TEST(AppStart, WindowFirstLaunchCachesAndBackground) {
     Harness::advance(4.1);
     EXPECT_NE(Harness::runningSceneName(), "");
     Harness::resetAll();
+}
+
+// The per-second "RemainTimeLimit" is not flushed by itself; going to the
+// background and quitting commit it, so a killed app keeps the spent time.
+TEST(AppMainStore, BackgroundAndExitFlushThePlayTime) {
+    Harness::resetAll();
+    char dir[] = "/tmp/lumakin-flush-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    FileUtils::getInstance().setWritablePath(dir);
+    for (bool background : {true, false}) {
+        UserDefault::reopen();
+        AppMain app;
+        UserDefault::getInstance().setInt(keys::RemainTimeLimit, background ? 125 : 60);
+        background ? app.applicationDidEnterBackground() : app.applicationWillTerminate();
+        UserDefault::reopen(); // as a new process would see it
+        EXPECT_EQ(UserDefault::getInstance().getString(keys::RemainTimeLimit), background ? "125" : "60");
+    }
+    Director::getInstance()->startAnimation();
+    UserDefault::useMemoryStore();
+    FileUtils::getInstance().reset();
+    std::filesystem::remove_all(dir);
 }
