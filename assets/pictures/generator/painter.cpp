@@ -16,6 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Drop shadows are a soft dark copy a few pixels lower.
 constexpr Rgb kShadow{0.1, 0.15, 0.25, 0.22};
+constexpr Rgb kSceneSky{0.6, 0.83, 0.98};
+constexpr Rgb kSceneHaze{0.86, 0.95, 1.0};
 
 void paintVeil(cairo_t* cr, const Recipe& r) {
     setColour(cr, r.fill);
@@ -48,7 +50,13 @@ Box cardOf(const Recipe& r) {
 }
 
 void paintPanel(cairo_t* cr, const Recipe& r) {
-    if (r.motif != Motif::None && r.motif != Motif::Certificate) paintScenery(cr, r);
+    if (r.motif != Motif::None && r.motif != Motif::Certificate) {
+        // The scene behind the card keeps its own sky; the recipe's colours are the card's.
+        Recipe scene = r;
+        scene.fill = kSceneSky;
+        scene.accent = kSceneHaze;
+        paintScenery(cr, scene);
+    }
     const Box c = cardOf(r);
     const double radius = std::min({28.0, c.w / 4, c.h / 3});
     const double border = std::clamp(std::min(c.w, c.h) * 0.05, 2.0, 8.0);

@@ -91,7 +91,7 @@ Recipe popup(const char* name, int w, int h, const char* title, std::vector<Box>
 
 std::vector<Row> singles() {
     Recipe levelPanel = panel("LevelComplete_Panel.png", 1024, 768, kCream, kGreen);
-    levelPanel.card = {300, 30, 640, 610}; // stars and number in the band, the four buttons below
+    levelPanel.card = {230, 30, 710, 610}; // stars and number in the band, the four buttons below
     levelPanel.text = " ";                 // a band without a caption: "Update" and the number go on it
 
     Recipe certificate = panel("Certificate.png", 1024, 768, kCream, kSun);
@@ -196,7 +196,7 @@ std::vector<Row> singles() {
 
         // the sub-topic chooser and the achievement lists
         {chooser},
-        {pill("MainSubTitle.png", 460, 80, kCoral, kWhite, "")},
+        {pill("MainSubTitle.png", 560, 80, kCoral, kWhite, "")},
         {topicBox},
         {subTopicBox},
         {strip},
