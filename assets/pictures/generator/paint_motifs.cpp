@@ -99,7 +99,7 @@ void curveThrough(cairo_t* cr, const std::vector<std::array<double, 2>>& p) {
 void meadow(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height;
     wash(cr, w, h, r.fill, r.accent);
-    sun(cr, 150, 130, 62);
+    sun(cr, 80, 250, 58); // below the menu's top bar
     cloud(cr, 330, 120, 220, {1, 1, 1, 0.9});
     cloud(cr, 760, 90, 260, {1, 1, 1, 0.9});
     cloud(cr, 930, 230, 150, {1, 1, 1, 0.8});
@@ -403,16 +403,17 @@ void boyPlane(cairo_t* cr, const Recipe& r) {
 
 void boySlider(cairo_t* cr, const Recipe& r) {
     const double h = r.height;
-    for (double x : {24.0, 56.0}) strokeLine(cr, x, 44, x, h - 6, {0.5, 0.6, 0.75}, 6);
-    for (double y = 60; y < h - 10; y += 24) strokeLine(cr, 24, y, 56, y, {0.5, 0.6, 0.75}, 4);
-    cairo_move_to(cr, 50, 40);
-    cairo_curve_to(cr, 110, 60, 130, 150, 196, h - 10);
+    // the slide starts low enough that the child at its top stays in the picture
+    for (double x : {24.0, 56.0}) strokeLine(cr, x, 68, x, h - 6, {0.5, 0.6, 0.75}, 6);
+    for (double y = 84; y < h - 10; y += 24) strokeLine(cr, 24, y, 56, y, {0.5, 0.6, 0.75}, 4);
+    cairo_move_to(cr, 50, 64);
+    cairo_curve_to(cr, 110, 80, 130, 150, 196, h - 10);
     setColour(cr, r.fill);
     cairo_set_line_width(cr, 16);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     const double t = r.frames > 1 ? static_cast<double>(r.frame) / (r.frames - 1) : 0;
-    const double cx = 52 + 130 * t, cy = 40 + (h - 50) * t * (0.6 + 0.4 * t);
+    const double cx = 52 + 130 * t, cy = 64 + (h - 74) * t * (0.6 + 0.4 * t);
     child(cr, cx, cy - 4, 0.6, {0.4, 0.75, 0.45}, {.armLeft = 2.2, .armRight = 2.2, .sitting = true});
 }
 
@@ -809,7 +810,7 @@ void subjectBlock(cairo_t* cr, const Recipe& r) {
     }
     // the right arm waves in the animated frames
     strokeLine(cr, w / 2 - 80, 140, w / 2 - 100, 190, shade(r.fill, 0.8), 18);
-    strokeLine(cr, w / 2 + 80, 140, w / 2 + 100 + 10 * wave, 100 - 50 * (0.5 + 0.5 * wave), shade(r.fill, 0.8), 18);
+    strokeLine(cr, w / 2 + 80, 140, w / 2 + 90 + 6 * wave, 100 - 50 * (0.5 + 0.5 * wave), shade(r.fill, 0.8), 18);
     roundedRect(cr, 26, 30, w - 52, h - 56, 46);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, 30, 0, h - 26);
     const Rgb top = shade(r.fill, 1.2), bottom = shade(r.fill, 0.9);
