@@ -422,7 +422,8 @@ void letterSign(cairo_t* cr, const Recipe& r) {
     strokeLine(cr, w / 2, h * 0.55, w / 2, h - 4, kWoodDark, 8);
     roundedRect(cr, 4, 4, w - 8, h * 0.6, 10);
     fillAndStroke(cr, r.fill, kWoodDark, 3);
-    const std::string glyph = r.text.empty() ? "" : std::string(1, r.text[static_cast<size_t>(r.frame) % r.text.size()]);
+    const size_t at = r.text.empty() ? 0 : static_cast<size_t>(r.frame) % r.text.size();
+    const std::string glyph = r.text.empty() ? "" : std::string(1, r.text[at]);
     centredText(cr, glyph, w / 2, 4 + h * 0.3, h * 0.42, r.accent, 0, kWoodDark, 3);
 }
 

@@ -64,7 +64,8 @@ Recipe background(const char* name, Motif motif, Rgb top, Rgb bottom) {
 }
 
 Recipe figure(const char* name, Motif motif, int w, int h, Rgb fill, Rgb accent = kWhite) {
-    return {.name = name, .kind = Kind::Figure, .width = w, .height = h, .fill = fill, .accent = accent, .motif = motif};
+    return {.name = name, .kind = Kind::Figure, .width = w, .height = h, .fill = fill, .accent = accent,
+            .motif = motif};
 }
 
 Recipe tile(const char* name, Motif motif, int w, int h, Rgb fill, Rgb accent) {
@@ -117,7 +118,8 @@ std::vector<Row> singles() {
     Recipe logoutPopup = popup("Logout_Popup.png", 600, 400, "Log out?");
     logoutPopup.symbol = Symbol::Logout;
 
-    Recipe subjectBox = panel("Subject_Box.png", 700, 190, kBlue, kWhite);
+    // The subject characters on it are red, blue and green.
+    Recipe subjectBox = panel("Subject_Box.png", 700, 190, kPurple, kWhite);
     Recipe topicBox = panel("Topic_Box.png", 180, 200, kOrange, kWhite);
     Recipe subTopicBox = panel("SubTopicBox.png", 160, 170, kBlue, kWhite);
     Recipe strip = panel("SubTopicBg.png", 490, 180, {1, 1, 1, 0.35}, {1, 1, 1, 0.7});
@@ -128,7 +130,8 @@ std::vector<Row> singles() {
     Recipe labelNext = pill("LC_LabelNext.png", 230, 64, kCream, kLeaf, "Next", kGreen);
     Recipe labelReplay = pill("LC_LabelReplay.png", 230, 64, kCream, kLeaf, "Replay", kGreen);
     Recipe labelLevel = pill("LC_LabelLevel.png", 230, 64, kCream, kLeaf, "Levels", kGreen);
-    for (Recipe* r : {&labelHome, &labelNext, &labelReplay, &labelLevel}) r->textAt = 0.62; // the button covers the left
+    // The round button covers the caption's left end.
+    for (Recipe* r : {&labelHome, &labelNext, &labelReplay, &labelLevel}) r->textAt = 0.62;
 
     return {
         // backgrounds
@@ -142,7 +145,7 @@ std::vector<Row> singles() {
           .fill = {0.1, 0.16, 0.3, 0.55}}},
         {{.name = "Transparent_Bg.png", .kind = Kind::Veil, .width = 1024, .height = 768, .fill = {0, 0, 0, 0.35}}},
         {{.name = "MainBgRay.png", .kind = Kind::Rays, .width = 1100, .height = 1100, .fill = {1, 1, 0.9, 0.22}}},
-        {{.name = "LC_Rays.png", .kind = Kind::Rays, .width = 700, .height = 700, .fill = {1, 0.85, 0.3, 0.55}}},
+        {{.name = "LC_Rays.png", .kind = Kind::Rays, .width = 700, .height = 700, .fill = {1, 0.93, 0.6, 0.6}}},
 
         // the result screen
         {levelPanel},

@@ -62,7 +62,8 @@ Pixels pixelsOf(const Recipe& r) {
     Pixels p{cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get()), {}};
     const int stride = cairo_image_surface_get_stride(s.get());
     const unsigned char* data = cairo_image_surface_get_data(s.get());
-    for (int y = 0; y < p.height; ++y) p.bytes.insert(p.bytes.end(), data + y * stride, data + y * stride + p.width * 4);
+    for (int y = 0; y < p.height; ++y)
+        p.bytes.insert(p.bytes.end(), data + y * stride, data + y * stride + p.width * 4);
     return p;
 }
 
