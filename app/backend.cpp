@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/files/file_utils.h"
+#include "engine/services/net/http_client.h"
 #include "engine/services/random/random_sources.h"
 #include "engine/services/store/user_default.h"
 
@@ -21,7 +22,14 @@ namespace lumakin {
 
 using namespace engine;
 
-void EngineBackend::step(int frames) { Director::getInstance()->step(frames); }
+// Network time does not pass on the virtual clock: before each frame the
+// session lets pending transfers finish, so replies land deterministically.
+void EngineBackend::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        HttpClient::getInstance()->waitForCompletion();
+        Director::getInstance()->step(1);
+    }
+}
 
 void EngineBackend::touch(char phase, float x, float y) {
     if (phase == 'c') {

@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/random/random_sources.h"
+#include "engine/services/files/file_utils.h"
 #include "engine/testing/harness.h"
 #include "router/ReplaceLevelScreen.h"
 #include "router/catalogue_data.h"
@@ -34,6 +35,9 @@ class RouterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Harness::resetAll();
+        // The loading picture is decoded afresh on every routing (the cache is
+        // emptied); a sweep of every number would spend minutes on the real art.
+        FileUtils::getInstance().setAssetRoots({});
         RandomSources::shared().reset(5);
         clearLoggedLines();
         registerRecordingFactories();
@@ -41,6 +45,7 @@ protected:
     }
     void TearDown() override {
         Harness::resetAll();
+        FileUtils::getInstance().reset();
         openedScenes().clear();
     }
 

@@ -170,7 +170,7 @@ TEST_F(CertificateTest, FliesInAlongTheFarEndOfTheTurningShrinkingGuideLine) {
         EXPECT_NEAR(cert->getPosition().y, dot.y, 1e-3) << frames;
         dot = line->convertToWorldSpace(certificate->guideDot->getPosition());
         const float turn = line->getRotation() * static_cast<float>(M_PI) / 180;
-        const float reach = 300 * line->getScaleY();
+        const float reach = line->getContentSize().height * line->getScaleY();
         EXPECT_NEAR(dot.x, centre.x + reach * std::sin(turn), 1e-2) << frames;
         EXPECT_NEAR(dot.y, centre.y + reach * std::cos(turn), 1e-2) << frames;
         EXPECT_GE(line->getRotation(), lastRotation);

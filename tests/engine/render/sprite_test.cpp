@@ -276,7 +276,7 @@ TEST_F(RenderTest, PictureSizesFromHeaders) {
     PictureSizes::setOverride("p.png", {5, 6});
     PictureSizes::setDefaultSize({10, 10});
     EXPECT_EQ(PictureSizes::sizeOf("p.png"), Size(5, 6));
-    EXPECT_EQ(PictureSizes::sizeOf("dummy_dot.png"), Size(10, 10));
+    EXPECT_EQ(PictureSizes::sizeOf("never_shipped.png"), Size(10, 10)); // a missing file takes the default
     // Names that would leave the asset folders are not looked up.
     EXPECT_EQ(findAssetPath("../etc/passwd"), "");
     EXPECT_EQ(findAssetPath("p.png"), assets + "/p.png");
