@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 uint64_t g_arrival = 0;
+uint64_t g_treeGeneration = 0;
 
 std::vector<NodeObserver*>& observers() {
     static std::vector<NodeObserver*> list;
@@ -26,6 +27,7 @@ Node* Node::create() { return createObject<Node>(); }
 
 Node::~Node() {
     // Children may outlive us if someone else retains them; they lose their parent.
+    if (!m_children.empty()) ++g_treeGeneration;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -70,6 +72,7 @@ void Node::insertChild(Node* child, int z) {
     child->m_arrival = ++g_arrival;
     m_children.push_back(child);
     m_reorderDirty = true;
+    ++g_treeGeneration;
     if (m_running) child->onEnter();
 }
 
@@ -80,6 +83,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     m_children.erase(it);
     child->m_parent = nullptr;
+    ++g_treeGeneration;
     child->release();
 }
 
@@ -102,6 +106,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(m_children);
+    ++g_treeGeneration;
     for (Node* child : children) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
@@ -153,6 +158,7 @@ Node* Node::getChildByName(const std::string& name) const {
 void Node::setLocalZOrder(int z) {
     if (m_localZ == z) return;
     m_localZ = z;
+    ++g_treeGeneration;
     if (m_parent) m_parent->m_reorderDirty = true;
 }
 
@@ -400,6 +406,8 @@ void Node::visit(DrawContext& ctx, const Affine& parentToWorld) {
     draw(ctx, world);
     for (; i < m_children.size(); ++i) m_children[i]->visit(ctx, world);
 }
+
+uint64_t Node::treeGeneration() { return g_treeGeneration; }
 
 void Node::addObserver(NodeObserver* o) { observers().push_back(o); }
 

@@ -193,6 +193,10 @@ public:
     virtual void draw(DrawContext& ctx, const Affine& nodeToWorld) {}
     void sortAllChildren() const;
 
+    // Bumped whenever any parent, child list or local z changes anywhere, so
+    // walkers (touch priority) can keep an order until the tree changes.
+    [[nodiscard]] static uint64_t treeGeneration();
+
     static void addObserver(NodeObserver* o);
     static void removeObserver(NodeObserver* o);
 

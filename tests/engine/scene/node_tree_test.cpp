@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 #include "scene_fixture.h"
 
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -134,4 +135,27 @@ TEST(WeakPtr, KnowsWhenItsObjectIsGone) {
         AutoreleasePool::drain();
     }
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(SceneTest, TreeGenerationMovesOnEveryStructuralChange) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } steps[] = {
+        {"add", [&] { scene->addChild(a); }, true},
+        {"add under", [&] { a->addChild(b); }, true},
+        {"move only", [&] { b->setPosition(5, 5); }, false},
+        {"reorder", [&] { b->setLocalZOrder(3); }, true},
+        {"same z", [&] { b->setLocalZOrder(3); }, false},
+        {"remove", [&] { b->removeFromParent(); }, true},
+        {"remove all", [&] { scene->removeAllChildren(); }, true},
+    };
+    for (const Step& s : steps) {
+        const uint64_t before = Node::treeGeneration();
+        s.change();
+        EXPECT_EQ(Node::treeGeneration() != before, s.moves) << s.what;
+    }
 }
