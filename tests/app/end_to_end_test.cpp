@@ -1,0 +1,57 @@
+// The demo pupil logs in through the login form of the real program, reaches the
+// subject menu with the synced syllabus, ends a number-tracing worksheet with
+// Done, and the local account server receives the progress file.
+
+#include "tools/account_server/local_account_server.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+TEST(EndToEnd, LoginMenuWorksheetUpload) {
+    const fs::path dir = fs::temp_directory_path() / ("lumakin-e2e-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "store");
+
+    account_server::LocalAccountServer server({ACCOUNT_DATA, (dir / "store").string(), 0, nullptr});
+    ASSERT_TRUE(server.start()) << server.error();
+    std::ofstream(dir / "data" / "settings.ini") << "server_url = " << server.origin() << "\n";
+    std::ofstream(dir / "s.txt") << "wait 7.5\n"
+                                    "tap 625 420\n"
+                                    "type pupil\n"
+                                    "tap 625 315\n"
+                                    "wait 0.2\n"
+                                    "type demo1234\n"
+                                    "tap 512 320\n"
+                                    "wait 8\n"
+                                    "dump menu.json\n"
+                                    "scene ReplaceLevelScreen 5101\n"
+                                    "wait 2\n"
+                                    "tap 950 700\n"
+                                    "wait 5\n"
+                                    "dump result.json\n";
+    const std::string cmd = "cd '" + dir.string() + "' && LUMAKIN_QUIET=1 '" + LUMAKIN_BINARY +
+                            "' --offscreen --data data --script s.txt 2> err.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+    const auto menu = nlohmann::json::parse(std::ifstream(dir / "menu.json"));
+    EXPECT_EQ(menu["scene"], "MainLevelScreen");
+    EXPECT_EQ(menu["store"]["Username"], "pupil");
+    EXPECT_FALSE(menu["store"].contains("UserPassword")); // only in the credential store
+
+    const auto result = nlohmann::json::parse(std::ifstream(dir / "result.json"));
+    EXPECT_EQ(result["scene"], "Letter_Tracing");
+    EXPECT_TRUE(fs::exists(dir / "data" / "PlayedWorksheetDataOfUser1001.plist"));
+    EXPECT_TRUE(fs::exists(dir / "store" / "PlayedWorksheetDataOfUser1001.plist"));
+    for (const auto& line : result["log"]) EXPECT_EQ(line["text"].get<std::string>().find("demo1234"), std::string::npos);
+
+    server.stop();
+    fs::remove_all(dir);
+}
