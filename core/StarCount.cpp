@@ -2,6 +2,7 @@
 
 #include "core/LevelCompleted.h"
 #include "core/globals.h"
+#include "core/level_navigation.h"
 #include "core/overlay_rules.h"
 #include "router/ReplaceLevelScreen.h"
 #include "core/skeleton_caches.h"
@@ -10,11 +11,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
-#include "menus/Level_Screen_A.h"
-#include "menus/Level_Screen_B.h"
-#include "menus/Level_Screen_C.h"
 #include "menus/MainLevelScreen.h"
-#include "menus/TopicLevelScreen.h"
 
 #include <array>
 
@@ -301,19 +298,7 @@ void StarCount::doneAction() {
 
 void StarCount::navigateToMainScreen() { Director::getInstance()->replaceScene(MainLevelScreen::createScene()); }
 
-void StarCount::navigateToLevelScreen() {
-    Scene* next = nullptr;
-    switch (levelTargetFor(subjectNo)) {
-    case LevelTarget::PickerA: next = Level_Screen_A::createScene(); break;
-    case LevelTarget::PickerB: next = Level_Screen_B::createScene(); break;
-    case LevelTarget::PickerC: next = Level_Screen_C::createScene(); break;
-    case LevelTarget::TopicChooser:
-        log("no worksheet picker for subject %d; opening the sub-topic chooser", subjectNo);
-        next = TopicLevelScreen::createScene();
-        break;
-    }
-    Director::getInstance()->replaceScene(next);
-}
+void StarCount::navigateToLevelScreen() { Director::getInstance()->replaceScene(levelScreenForSubject(subjectNo)); }
 
 void StarCount::navigateToReplayLevel() {
     Director::getInstance()->replaceScene(ReplaceLevelScreen::createScene(worksheetId));

@@ -1,7 +1,7 @@
 #include "router/ReplaceLevelScreen.h"
 
 #include "core/globals.h"
-#include "core/overlay_rules.h"
+#include "core/level_navigation.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_keyboard.h"
@@ -10,10 +10,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/random/random_sources.h"
-#include "menus/Level_Screen_A.h"
-#include "menus/Level_Screen_B.h"
-#include "menus/Level_Screen_C.h"
-#include "menus/TopicLevelScreen.h"
 #include "router/catalogue_classes.h"
 #include "router/catalogue_data.h"
 #include "router/scene_shapes.h"
@@ -202,16 +198,7 @@ void ReplaceLevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack)
         return;
     setKeyboardEnabled(false); // one release, one scene change
-    Scene* next = nullptr;
-    switch (levelTargetFor(subjectNo)) {
-    case LevelTarget::PickerA: next = Level_Screen_A::createScene(); break;
-    case LevelTarget::PickerB: next = Level_Screen_B::createScene(); break;
-    case LevelTarget::PickerC: next = Level_Screen_C::createScene(); break;
-    case LevelTarget::TopicChooser:
-        log("no worksheet picker for subject %d; opening the sub-topic chooser", subjectNo);
-        next = TopicLevelScreen::createScene();
-        break;
-    }
+    Scene* next = levelScreenForSubject(subjectNo);
     if (next)
         Director::getInstance()->replaceScene(next);
 }
