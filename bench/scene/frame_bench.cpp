@@ -1,6 +1,6 @@
 // One frame of a scene of 1,000 nodes, each with a running action and a timer.
 
-#include "engine/scene/action.h"
+#include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -9,24 +9,6 @@
 using namespace engine;
 
 namespace {
-// A plain turning action, endless, so every frame has work.
-class Spin : public ActionInterval {
-public:
-    static Spin* create() {
-        auto* s = new Spin();
-        s->setDuration(2.0);
-        s->autorelease();
-        return s;
-    }
-    Ticks step(Ticks dt) override {
-        m_elapsed = (m_elapsed + dt) % m_duration;
-        update(static_cast<float>(m_elapsed) / static_cast<float>(m_duration));
-        return 0;
-    }
-    void update(float t) override { getTarget()->setRotation(360 * t); }
-    [[nodiscard]] Action* clone() const override { return create(); }
-};
-
 void BM_FrameOf1000Nodes(benchmark::State& state) {
     Director* d = Director::getInstance();
     d->reset();
@@ -39,7 +21,8 @@ void BM_FrameOf1000Nodes(benchmark::State& state) {
         n->setContentSize({40, 40});
         n->setPosition(static_cast<float>(i % 40) * 25, static_cast<float>(i / 40) * 30);
         layer->addChild(n, i % 7);
-        n->runAction(Spin::create());
+        n->runAction(RepeatForever::create(RotateBy::create(2.0f, 360)));
+        n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1.0f, {20, 0}), MoveBy::create(1.0f, {-20, 0}))));
         n->schedule([&fired](float) { ++fired; }, "tick", 0.05f * static_cast<float>(1 + i % 5));
     }
     d->runWithScene(scene);
