@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/reset_hooks.h"
+#include "engine/input/exit_confirmation.h"
 #include "engine/input/input_state.h"
 #include "engine/input/message_box.h"
 #include "engine/scene/director.h"
@@ -23,6 +24,7 @@ EventDispatcher::EventDispatcher() {
     addResetHook("engine.input", [] { resetInputState(); });
     Director::getInstance()->addFramePhase(FramePhase::Input, "input.events", [this](Ticks) {
         MessageBoxes::attachToRunningScene();
+        ExitConfirmation::attachToRunningScene();
         deliverQueued();
     });
 }
@@ -77,6 +79,7 @@ void EventDispatcher::onNodeCleanup(Node* node) { removeEventListenersForTarget(
 
 void EventDispatcher::reset() {
     m_enabled = true;
+    m_order = DrawOrder{};
     m_queue.clear();
     std::map<int, TouchState> touches;
     touches.swap(m_touches);
@@ -90,36 +93,46 @@ void EventDispatcher::reset() {
 
 // ---- priority
 
-std::map<const Node*, size_t> EventDispatcher::drawOrder() const {
-    std::map<const Node*, size_t> order;
+const EventDispatcher::DrawOrder& EventDispatcher::drawOrder() const {
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return order;
-    size_t next = 0;
-    // Same walk as drawing: children below zero, the node itself, the rest.
-    std::function<void(Node*)> walk = [&](Node* n) {
-        const auto& children = n->getChildren();
-        size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i]);
-        order[n] = next++;
-        for (; i < children.size(); ++i) walk(children[i]);
-    };
-    walk(scene);
-    return order;
+    DrawOrder& cache = m_order;
+    if (cache.built && cache.scene == scene && cache.sceneAlive.get() == scene && cache.tree == Node::treeGeneration())
+        return cache;
+    ++m_orderBuilds;
+    cache.index.clear();
+    cache.layers.clear();
+    cache.scene = scene;
+    cache.sceneAlive = WeakPtr<Node>(scene);
+    cache.built = true;
+    if (scene) {
+        size_t next = 0;
+        // Same walk as drawing: children below zero, the node itself, the rest.
+        std::function<void(Node*)> walk = [&](Node* n) {
+            const auto& children = n->getChildren();
+            size_t i = 0;
+            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i]);
+            if (auto* layer = dynamic_cast<Layer*>(n)) cache.layers.emplace_back(layer, next);
+            cache.index.emplace(n, next++);
+            for (; i < children.size(); ++i) walk(children[i]);
+        };
+        walk(scene);
+    }
+    cache.tree = Node::treeGeneration();
+    return cache;
 }
 
 std::vector<EventDispatcher::Candidate> EventDispatcher::candidates(EventListener::Kind kind, bool withLayers) const {
-    const auto order = drawOrder();
+    const DrawOrder& order = drawOrder();
     std::vector<Candidate> list;
     for (const auto& l : m_listeners) {
         if (l->m_kind != kind || !l->m_registered) continue;
-        auto it = order.find(l->m_node);
-        if (it == order.end()) continue;
+        auto it = order.index.find(l->m_node);
+        if (it == order.index.end()) continue;
         list.push_back({l, {}, l->m_sequence, it->second});
     }
     if (withLayers) {
-        for (const auto& [node, index] : order) {
-            auto* layer = dynamic_cast<Layer*>(const_cast<Node*>(node));
-            if (layer && layer->isKeyboardEnabled())
+        for (const auto& [layer, index] : order.layers) {
+            if (layer->isKeyboardEnabled())
                 list.push_back({nullptr, WeakPtr<Node>(layer), layer->keyboardSequence(), index});
         }
     }
@@ -159,9 +172,9 @@ std::vector<ListenerRecord> EventDispatcher::listenerRegistry() const {
         }
         rows.push_back(r);
     }
-    const auto order = drawOrder();
+    const DrawOrder& order = drawOrder();
     for (const auto& l : m_listeners) {
-        if (order.count(l->m_node)) continue;
+        if (order.index.count(l->m_node)) continue;
         ListenerRecord r;
         r.listener = l.get();
         r.node = l->m_node;
@@ -225,11 +238,11 @@ void EventDispatcher::continueTouch(TouchPhase phase, int id, Vec2 view) {
     if (m_enabled && it->second.claimable && !it->second.claimants.empty()) {
         const std::shared_ptr<Touch> touch = it->second.touch;
         auto claimants = it->second.claimants;
-        const auto order = drawOrder();
+        const DrawOrder& order = drawOrder();
         std::vector<std::pair<size_t, RefPtr<EventListenerTouchOneByOne>>> ranked;
         for (auto& l : claimants) {
-            auto o = order.find(l->getAssociatedNode());
-            if (o != order.end()) ranked.emplace_back(o->second, l);
+            auto o = order.index.find(l->getAssociatedNode());
+            if (o != order.index.end()) ranked.emplace_back(o->second, l);
         }
         std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
             if (a.first != b.first) return a.first > b.first;

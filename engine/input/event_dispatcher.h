@@ -10,8 +10,11 @@
 // flag is on take part in key dispatch with their keyboard sequence.
 //
 // Events queued by the host or the harness are delivered in the Input phase of
-// a frame (see Director), after open message boxes have moved onto the running
-// scene. A handler's Touch stays the same object from began to end.
+// a frame (see Director), after open message boxes and the exit confirmation
+// have moved onto the running scene. A handler's Touch stays the same object from began to end.
+//
+// The draw order is walked once and kept until the running scene or the node
+// tree (Node::treeGeneration) changes, so a drag costs no tree walk per move.
 
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
@@ -26,9 +29,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+class Layer;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -83,6 +89,8 @@ public:
     // the running scene come last.
     [[nodiscard]] std::vector<ListenerRecord> listenerRegistry() const;
     [[nodiscard]] size_t listenerCount() const { return m_listeners.size(); }
+    // How often the draw order was walked since start (it is kept between events).
+    [[nodiscard]] uint64_t drawOrderBuilds() const { return m_orderBuilds; }
 
     // Runs before any listener sees a delivered touch-began (text input focus).
     using TouchBeganHook = std::function<void(const Touch&)>;
@@ -119,8 +127,18 @@ private:
         uint64_t dueFrame = 0;
     };
 
-    // Draw-order index of every node of the running scene, front-most = highest.
-    [[nodiscard]] std::map<const Node*, size_t> drawOrder() const;
+    // Draw-order index of every node of the running scene, front-most = highest,
+    // and its layers in draw order. Callers must not hold it across callbacks:
+    // a callback that changes the tree makes the next call rebuild it.
+    struct DrawOrder {
+        const Node* scene = nullptr;
+        WeakPtr<Node> sceneAlive; // a new scene at a freed one's address is a new scene
+        uint64_t tree = 0;      // Node::treeGeneration() at the build
+        bool built = false;
+        std::unordered_map<const Node*, size_t> index;
+        std::vector<std::pair<Layer*, size_t>> layers;
+    };
+    [[nodiscard]] const DrawOrder& drawOrder() const;
     [[nodiscard]] std::vector<Candidate> candidates(EventListener::Kind kind, bool withLayers) const;
     void beginTouch(int id, Vec2 view);
     void continueTouch(TouchPhase phase, int id, Vec2 view);
@@ -133,6 +151,8 @@ private:
     uint64_t m_touchGeneration = 0;
     std::vector<Queued> m_queue;
     TouchBeganHook m_beganHook;
+    mutable DrawOrder m_order;
+    mutable uint64_t m_orderBuilds = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/input/exit_confirmation.h"
 #include "engine/input/message_box.h"
 #include "engine/input/text_input.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 void resetInputState() {
     MessageBoxes::reset();
+    ExitConfirmation::reset();
     TextInput::reset();
     EventDispatcher::getInstance()->reset();
 }

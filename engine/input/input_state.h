@@ -1,7 +1,7 @@
 #pragma once
 // Puts all input state back to its start: dispatch switch on, no
 // listeners, no queued events or fingers down, no keyboard focus, no message
-// boxes. Registered as the module's reset hook.
+// boxes, no exit confirmation. Registered as the module's reset hook.
 
 namespace engine {
 

@@ -347,3 +347,79 @@ TEST_F(InputTest, KeyListenerDisabledDuringTheDispatchIsNotCalled) {
     InputHarness::backKeyNow();
     EXPECT_EQ(calls, (Strings{"first"}));
 }
+
+// ---- the kept draw order
+
+TEST_F(InputTest, DrawOrderIsKeptUntilTheTreeOrTheSceneChanges) {
+    struct Two {
+        Node* a;
+        Node* b;
+        EventListenerTouchOneByOne* listenerB;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(InputTest* t, const Two& two)> change;
+        Strings expected; // a drag after the change (front-most first)
+        uint64_t walks;   // draw-order walks over that whole drag
+    };
+    const Case cases[] = {
+        {"nothing changed", [](auto*, const Two&) {}, {"b:b0", "a:b0", "b:m0", "a:m0", "b:e0", "a:e0"}, 0},
+        {"a listener disabled", [](auto*, const Two& two) { two.listenerB->setEnabled(false); },
+         {"a:b0", "a:m0", "a:e0"}, 0},
+        {"z raised", [](auto*, const Two& two) { two.a->setLocalZOrder(2); },
+         {"a:b0", "b:b0", "a:m0", "b:m0", "a:e0", "b:e0"}, 1},
+        {"node added in front", [](InputTest* t, const Two&) { t->addRecorder(t->scene, "c", 3); },
+         {"c:b0", "b:b0", "a:b0", "c:m0", "b:m0", "a:m0", "c:e0", "b:e0", "a:e0"}, 1},
+        {"node taken out, kept alive",
+         [](auto*, const Two& two) {
+             two.b->retain();
+             two.b->removeFromParentAndCleanup(false);
+             two.b->autorelease();
+         },
+         {"a:b0", "a:m0", "a:e0"}, 1},
+        {"moved under another parent", [](auto*, const Two& two) { two.b->changeParent(two.a, -1); },
+         {"a:b0", "b:b0", "a:m0", "b:m0", "a:e0", "b:e0"}, 1},
+        // Last: the fixture's scene goes.
+        {"scene replaced",
+         [](auto*, const Two&) {
+             director()->replaceScene(Scene::create());
+             director()->step(1);
+         },
+         {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher()->reset();
+        scene->removeAllChildren();
+        calls.clear();
+        auto* a = addRecorder(scene, "a", 0);
+        auto* b = addRecorder(scene, "b", 1);
+        const Two two{a->getAssociatedNode(), b->getAssociatedNode(), b};
+        InputHarness::tapNow({5, 5});
+        calls.clear();
+        c.change(this, two);
+        const uint64_t before = dispatcher()->drawOrderBuilds();
+        InputHarness::dragNow({{5, 5}, {6, 6}});
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(dispatcher()->drawOrderBuilds() - before, c.walks);
+    }
+}
+
+TEST_F(InputTest, LayerKeyboardSwitchedOnAfterTheOrderWasKeptTakesPart) {
+    struct Recording : Layer {
+        ENGINE_CREATE_FUNC(Recording)
+        void onKeyReleased(int) override { (*out).push_back("layer"); }
+        Strings* out = nullptr;
+    };
+    auto* layer = Recording::create();
+    layer->out = &calls;
+    scene->addChild(layer);
+    InputHarness::backKeyNow(); // walks the tree with the layer's keyboard off
+    const uint64_t walks = dispatcher()->drawOrderBuilds();
+    layer->setKeyboardEnabled(true);
+    InputHarness::backKeyNow();
+    layer->setKeyboardEnabled(false);
+    InputHarness::backKeyNow();
+    EXPECT_EQ(calls, (Strings{"layer"}));
+    EXPECT_EQ(dispatcher()->drawOrderBuilds(), walks);
+}
