@@ -2,10 +2,10 @@
 // into its fields) against the local account server, reaches the subject menu
 // with the synced syllabus, and the server holds the uploaded progress file.
 #include "tests/accounts/screens/account_fixture.h"
+#include "tests/support/script_backend.h"
 
 #include "app/script.h"
 #include "app/session.h"
-#include "engine/input/input_harness.h"
 #include "engine/input/text_input.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/plist/plist_file.h"
@@ -16,7 +16,7 @@ namespace account_tests {
 namespace {
 
 // The session's commands on the virtual clock, with replies let in every frame.
-class PumpingBackend : public lumakin::SessionBackend {
+class PumpingBackend : public testing_support::ScriptBackend {
 public:
     void step(int frames) override {
         for (int i = 0; i < frames; ++i) {
@@ -24,12 +24,6 @@ public:
             engine::Harness::step(1);
         }
     }
-    void touch(char phase, float x, float y) override {
-        if (phase == 'd') engine::InputHarness::press(0, {x, y});
-        if (phase == 'm') engine::InputHarness::move(0, {x, y});
-        if (phase == 'u') engine::InputHarness::lift(0, {x, y});
-    }
-    void keyBack() override { engine::InputHarness::backKey(); }
     bool typeText(const std::string& text) override { return engine::TextInput::typeText(text); }
     bool store(const std::string&, const std::string& key, const std::string& value) override {
         engine::UserDefault::getInstance().setString(key, value);
@@ -42,7 +36,6 @@ public:
         if (!in.good() && !in.eof()) error = "cannot read " + src;
         return error.empty() && engine::FileUtils::getInstance().writeStringToFile(bytes, path);
     }
-    void seed(const std::string&, unsigned long) override {}
     bool openScene(const std::vector<std::string>& words, std::string& error) override {
         engine::Scene* scene = engine::SceneRegistry::create(words.at(0), {});
         if (!scene) {
@@ -56,10 +49,6 @@ public:
     }
     bool screenshot(const std::string&, std::string& error) override {
         error = "no screenshots here";
-        return false;
-    }
-    bool dump(const std::string&, std::string& error) override {
-        error = "no dumps here";
         return false;
     }
 };

@@ -3,8 +3,8 @@
 // the achievement path from the subject menu reaches the same certificate.
 // Each session keeps its screenshots in the test's data folder.
 #include "tests/core/achievements/achievement_fixture.h"
+#include "tests/support/script_backend.h"
 
-#include "app/scene_args.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "core/AchivementLevelScreen.h"
@@ -15,7 +15,6 @@
 #include "core/core_scenes.h"
 #include "engine/input/button.h"
 #include "engine/input/menu_item_image.h"
-#include "engine/render/renderer.h"
 #include "menus/MainLevelScreen.h"
 #include "menus/menu_scenes.h"
 #include "router/router_scenes.h"
@@ -28,18 +27,9 @@ using namespace achievements_test;
 
 namespace {
 
-// The host's commands on the engine, as the desktop host runs them (no dumps).
-class TestBackend : public lumakin::SessionBackend {
+// The test backend with stored values and files put in the writable folder.
+class TestBackend : public testing_support::ScriptBackend {
 public:
-    void step(int frames) override { Director::getInstance()->step(frames); }
-    void touch(char phase, float x, float y) override {
-        if (phase == 'd') InputHarness::press(0, {x, y});
-        if (phase == 'm') InputHarness::move(0, {x, y});
-        if (phase == 'u') InputHarness::lift(0, {x, y});
-        if (phase == 'c') InputHarness::cancel(0, {x, y});
-    }
-    void keyBack() override { InputHarness::backKey(); }
-    bool typeText(const std::string&) override { return false; }
     bool store(const std::string& type, const std::string& key, const std::string& value) override {
         KeyValueStore& kv = UserDefault::getInstance();
         if (type == "int") kv.setInt(key, std::stoi(value));
@@ -53,29 +43,6 @@ public:
         if (ec) error = ec.message();
         return !ec;
     }
-    void seed(const std::string&, unsigned long) override {}
-    bool openScene(const std::vector<std::string>& words, std::string& error) override {
-        const SceneClass* cls = SceneRegistry::find(words[0]);
-        SceneArgs args;
-        if (!cls || !lumakin::coerceSceneArgs(*cls, {words.begin() + 1, words.end()}, args, error)) return false;
-        Scene* scene = SceneRegistry::create(words[0], args);
-        if (!scene) return false;
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->step(1);
-        return true;
-    }
-    bool screenshot(const std::string& path, std::string& error) override {
-        m_renderer.renderScene();
-        if (!m_renderer.savePNG(path)) error = "cannot write " + path;
-        return error.empty();
-    }
-    bool dump(const std::string&, std::string& error) override {
-        error = "no dumps here";
-        return false;
-    }
-
-private:
-    Renderer m_renderer;
 };
 
 std::string shotPath(const std::string& name) {

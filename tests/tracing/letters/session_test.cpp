@@ -2,7 +2,6 @@
 // synthetic touches trace the 9 and the 0 along their dots, and the result screen
 // gives five stars. The script and the screenshots stay in the test's data folder.
 
-#include "app/scene_args.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "core/LevelCompleted.h"
@@ -10,7 +9,6 @@
 #include "core/globals.h"
 #include "core/skeleton_caches.h"
 #include "engine/input/input_harness.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
@@ -21,6 +19,7 @@
 #include "router/router_scenes.h"
 #include "tracing/letters/Letter_Tracing.h"
 #include "tracing/letters/glyph_table.h"
+#include "tests/support/script_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -31,43 +30,6 @@
 using namespace engine;
 
 namespace {
-
-// What the session needs of the host: the clock, touches, scenes and screenshots.
-class TracingBackend : public lumakin::SessionBackend {
-public:
-    void step(int frames) override { Director::getInstance()->step(frames); }
-    void touch(char phase, float x, float y) override {
-        if (phase == 'd') InputHarness::press(0, {x, y});
-        if (phase == 'm') InputHarness::move(0, {x, y});
-        if (phase == 'u') InputHarness::lift(0, {x, y});
-    }
-    void keyBack() override { InputHarness::backKey(); }
-    bool typeText(const std::string&) override { return false; }
-    bool store(const std::string&, const std::string&, const std::string&) override { return false; }
-    bool putFile(const std::string&, const std::string&, std::string& error) override {
-        error = "not here";
-        return false;
-    }
-    void seed(const std::string&, unsigned long) override {}
-    bool openScene(const std::vector<std::string>& words, std::string& error) override {
-        const SceneClass* cls = SceneRegistry::find(words[0]);
-        SceneArgs args;
-        if (!cls || !lumakin::coerceSceneArgs(*cls, {words.begin() + 1, words.end()}, args, error)) return false;
-        Scene* scene = SceneRegistry::create(words[0], args);
-        if (!scene) return false;
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->step(1);
-        return true;
-    }
-    bool screenshot(const std::string& path, std::string& error) override {
-        renderer.renderScene();
-        if (renderer.savePNG(path)) return true;
-        error = "cannot write " + path;
-        return false;
-    }
-    bool dump(const std::string&, std::string&) override { return false; }
-    Renderer renderer{1024, 768};
-};
 
 void addTrace(std::ostream& script, const GlyphEntry& digit, int dx, int fromDot, int toDot) {
     for (int d = fromDot; d <= toDot; ++d) {
@@ -106,7 +68,7 @@ TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
     std::istringstream in(script.str());
     const lumakin::ParsedScript parsed = lumakin::parseScript(in);
     ASSERT_FALSE(parsed.error) << parsed.error->message;
-    TracingBackend backend;
+    testing_support::ScriptBackend backend;
     const lumakin::SessionResult r = lumakin::runScript(parsed, backend);
     ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
 
