@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "engine/services/net/curl_transport.h"
 #include "engine/services/net/http_client.h"
+#include "tests/support/temp_folder.h"
 #include "tools/account_server/local_account_server.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ struct Answer {
 class HttpRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/account-http-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_store = pattern;
+        ASSERT_TRUE(m_folder.made());
+        m_store = m_folder.dir();
         account_server::ServerOptions options;
         options.dataDir = LUMAKIN_ACCOUNT_SERVER_DATA;
         options.storeDir = m_store;
@@ -49,7 +49,6 @@ protected:
         engine::MainQueue::clear();
         engine::AutoreleasePool::drain();
         server.reset();
-        std::filesystem::remove_all(m_store);
     }
 
     Answer send(const std::optional<AccountRequest>& request) {
@@ -71,6 +70,7 @@ protected:
     engine::HttpClient* client = nullptr;
 
 private:
+    testing_support::TempFolder m_folder{"account-http-test"};
     std::string m_store;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
+#include "tests/support/temp_folder.h"
 #include "tools/account_server/local_account_server.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +35,12 @@ namespace account_tests {
 
 inline constexpr char kToken[] = "abcdefghi012345678901234567890123456789";
 
-inline std::string makeTempDir(const char* stem) {
-    std::string pattern = std::string("/tmp/") + stem + "-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char* made = mkdtemp(buf.data());
-    return made ? std::string(made) : std::string();
-}
-
 class AccountServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Harness::resetAll();
-        m_data = makeTempDir("account-screens-data");
-        m_store = makeTempDir("account-screens-store");
+        m_data = m_dataFolder.dir();
+        m_store = m_storeFolder.dir();
         ASSERT_FALSE(m_data.empty());
         ASSERT_FALSE(m_store.empty());
         engine::resetServices({m_data + "/", true, true, 1});
@@ -72,8 +65,6 @@ protected:
         server.reset();
         engine::Settings::clear();
         engine::resetServices();
-        std::filesystem::remove_all(m_data);
-        std::filesystem::remove_all(m_store);
     }
 
     void startServer() {
@@ -151,6 +142,8 @@ protected:
     std::unique_ptr<account_server::LocalAccountServer> server;
 
 private:
+    testing_support::TempFolder m_dataFolder{"account-screens-data"};
+    testing_support::TempFolder m_storeFolder{"account-screens-store"};
     std::string m_data;
     std::string m_store;
     std::mutex m_logMutex;

@@ -1,6 +1,7 @@
 // Replies that arrive after their screen was released are dropped: nothing is
 // shown, stored or opened, and nothing crashes.
 #include "accounts/screens/ContactInfo_Page.h"
+#include "tests/support/temp_folder.h"
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/OTP_Info.h"
 #include "accounts/screens/Parent_Password.h"
@@ -48,9 +49,8 @@ class LateReplyTest : public ::testing::TestWithParam<LateCase> {
 protected:
     void SetUp() override {
         engine::Harness::resetAll();
-        char pattern[] = "/tmp/account-late-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_TRUE(m_folder.made());
+        m_dir = m_folder.dir();
         engine::resetServices({m_dir + "/", true, true, 1});
         engine::Settings::clear();
         engine::Settings::set("server_url", "http://127.0.0.1:8765/");
@@ -68,8 +68,8 @@ protected:
         engine::MainQueue::clear();
         engine::Settings::clear();
         engine::resetServices();
-        std::filesystem::remove_all(m_dir);
     }
+    testing_support::TempFolder m_folder{"account-late-test"};
     std::string m_dir;
 };
 

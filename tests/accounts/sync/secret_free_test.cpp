@@ -2,6 +2,7 @@
 // transport error would): no log or output line holds the password, the code,
 // the token or the address.
 #include "accounts/screens/Login_Page.h"
+#include "tests/support/temp_folder.h"
 #include "accounts/screens/OTP_Info.h"
 #include "accounts/screens/Parent_Password.h"
 #include "accounts/screens/TopicLoadingScreen.h"
@@ -46,9 +47,8 @@ class SecretFreeLogs : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Harness::resetAll();
-        char pattern[] = "/tmp/account-secret-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_TRUE(m_folder.made());
+        m_dir = m_folder.dir();
         engine::resetServices({m_dir + "/", false, true, 1});
         engine::HttpClient::getInstance()->setTransport(std::make_shared<EchoingFailure>());
         engine::Settings::clear();
@@ -62,7 +62,6 @@ protected:
         engine::MainQueue::clear();
         engine::Settings::clear();
         engine::resetServices();
-        std::filesystem::remove_all(m_dir);
     }
 
     static void run(engine::Scene* scene, double seconds) {
@@ -80,6 +79,7 @@ protected:
     }
 
 private:
+    testing_support::TempFolder m_folder{"account-secret-test"};
     std::string m_dir;
 };
 

@@ -2,6 +2,7 @@
 // answer leads to, the progress file after a failed upload, downloads that must
 // not replace files, names from the server, and the routing at its end.
 #include "accounts/sync/sync_chain.h"
+#include "tests/support/temp_folder.h"
 #include "accounts/sync/sync_flags.h"
 #include "accounts/sync/sync_route.h"
 #include "core/globals.h"
@@ -39,9 +40,8 @@ class SyncChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Harness::resetAll();
-        char pattern[] = "/tmp/account-sync-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_TRUE(m_folder.made());
+        m_dir = m_folder.dir();
         engine::resetServices({m_dir + "/", true, true, 1});
         fake = std::dynamic_pointer_cast<engine::FakeTransport>(engine::HttpClient::getInstance()->sharedTransport());
         ASSERT_TRUE(fake);
@@ -78,7 +78,6 @@ protected:
         engine::MainQueue::clear();
         engine::Settings::clear();
         engine::resetServices();
-        std::filesystem::remove_all(m_dir);
     }
 
     void start(const SyncVariant& variant, AccountFileKind kind = AccountFileKind::Syllabus) {
@@ -116,6 +115,7 @@ protected:
     int freshScreens = 0;
 
 private:
+    testing_support::TempFolder m_folder{"account-sync-test"};
     std::string m_dir;
 };
 

@@ -9,6 +9,7 @@
 #include "core/persistent_keys.h"
 #include "core/skeleton_caches.h"
 #include "tests/core/test_paths.h"
+#include "tests/support/temp_folder.h"
 
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -27,33 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
 namespace achievements_test {
 
 inline std::string fixturePath(const std::string& name) { return std::string(ACHIEVEMENT_FIXTURES) + "/" + name; }
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/lumakin-achv-XXXXXX";
-        if (mkdtemp(pattern)) m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    // Ends with '/'.
-    [[nodiscard]] std::string path() const { return m_path + "/"; }
-
-private:
-    std::string m_path;
-};
 
 struct Play {
     int worksheet;
@@ -62,8 +42,8 @@ struct Play {
 
 class AchievementTest : public ::testing::Test {
 protected:
-    TempFolder folder;   // the writable folder
-    TempFolder pictures; // pictures the test paints, found like app assets
+    testing_support::TempFolder folder{"lumakin-achv"};   // the writable folder
+    testing_support::TempFolder pictures{"lumakin-achv"}; // pictures the test paints, found like app assets
 
     void SetUp() override {
         engine::Harness::resetAll();

@@ -2,7 +2,7 @@
 // overlay is won with Done, the result screen records the play and a local
 // server receives the exact upload.
 #include "tests/core/result/recording_server.h"
-#include "tests/core/result/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +22,7 @@ std::string readAll(const std::string& path) {
 } // namespace
 
 TEST(HostSession, AGameWonWithDoneRecordsAndUploadsThePlay) {
-    TempFolder dir;
+    testing_support::TempFolder dir{"lumakin-result"};
     RecordingServer server;
     std::ofstream(dir.path() + "s.txt") << "store string UserId 42\n"
                                            "store string userType student\n"

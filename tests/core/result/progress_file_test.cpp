@@ -7,7 +7,7 @@
 #include "core/persistent_keys.h"
 #include "core/play_time.h"
 #include "core/star_award.h"
-#include "tests/core/result/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -39,7 +39,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 class ProgressFileTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    testing_support::TempFolder folder{"lumakin-result"};
 
     void SetUp() override {
         ServicesResetOptions options;

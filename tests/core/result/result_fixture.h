@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/persistent_keys.h"
 #include "core/skeleton_caches.h"
-#include "tests/core/result/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/core/test_paths.h"
 
 #include "engine/base/log.h"
@@ -36,7 +36,7 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 
 class ResultTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    testing_support::TempFolder folder{"lumakin-result"};
     StarCount* star = nullptr;
     LevelCompleted* result = nullptr;
 

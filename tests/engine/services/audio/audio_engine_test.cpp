@@ -1,6 +1,6 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <cstdint>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 using namespace engine;
 using Op = AudioCall::Op;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
         audio.clearCalls();
         FileUtils::getInstance().reset();
     }
-    TempDir assets;
+    TempFolder assets;
     AudioEngine& audio = AudioEngine::getInstance();
 };
 

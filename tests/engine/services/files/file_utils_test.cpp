@@ -1,14 +1,14 @@
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/files/path_rules.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using engine::FileUtils;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -27,8 +27,8 @@ protected:
     void TearDown() override { fu.reset(); }
 
     FileUtils& fu = FileUtils::getInstance();
-    TempDir data;
-    TempDir assets;
+    TempFolder data;
+    TempFolder assets;
 };
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSeparatorAndIsCreated) {
@@ -69,7 +69,7 @@ TEST_F(FileUtilsTest, SearchPathsFirstThenAssetsAsFallback) {
 
 TEST_F(FileUtilsTest, NamesThatLeaveTheRootsAreRefused) {
     put(data / "inside.txt", "x");
-    TempDir outside;
+    TempFolder outside;
     put(outside / "secret.txt", "x");
     const std::string refused[] = {
         "../" + std::filesystem::path(outside.path()).parent_path().filename().string() + "/secret.txt",
@@ -130,7 +130,7 @@ TEST_F(FileUtilsTest, AtomicWriteKeepsTheRequestedMode) {
 }
 
 TEST(FileUtilsDefaults, WritablePathFollowsTheEnvironment) {
-    TempDir dir;
+    TempFolder dir;
     ::setenv("LUMAKIN_DATA", dir.path().c_str(), 1);
     FileUtils& fu = FileUtils::getInstance();
     fu.reset();

@@ -6,12 +6,12 @@
 #include "engine/services/net/fake_transport.h"
 #include "engine/services/net/http_client.h"
 #include "tests/engine/services/net/test_server.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 using testing_support::TestServer;
 
 namespace {
@@ -69,7 +69,7 @@ protected:
     void finish() { HttpClient::getInstance()->waitForCompletion(); }
 
     FileUtils& fu = FileUtils::getInstance();
-    TempDir dir;
+    TempFolder dir;
     std::string dest = dir / "SyllabusData.plist";
     Outcome out;
 };

@@ -1,14 +1,14 @@
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
 using namespace engine;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         clearLoggedLines();
     }
     void TearDown() override { FileUtils::getInstance().reset(); }
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(PlistTest, RoundTripKeepsKindsKeysAndDocumentOrder) {

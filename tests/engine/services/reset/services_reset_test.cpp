@@ -8,7 +8,7 @@
 #include "engine/services/services_reset.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 TEST(ServicesResetTest, EveryServiceStartsClean) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     ServicesResetOptions options;
     options.writablePath = dir.path();
     resetServices(options);

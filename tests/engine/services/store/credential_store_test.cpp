@@ -2,13 +2,13 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/key_value_store.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using engine::CredentialStore;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -20,7 +20,7 @@ mode_t modeOf(const std::string& path) {
 }
 
 TEST(CredentialStoreTest, OwnerOnlyFileThatPersistsAndNeverLogs) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / CredentialStore::kFileName;
     engine::clearLoggedLines();
     {
@@ -45,7 +45,7 @@ TEST(CredentialStoreTest, OwnerOnlyFileThatPersistsAndNeverLogs) {
 }
 
 TEST(CredentialStoreTest, LooseModeIsTightenedOnLoad) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "credentials.plist";
     CredentialStore(path).store("k", "v");
     ::chmod(path.c_str(), 0644);
@@ -54,7 +54,7 @@ TEST(CredentialStoreTest, LooseModeIsTightenedOnLoad) {
 }
 
 TEST(CredentialStoreTest, MigratesAPasswordOutOfThePlainStore) {
-    TempDir dir;
+    TempFolder dir;
     engine::KeyValueStore plain(dir / "kv.sqlite");
     plain.setString("UserPassword", kSecret);
     plain.flush();

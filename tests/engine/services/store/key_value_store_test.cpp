@@ -2,19 +2,19 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/key_value_store.h"
 #include "engine/services/store/user_default.h"
-#include "tests/engine/services/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
 using engine::KeyValueStore;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
     std::string path = dir / "UserDefault.sqlite";
 };
 
