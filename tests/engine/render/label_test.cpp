@@ -159,7 +159,7 @@ TEST_F(RenderTest, LabelAlignmentInsideItsBox) {
 }
 
 TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
-    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", assets + "/cars.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", folder + "/cars.ttf");
     clearLoggedLines();
     struct Case {
         LabelKind kind;

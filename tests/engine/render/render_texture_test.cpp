@@ -52,7 +52,7 @@ TEST_F(RenderTest, RenderTextureStampsAndShowsItsImage) {
     EXPECT_TRUE(near(at(512, 384), kBlack));
 
     // Saved with alpha, read back by the picture loader.
-    const std::string path = assets + "/ScreenShot.png";
+    const std::string path = folder + "/ScreenShot.png";
     ASSERT_TRUE(rt->saveToFile(path));
     EXPECT_EQ(PictureSizes::readHeader(path), std::optional<Size>(Size(64, 48)));
     RefPtr<Texture> back = Texture::createFromFile(path, "ScreenShot.png");

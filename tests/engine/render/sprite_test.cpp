@@ -250,18 +250,18 @@ TEST_F(RenderTest, PictureSizesFromHeaders) {
     bool jpeg = false;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 31, 17, 32, SDL_PIXELFORMAT_ARGB8888)) {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 10, 10));
-        jpeg = IMG_SaveJPG(s, (assets + "/j.jpg").c_str(), 90) == 0;
+        jpeg = IMG_SaveJPG(s, (folder + "/j.jpg").c_str(), 90) == 0;
         SDL_FreeSurface(s);
     }
-    FILE* f = std::fopen((assets + "/junk.png").c_str(), "wb");
+    FILE* f = std::fopen((folder + "/junk.png").c_str(), "wb");
     std::fputs("not a picture", f);
     std::fclose(f);
 
-    EXPECT_EQ(PictureSizes::readHeader(assets + "/p.png"), std::optional<Size>(Size(37, 23)));
-    EXPECT_EQ(PictureSizes::readHeader(assets + "/junk.png"), std::nullopt);
-    EXPECT_EQ(PictureSizes::readHeader(assets + "/none.png"), std::nullopt);
+    EXPECT_EQ(PictureSizes::readHeader(folder + "/p.png"), std::optional<Size>(Size(37, 23)));
+    EXPECT_EQ(PictureSizes::readHeader(folder + "/junk.png"), std::nullopt);
+    EXPECT_EQ(PictureSizes::readHeader(folder + "/none.png"), std::nullopt);
     if (jpeg) {
-        EXPECT_EQ(PictureSizes::readHeader(assets + "/j.jpg"), std::optional<Size>(Size(31, 17)));
+        EXPECT_EQ(PictureSizes::readHeader(folder + "/j.jpg"), std::optional<Size>(Size(31, 17)));
         EXPECT_EQ(Sprite::create("j.jpg")->getContentSize(), Size(31, 17));
     }
 
@@ -279,5 +279,5 @@ TEST_F(RenderTest, PictureSizesFromHeaders) {
     EXPECT_EQ(PictureSizes::sizeOf("never_shipped.png"), Size(10, 10)); // a missing file takes the default
     // Names that would leave the asset folders are not looked up.
     EXPECT_EQ(findAssetPath("../etc/passwd"), "");
-    EXPECT_EQ(findAssetPath("p.png"), assets + "/p.png");
+    EXPECT_EQ(findAssetPath("p.png"), folder + "/p.png");
 }
