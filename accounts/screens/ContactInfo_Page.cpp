@@ -4,15 +4,12 @@
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/OTP_Info.h"
-#include "accounts/screens/edit_box_log.h"
 #include "accounts/screens/screen_support.h"
 #include "accounts/sync/account_keys.h"
 #include "core/globals.h"
 #include "core/layout_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/input/message_box.h"
@@ -24,8 +21,6 @@ using namespace engine;
 using accounts::OtpOutcome;
 
 namespace {
-
-constexpr char kFont[] = "GOTHICB_0.TTF";
 
 struct Check {
     bool (*fails)(const std::string& email, const std::string& mobile);
@@ -73,24 +68,9 @@ bool ContactInfo_Page::init() {
     m_mobilePicture->setScaleY(scale.sy * 1.1f);
     addChild(m_mobilePicture, 0);
 
-    auto box = [&](Sprite* picture, const char* background, const char* placeholder, Vec2 at, int tag) {
-        EditBox* b = EditBox::create(picture->getContentSize(), background);
-        b->setPosition(at);
-        b->setFont(kFont, 25);
-        b->setPlaceHolder(placeholder);
-        b->setPlaceholderFont(kFont, 25);
-        b->setFontColor(Color3B{255, 255, 255});
-        b->setPlaceholderFontColor(Color3B{255, 255, 255});
-        b->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
-        b->setReturnType(EditBox::KeyboardReturnType::DONE);
-        b->setTag(tag);
-        b->setDelegate(this);
-        addChild(b, 0);
-        return b;
-    };
-    m_emailBox = box(m_emailPicture, "EmailBg.png", "    Enter User Email-id", scale.at(582, 406), 50);
+    m_emailBox = addField(m_emailPicture->getContentSize(), "EmailBg.png", "    Enter User Email-id", scale.at(582, 406), 50);
     m_emailBox->setInputMode(EditBox::InputMode::EMAIL_ADDRESS);
-    m_mobileBox = box(m_mobilePicture, "mobileNoBg.png", "    Enter Mobile No", scale.at(621, 315), 51);
+    m_mobileBox = addField(m_mobilePicture->getContentSize(), "mobileNoBg.png", "    Enter Mobile No", scale.at(621, 315), 51);
     m_mobileBox->setInputMode(EditBox::InputMode::PHONE_NUMBER);
     m_mobileBox->setMaxLength(10);
 
@@ -120,17 +100,7 @@ bool ContactInfo_Page::init() {
     if (!trim(emailid).empty()) m_emailBox->setText(emailid);
     if (!trim(mobileno).empty()) m_mobileBox->setText(mobileno);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    accounts::touchOn();
-    return true;
-}
-
-bool ContactInfo_Page::onTouchBegan(Touch* touch, Event*) {
-    m_touchPoint = convertToNodeSpace(touch->getLocation());
+    accounts::listenToTouches(this);
     return true;
 }
 
@@ -138,13 +108,6 @@ void ContactInfo_Page::onTouchMoved(Touch* touch, Event*) {
     m_touchPoint = convertToNodeSpace(touch->getLocation());
     m_mobilePicture->setPosition(m_touchPoint);
 }
-
-void ContactInfo_Page::onTouchEnded(Touch* touch, Event*) { m_touchPoint = convertToNodeSpace(touch->getLocation()); }
-
-void ContactInfo_Page::editBoxEditingDidBegin(EditBox* box) { accounts::logEditBoxBegan(box); }
-void ContactInfo_Page::editBoxEditingDidEnd(EditBox* box) { accounts::logEditBoxEnded(box); }
-void ContactInfo_Page::editBoxTextChanged(EditBox*, const std::string&) {}
-void ContactInfo_Page::editBoxReturn(EditBox* box) { accounts::logEditBoxReturned(box); }
 
 void ContactInfo_Page::LoginAction() {
     accounts::playEffect("Tap Button.ogg");
@@ -175,8 +138,7 @@ void ContactInfo_Page::Send_Request() {
 }
 
 void ContactInfo_Page::onHttpRequestCompleted(long status, const std::string& body) {
-    printOut(format("\n\n\n Error Code  %li \n\n\n", status));
-    printOut(format("\n\n\n Error %s \n\n\n", accounts::errorCategoryOf(status)));
+    accounts::logReplyStatus(status);
     const accounts::OtpJudgement j = accounts::judgeOtpReply(status, body);
     if (j.outcome == OtpOutcome::NoConnection) {
         accounts::showBox(accounts::kNetworkError);

@@ -3,8 +3,7 @@
 // e-mail address and a 10-character mobile number, sends them with "sendotp/" and
 // on "Success" opens the one-time password check.
 
-#include "engine/input/edit_box.h"
-#include "engine/scene/scene.h"
+#include "accounts/screens/screen_support.h"
 
 #include <string>
 
@@ -16,20 +15,15 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class ContactInfo_Page : public engine::Layer, public engine::EditBoxDelegate {
+class ContactInfo_Page : public accounts::FormScreen {
 public:
     static engine::Scene* createScene();
     ENGINE_CREATE_FUNC(ContactInfo_Page)
     bool init() override;
     ~ContactInfo_Page() override;
 
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void editBoxEditingDidBegin(engine::EditBox* box) override;
-    void editBoxEditingDidEnd(engine::EditBox* box) override;
-    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
-    void editBoxReturn(engine::EditBox* box) override;
+    // A drag moves the mobile number's picture along.
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
 
     void LoginAction();
     void checkIsLogin();
@@ -48,7 +42,6 @@ public:
 
 private:
     engine::Sprite* m_background = nullptr;
-    engine::Vec2 m_touchPoint;
     engine::MenuItemImage* m_ok = nullptr;
     engine::Menu* m_okMenu = nullptr;
     engine::Sprite* m_emailPicture = nullptr;

@@ -63,12 +63,7 @@ bool Login_Page::init() {
     const LayoutScale scale = LayoutScale::current();
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
-    auto scaled = [&](Node* node, Vec2 at) {
-        node->setPosition(at);
-        node->setScaleX(scale.sx);
-        node->setScaleY(scale.sy);
-        addChild(node, 0);
-    };
+    auto scaled = [&](Node* node, Vec2 at) { accounts::addScaled(this, node, at, scale); };
     m_background = Sprite::create("Parent_Login_BG.jpg");
     scaled(m_background, centre);
     m_panel = Sprite::create("Login_Popup.png");
@@ -136,12 +131,7 @@ bool Login_Page::init() {
             [this] { Open_Level(0); }, [] { accounts::replaceWith(Login_Page::buildScene()); }});
     schedule([this](float dt) { updateStat(dt); }, "updateStat");
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    accounts::touchOn();
+    accounts::listenToTouches(this);
     return true;
 }
 
@@ -204,8 +194,7 @@ void Login_Page::Send_Request() {
 }
 
 void Login_Page::onHttpRequestCompleted(long status, const std::string& body) {
-    printOut(format("\n\n\n Error Code  %li \n\n\n", status));
-    printOut(format("\n\n\n Error %s \n\n\n", accounts::errorCategoryOf(status)));
+    accounts::logReplyStatus(status);
     const accounts::LoginJudgement j = accounts::judgeLoginReply(LoginEndpoint::Login, status, body);
     if (j.outcome == ReplyOutcome::NoConnection) {
         accounts::showBox(accounts::kNetworkError);
@@ -217,21 +206,7 @@ void Login_Page::onHttpRequestCompleted(long status, const std::string& body) {
         store().setFloat(akeys::TargetVersionCode, m_targetVersion);
         store().flush();
     }
-    printOut("Get data: ");
-    printOut(format("\n\n\n Stars %li", status));
-    if (j.outcome == ReplyOutcome::NotOk) {
-        printOut(accounts::kFailedLine);
-        accounts::touchOn();
-        return;
-    }
-    printOut("Succeeded");
-    accounts::touchOff();
-    if (j.outcome == ReplyOutcome::Refused || j.outcome == ReplyOutcome::Unusable) {
-        if (j.outcome == ReplyOutcome::Unusable) log("login reply unusable: %s", j.problem);
-        accounts::showBox(j.outcome == ReplyOutcome::Refused ? accounts::kLoginRefused : accounts::kUnusableReply);
-        accounts::touchOn();
-        return;
-    }
+    if (!accounts::signInAccepted(j, status, "login")) return;
     accounts::showBox(accounts::kLoginAccepted);
 
     KeyValueStore& kv = store();

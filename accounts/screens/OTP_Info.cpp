@@ -3,14 +3,11 @@
 #include "accounts/protocol/otp_reply.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
-#include "accounts/screens/edit_box_log.h"
 #include "accounts/screens/screen_support.h"
 #include "core/globals.h"
 #include "core/layout_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/input/message_box.h"
@@ -29,32 +26,14 @@ bool OTP_Info::init() {
     const LayoutScale scale = LayoutScale::current();
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
-    auto picture = [&](const char* file, Vec2 at) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(at);
-        s->setScaleX(scale.sx);
-        s->setScaleY(scale.sy);
-        addChild(s, 0);
-        return s;
-    };
+    auto picture = [&](const char* file, Vec2 at) { return accounts::addScaled(this, Sprite::create(file), at, scale); };
     m_codePicture = picture("OTPBg.png", scale.at(621, 362));
     m_codePicture->setVisible(false);
     m_background = picture("Parent_Login_BG.jpg", centre);
     m_popup = picture("OTP_Popup.png", centre);
 
-    m_codeBox = EditBox::create(m_codePicture->getContentSize(), "OTPBg.png");
-    m_codeBox->setPosition(scale.at(621, 361));
-    m_codeBox->setFont("GOTHICB_0.TTF", 25);
-    m_codeBox->setPlaceHolder("    Enter Mobile OTP");
-    m_codeBox->setPlaceholderFont("GOTHICB_0.TTF", 25);
-    m_codeBox->setFontColor(Color3B{255, 255, 255});
-    m_codeBox->setPlaceholderFontColor(Color3B{255, 255, 255});
+    m_codeBox = addField(m_codePicture->getContentSize(), "OTPBg.png", "    Enter Mobile OTP", scale.at(621, 361), 50);
     m_codeBox->setInputMode(EditBox::InputMode::PHONE_NUMBER);
-    m_codeBox->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
-    m_codeBox->setReturnType(EditBox::KeyboardReturnType::DONE);
-    m_codeBox->setTag(50);
-    m_codeBox->setDelegate(this);
-    addChild(m_codeBox, 0);
 
     auto button = [&](const char* file, Vec2 at, MenuItem::Callback cb, Menu*& menu) {
         MenuItemImage* item = MenuItemImage::create(file, file, std::move(cb));
@@ -69,27 +48,9 @@ bool OTP_Info::init() {
     m_ok = button("P_Ok.png", scale.at(523, 224), [this](Ref*) { OTPAction(); }, m_okMenu);
     m_resend = button("ResendOTP.png", scale.at(581, 301), [this](Ref*) { OTP_ResendAction(); }, m_resendMenu);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    accounts::touchOn();
+    accounts::listenToTouches(this);
     return true;
 }
-
-bool OTP_Info::onTouchBegan(Touch* touch, Event*) {
-    m_touchPoint = convertToNodeSpace(touch->getLocation());
-    return true;
-}
-
-void OTP_Info::onTouchMoved(Touch* touch, Event*) { m_touchPoint = convertToNodeSpace(touch->getLocation()); }
-
-void OTP_Info::onTouchEnded(Touch* touch, Event*) { m_touchPoint = convertToNodeSpace(touch->getLocation()); }
-
-void OTP_Info::editBoxEditingDidBegin(EditBox* box) { accounts::logEditBoxBegan(box); }
-void OTP_Info::editBoxEditingDidEnd(EditBox* box) { accounts::logEditBoxEnded(box); }
-void OTP_Info::editBoxReturn(EditBox* box) { accounts::logEditBoxReturned(box); }
 
 void OTP_Info::editBoxTextChanged(EditBox* box, const std::string& text) {
     // Digits only in a box tagged 51 (the code box is 50, so the code is kept as typed).
@@ -133,8 +94,7 @@ void OTP_Info::Send_Request() {
 }
 
 void OTP_Info::onHttpRequestCompleted(long status, const std::string& body) {
-    printOut(format("\n\n\n Error Code  %li \n\n\n", status));
-    printOut(format("\n\n\n Error %s \n\n\n", accounts::errorCategoryOf(status)));
+    accounts::logReplyStatus(status);
     const accounts::OtpJudgement j = accounts::judgeOtpReply(status, body);
     buttonsOn(true);
     if (j.outcome == OtpOutcome::NoConnection) {

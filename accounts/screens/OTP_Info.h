@@ -3,8 +3,7 @@
 // typed code with `mobileno` ("checkotp/") and opens the subject menu when the
 // server confirms it; resend goes back to the pre-filled contact form.
 
-#include "engine/input/edit_box.h"
-#include "engine/scene/scene.h"
+#include "accounts/screens/screen_support.h"
 
 #include <string>
 
@@ -16,20 +15,14 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class OTP_Info : public engine::Layer, public engine::EditBoxDelegate {
+class OTP_Info : public accounts::FormScreen {
 public:
     static engine::Scene* createScene();
     ENGINE_CREATE_FUNC(OTP_Info)
     bool init() override;
     ~OTP_Info() override;
 
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void editBoxEditingDidBegin(engine::EditBox* box) override;
-    void editBoxEditingDidEnd(engine::EditBox* box) override;
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
-    void editBoxReturn(engine::EditBox* box) override;
 
     void OTPAction();
     void checkIsOTP();
@@ -47,7 +40,6 @@ private:
 
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_popup = nullptr;
-    engine::Vec2 m_touchPoint;
     engine::MenuItemImage* m_ok = nullptr;
     engine::Menu* m_okMenu = nullptr;
     engine::MenuItemImage* m_resend = nullptr;

@@ -36,12 +36,7 @@ bool Out_Of_Date::init() {
     const LayoutScale scale = LayoutScale::current();
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
-    auto place = [&](Node* node, Vec2 at) {
-        node->setPosition(at);
-        node->setScaleX(scale.sx);
-        node->setScaleY(scale.sy);
-        addChild(node, 0);
-    };
+    auto place = [&](Node* node, Vec2 at) { accounts::addScaled(this, node, at, scale); };
     m_background = Sprite::create("Parent_Login_BG.jpg");
     place(m_background, centre);
     m_panel = Sprite::create("LevelComplete_Panel.png");

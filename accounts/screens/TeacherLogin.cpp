@@ -94,12 +94,7 @@ bool TeacherLogin::init() {
     m_backMenu->setPosition(scale.at(60, 683));
     addChild(m_backMenu, 0);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    accounts::touchOn();
+    accounts::listenToTouches(this);
     return true;
 }
 
@@ -197,21 +192,7 @@ void TeacherLogin::onHttpRequestCompleted(long status, const std::string& body) 
         accounts::touchOn();
         return;
     }
-    printOut("Get data: ");
-    printOut(format("\n\n\n Stars %li", status));
-    if (j.outcome == ReplyOutcome::NotOk) {
-        printOut(accounts::kFailedLine);
-        accounts::touchOn();
-        return;
-    }
-    printOut("Succeeded");
-    accounts::touchOff();
-    if (j.outcome != ReplyOutcome::Accepted) {
-        if (j.outcome == ReplyOutcome::Unusable) log("pupil sign-in reply unusable: %s", j.problem);
-        accounts::showBox(j.outcome == ReplyOutcome::Refused ? accounts::kLoginRefused : accounts::kUnusableReply);
-        accounts::touchOn();
-        return;
-    }
+    if (!accounts::signInAccepted(j, status, "pupil sign-in")) return;
     KeyValueStore& kv = UserDefault::getInstance();
     const accounts::AccountWrites writes = accounts::accountWrites(LoginEndpoint::StudentLogin, j.reply);
     accounts::applyWrites(kv, writes.writes);

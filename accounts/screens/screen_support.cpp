@@ -1,9 +1,11 @@
 #include "accounts/screens/screen_support.h"
 
 #include "accounts/protocol/http_request_of.h"
+#include "accounts/screens/edit_box_log.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"
+#include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
@@ -55,6 +57,65 @@ void sendAccountRequest(engine::Node* screen, const std::optional<AccountRequest
 }
 
 const char* errorCategoryOf(long status) { return status == -1 ? "no connection" : ""; }
+
+void logReplyStatus(long status) {
+    engine::printOut(engine::format("\n\n\n Error Code  %li \n\n\n", status));
+    engine::printOut(engine::format("\n\n\n Error %s \n\n\n", errorCategoryOf(status)));
+}
+
+bool signInAccepted(const LoginJudgement& j, long status, const char* what) {
+    engine::printOut("Get data: ");
+    engine::printOut(engine::format("\n\n\n Stars %li", status));
+    if (j.outcome == ReplyOutcome::NotOk) {
+        engine::printOut(kFailedLine);
+        touchOn();
+        return false;
+    }
+    engine::printOut("Succeeded");
+    touchOff();
+    if (j.outcome != ReplyOutcome::Accepted) {
+        if (j.outcome == ReplyOutcome::Unusable) engine::log("%s reply unusable: %s", what, j.problem);
+        showBox(j.outcome == ReplyOutcome::Refused ? kLoginRefused : kUnusableReply);
+        touchOn();
+        return false;
+    }
+    return true;
+}
+
+bool FormScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    m_touchPoint = convertToNodeSpace(touch->getLocation());
+    return true;
+}
+
+void FormScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    m_touchPoint = convertToNodeSpace(touch->getLocation());
+}
+
+void FormScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    m_touchPoint = convertToNodeSpace(touch->getLocation());
+}
+
+void FormScreen::editBoxEditingDidBegin(engine::EditBox* box) { logEditBoxBegan(box); }
+void FormScreen::editBoxEditingDidEnd(engine::EditBox* box) { logEditBoxEnded(box); }
+void FormScreen::editBoxReturn(engine::EditBox* box) { logEditBoxReturned(box); }
+
+engine::EditBox* FormScreen::addField(engine::Size size, const char* background, const char* placeholder,
+                                      engine::Vec2 at, int tag) {
+    constexpr char kFont[] = "GOTHICB_0.TTF";
+    engine::EditBox* box = engine::EditBox::create(size, background);
+    box->setPosition(at);
+    box->setFont(kFont, 25);
+    box->setPlaceHolder(placeholder);
+    box->setPlaceholderFont(kFont, 25);
+    box->setFontColor(engine::Color3B{255, 255, 255});
+    box->setPlaceholderFontColor(engine::Color3B{255, 255, 255});
+    box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_WORD);
+    box->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
+    box->setTag(tag);
+    box->setDelegate(this);
+    addChild(box, 0);
+    return box;
+}
 
 std::string askInstalledVersion(const char* classPath) {
     engine::log("get version Code ");

@@ -1,20 +1,21 @@
 #pragma once
 // Small pieces every account screen shares: the input switch, message boxes,
 // sounds, opening screens by class name, sending an account request bound to
-// its screen, and the installed version from the host.
+// its screen and logging its reply, the touch listener, the form base with its
+// fields, and the installed version from the host.
 
 #include "accounts/protocol/account_request.h"
 #include "accounts/protocol/failure_texts.h"
+#include "accounts/protocol/login_reply.h"
+#include "core/layout_scale.h"
+#include "engine/input/edit_box.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener_touch.h"
+#include "engine/scene/scene.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class Layer;
-class Node;
-class Scene;
-} // namespace engine
 
 namespace accounts {
 
@@ -42,6 +43,55 @@ void sendAccountRequest(engine::Node* screen, const std::optional<AccountRequest
 
 // The fixed failure text printed for a status code (never the client's own text).
 [[nodiscard]] const char* errorCategoryOf(long status);
+
+// The two lines each reply handler prints first: the status code and its failure text.
+void logReplyStatus(long status);
+
+// What both sign-in forms do alike with a reply past the offline case: the log
+// lines, input back on and the reason shown for one that signs no one in (`what`
+// names the form in the log). True when it signs the pupil in; input is then off.
+[[nodiscard]] bool signInAccepted(const LoginJudgement& j, long status, const char* what);
+
+// Adds `node` to `parent` at `at`, scaled to the screen; the node.
+template <class N>
+N* addScaled(engine::Node* parent, N* node, engine::Vec2 at, const LayoutScale& scale) {
+    node->setPosition(at);
+    node->setScaleX(scale.sx);
+    node->setScaleY(scale.sy);
+    parent->addChild(node, 0);
+    return node;
+}
+
+// Routes single touches on `screen` to its onTouchBegan/Moved/Ended and turns input on.
+template <class Screen>
+void listenToTouches(Screen* screen) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [screen](engine::Touch* t, engine::Event* e) { return screen->onTouchBegan(t, e); };
+    listener->onTouchMoved = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchMoved(t, e); };
+    listener->onTouchEnded = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchEnded(t, e); };
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, screen);
+    touchOn();
+}
+
+// A form with edit boxes: it keeps the last touch point and logs the boxes'
+// events without their text.
+class FormScreen : public engine::Layer, public engine::EditBoxDelegate {
+public:
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
+    void editBoxReturn(engine::EditBox* box) override;
+
+protected:
+    // A field of `size` on `background` at `at`: white 25-point text and
+    // placeholder, words capitalised, a done key, this screen as its delegate.
+    engine::EditBox* addField(engine::Size size, const char* background, const char* placeholder, engine::Vec2 at,
+                              int tag);
+
+    engine::Vec2 m_touchPoint;
+};
 
 // Asks the host's "getVersion" on `classPath`, logging the lines the account
 // screens log; the text ("" when the host has none).
