@@ -10,6 +10,7 @@
 #include "app/window.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/input/exit_confirmation.h"
 #include "engine/input/message_box.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
     if (!offscreen) {
         AudioEngine::getInstance().openDevice(); // offscreen: calls are only recorded
         MessageBoxes::setDrawnInWindow(true);    // offscreen: boxes are only recorded
+        ExitConfirmation::setDrawnInWindow(true); // offscreen: requests are only counted
+        ExitConfirmation::setQuitCallback([] { lumakin::closeWindow(); });
     }
+    DesktopHost::setExitConfirmationHook([] { ExitConfirmation::request(); });
     lumakin::registerDumpFields();
 
     Renderer renderer(1024, 768);

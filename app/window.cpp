@@ -14,6 +14,8 @@ namespace lumakin {
 using namespace engine;
 
 namespace {
+bool g_closeAsked = false;
+
 // Window pixels -> view coordinates (design units, top-left origin).
 Vec2 toView(SDL_Window* window, int x, int y) {
     int w = 1, h = 1;
@@ -32,6 +34,8 @@ void setBackground(bool background, bool& inBackground) {
     }
 }
 } // namespace
+
+void closeWindow() { g_closeAsked = true; }
 
 bool runWindow(Renderer& renderer, std::optional<double> seconds) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -67,7 +71,7 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds) {
     uint64_t frames = 0;
     bool running = true, inBackground = false, mouseDown = false, textOn = false;
 
-    while (running && frames < maxFrames) {
+    while (running && !g_closeAsked && frames < maxFrames) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

@@ -11,8 +11,10 @@ class Renderer;
 
 namespace lumakin {
 
-// Runs until the window closes or `seconds` of frames have passed. Returns
-// false when no window could be opened.
+// Runs until the window closes, closeWindow() is called or `seconds` of frames
+// have passed. Returns false when no window could be opened.
 bool runWindow(engine::Renderer& renderer, std::optional<double> seconds);
+// Ends the window loop after the current frame (the exit confirmation's yes).
+void closeWindow();
 
 } // namespace lumakin
