@@ -3,13 +3,13 @@
 #include "core/AchivementScreen.h"
 #include "core/AchivementSubjectScreen.h"
 #include "core/PlayedWorksheetData.h"
+#include "core/achievement_screen_support.h"
 #include "core/globals.h"
 #include "core/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/input/scroll_view.h"
@@ -24,28 +24,21 @@
 #include <algorithm>
 
 using namespace engine;
+using achievement_screens::replaceWith;
 
 namespace {
 
 constexpr const char* kFont = "BD_Cartoon_Shout.ttf";
 constexpr const char* kSeparator = "||========================================||";
 constexpr const char* kNameLabel = "name";
-constexpr Size kListSize{755, 525};
 constexpr float kRowHeight = 220;
 constexpr Size kStripSize{490, 180};
 constexpr float kSubtopicStep = 180;
 
-void replaceWith(Scene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
-}
-
 } // namespace
 
 Scene* AchivementLevelScreen::buildScene() {
-    Scene* scene = Scene::create();
-    scene->setName("AchivementLevelScreen");
-    if (AchivementLevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
+    return achievement_screens::sceneOf<AchivementLevelScreen>("AchivementLevelScreen");
 }
 
 void AchivementLevelScreen::LoadData() {
@@ -92,56 +85,22 @@ bool AchivementLevelScreen::init() {
     m_scale = LayoutScale::current();
     const LayoutScale& s = m_scale;
 
-    const Size win = Director::getInstance()->getWinSize();
-    const Vec2 centre{win.width / 2, win.height / 2};
-    backgroundSprite = Sprite::create("Parent_Login_BG.jpg");
-    backgroundSprite->setPosition(centre + Vec2{-30, 30});
-    backgroundSprite->setScale(s.sx, s.sy);
-    addChild(backgroundSprite);
-    popupSprite = Sprite::create("TopicSelection_Popup.png");
-    popupSprite->setPosition(centre);
-    popupSprite->setScale(s.sx, s.sy);
-    popupSprite->setOpacity(255);
-    addChild(popupSprite);
-    titleSprite = Sprite::create("MainSubTitle.png");
-    titleSprite->setPosition(s.at(512, 727));
-    titleSprite->setScale(s.sx, s.sy);
-    addChild(titleSprite);
+    achievement_screens::addBackdrop(this, s, 255, backgroundSprite, popupSprite);
+    titleSprite = achievement_screens::addTitleBar(this, s, 0);
     const Size title = titleSprite->getContentSize();
     titleLabel = Label::createWithSystemFont(UserDefault::getInstance().getString(keys::SelectdedSubject), kFont, 30);
     titleLabel->setPosition({title.width / 2, title.height / 2});
     titleSprite->addChild(titleLabel);
 
-    backItem = MenuItemImage::create("Button_Next.png", "Button_Next2.png", [this](Ref*) { backAction(); });
-    backItem->setScale(-s.sx, s.sy);
-    backMenu = Menu::create(backItem);
-    backMenu->setPosition({33, 739});
-    addChild(backMenu);
+    backItem = achievement_screens::addBackArrow(this, s, [this] { backAction(); }, backMenu);
 
     useWritablePathFirst();
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches, this);
+    listenToTouches();
 
     LoadData();
 
-    topicList = ScrollView::create();
-    topicList->setDirection(ScrollView::Direction::VERTICAL);
-    topicList->setContentSize(kListSize);
-    topicList->setAnchorPoint({0.5f, 0.5f});
-    topicList->setPosition({512, 384});
-    topicList->setBounceEnabled(true);
-    topicList->setTouchEnabled(true);
-    topicList->setInnerContainerSize({kListSize.width, kRowHeight * static_cast<float>(topicCount)});
-    topicList->setBackGroundColor(Color3B::GREEN);
-    topicList->jumpToBottom();
-    topicList->setScrollBarEnabled(true);
-    topicList->setScrollBarOpacity(255);
-    topicList->setScrollBarColor(Color3B::WHITE);
-    topicList->setInertiaScrollEnabled(true);
+    topicList = achievement_screens::rowList(kRowHeight * static_cast<float>(topicCount));
     log("========================/n/n/n/n");
 
     const float listHeight = std::max(topicList->getContentSize().height, topicList->getInnerContainerSize().height);
@@ -321,18 +280,3 @@ void AchivementLevelScreen::onKeyReleased(int keyCode) {
     setKeyboardEnabled(false);
     replaceWith(AchivementSubjectScreen::createScene());
 }
-
-bool AchivementLevelScreen::onTouchBegan(Touch* touch, Event*) {
-    touchLocation = convertToNodeSpace(touch->getLocation());
-    return true;
-}
-
-void AchivementLevelScreen::onTouchMoved(Touch* touch, Event*) { touchLocation = convertToNodeSpace(touch->getLocation()); }
-
-void AchivementLevelScreen::onTouchEnded(Touch* touch, Event*) { touchLocation = convertToNodeSpace(touch->getLocation()); }
-
-void AchivementLevelScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
-void AchivementLevelScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-void AchivementLevelScreen::Tap_Sound() { AudioEngine::getInstance().playEffect("Tap Button.ogg"); }
-void AchivementLevelScreen::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }
-void AchivementLevelScreen::Start_Vocal() { AudioEngine::getInstance().playEffect(""); }

@@ -10,10 +10,10 @@
 // (at once) go back to the achievement subject screen. Reads no progress.
 
 #include "core/achievement_scenes.h"
+#include "core/achievement_screen_support.h"
 #include "core/layout_scale.h"
 #include "engine/base/types.h"
 #include "engine/input/widget.h"
-#include "engine/scene/scene.h"
 #include "menus/SyllabusData.h"
 
 #include <array>
@@ -34,7 +34,7 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class AchivementLevelScreen : public engine::Layer {
+class AchivementLevelScreen : public achievement_screens::ListScreen {
 public:
     static constexpr int kTopicTagBase = 2000;
     static constexpr engine::Color3B kGreyed{100, 100, 100};
@@ -61,14 +61,6 @@ public:
     // The factor that fits `node` into maxW x maxH by its longer side; never enlarges.
     float rescaleImage(engine::Node* node, float maxW, float maxH);
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void Touch_Enable();
-    void Touch_Disable();
-    void Tap_Sound();
-    void Entry_Sound();
-    void Start_Vocal();
 
     // The set of sub-topic row `row` in the layout of `selectedLevel` without
     // its link: count, "Last Played", the numbers. A row no sub-topic has
@@ -80,7 +72,6 @@ public:
     engine::Sprite* backgroundSprite = nullptr;
     engine::Sprite* titleSprite = nullptr;
     engine::Label* titleLabel = nullptr;
-    engine::Vec2 touchLocation;
     int topicCount = 0;
     SubjectSyllabus subject;                                // topics and sub-topics by display position
     std::vector<std::vector<engine::Button*>> subtopicButtons;  // by (topic, sub-topic position)

@@ -2,13 +2,13 @@
 
 #include "accounts/Login_Page.h"
 #include "core/AchivementLevelScreen.h"
+#include "core/achievement_screen_support.h"
 #include "core/globals.h"
 #include "core/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/input/scroll_view.h"
@@ -25,30 +25,22 @@
 #include <ctime>
 
 using namespace engine;
+using achievement_screens::replaceWith;
 
 namespace {
 
 constexpr const char* kFont = "BD_Cartoon_Shout.ttf";
-constexpr const char* kTapSound = "Tap Button.ogg";
 constexpr const char* kSeparator = "||========================================||";
-constexpr Size kListSize{755, 525};
 constexpr float kRowHeight = 210;
 constexpr float kButtonStep = 220;
 // The character on a subject button, by list position; later positions show none.
 constexpr std::array<const char*, 3> kFigures = {
     "LevelCharacterAnim_6_0.png", "LevelCharacterAnim_4_0.png", "LevelCharacterAnim_5_0.png"};
 
-void replaceWith(Scene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
-}
-
 } // namespace
 
 Scene* AchivementSubjectScreen::buildScene() {
-    Scene* scene = Scene::create();
-    scene->setName("AchivementSubjectScreen");
-    if (AchivementSubjectScreen* layer = create()) scene->addChild(layer);
-    return scene;
+    return achievement_screens::sceneOf<AchivementSubjectScreen>("AchivementSubjectScreen");
 }
 
 bool AchivementSubjectScreen::init() {
@@ -65,29 +57,10 @@ bool AchivementSubjectScreen::init() {
     LoadData();
     totalLevel = subjectCount;
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches, this);
+    listenToTouches();
 
-    const Size win = Director::getInstance()->getWinSize();
-    const Vec2 centre{win.width / 2, win.height / 2};
-    backgroundSprite = Sprite::create("Parent_Login_BG.jpg");
-    backgroundSprite->setPosition(centre + Vec2{-30, 30});
-    backgroundSprite->setScale(s.sx, s.sy);
-    addChild(backgroundSprite);
-
-    popupSprite = Sprite::create("TopicSelection_Popup.png");
-    popupSprite->setPosition(centre);
-    popupSprite->setScale(s.sx, s.sy);
-    popupSprite->setOpacity(150);
-    addChild(popupSprite);
-
-    titleSprite = Sprite::create("MainSubTitle.png");
-    titleSprite->setPosition(s.at(512, 727));
-    titleSprite->setScale(s.sx, s.sy);
-    addChild(titleSprite, 5);
+    achievement_screens::addBackdrop(this, s, 150, backgroundSprite, popupSprite);
+    titleSprite = achievement_screens::addTitleBar(this, s, 5);
     const Size title = titleSprite->getContentSize();
     Sprite* symbol = Sprite::create("Achivement_Symbol.png");
     symbol->setPosition({110, title.height / 2});
@@ -97,20 +70,7 @@ bool AchivementSubjectScreen::init() {
     titleLabel->setPosition({title.width / 2, title.height / 2});
     titleSprite->addChild(titleLabel);
 
-    subjectList = ScrollView::create();
-    subjectList->setDirection(ScrollView::Direction::VERTICAL);
-    subjectList->setContentSize(kListSize);
-    subjectList->setAnchorPoint({0.5f, 0.5f});
-    subjectList->setPosition({512, 384});
-    subjectList->setBounceEnabled(true);
-    subjectList->setTouchEnabled(true);
-    subjectList->setInnerContainerSize({kListSize.width, kRowHeight * static_cast<float>(subjectCount) + kRowHeight});
-    subjectList->setBackGroundColor(Color3B::GREEN);
-    subjectList->jumpToBottom();
-    subjectList->setScrollBarEnabled(true);
-    subjectList->setScrollBarOpacity(255);
-    subjectList->setScrollBarColor(Color3B::WHITE);
-    subjectList->setInertiaScrollEnabled(true);
+    subjectList = achievement_screens::rowList(kRowHeight * static_cast<float>(subjectCount) + kRowHeight);
 
     for (int p = 0; p < subjectCount; ++p) {
         Button* button = Button::create("Subject_Box.png");
@@ -138,11 +98,7 @@ bool AchivementSubjectScreen::init() {
         subjectFigures.push_back(figure);
     }
 
-    backItem = MenuItemImage::create("Button_Next.png", "Button_Next2.png", [this](Ref*) { backAction(); });
-    backItem->setScale(-s.sx, s.sy);
-    backMenu = Menu::create(backItem);
-    backMenu->setPosition({33, 739});
-    addChild(backMenu);
+    backItem = achievement_screens::addBackArrow(this, s, [this] { backAction(); }, backMenu);
 
     addChild(subjectList);
 
@@ -206,18 +162,3 @@ void AchivementSubjectScreen::onKeyReleased(int keyCode) {
     Touch_Disable();
     replaceWith(MainLevelScreen::createScene());
 }
-
-bool AchivementSubjectScreen::onTouchBegan(Touch* touch, Event*) {
-    touchLocation = convertToNodeSpace(touch->getLocation());
-    return true;
-}
-
-void AchivementSubjectScreen::onTouchMoved(Touch* touch, Event*) { touchLocation = convertToNodeSpace(touch->getLocation()); }
-
-void AchivementSubjectScreen::onTouchEnded(Touch* touch, Event*) { touchLocation = convertToNodeSpace(touch->getLocation()); }
-
-void AchivementSubjectScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
-void AchivementSubjectScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-void AchivementSubjectScreen::Tap_Sound() { AudioEngine::getInstance().playEffect(kTapSound); }
-void AchivementSubjectScreen::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }
-void AchivementSubjectScreen::Start_Vocal() { AudioEngine::getInstance().playEffect(""); }

@@ -6,11 +6,11 @@
 // and the back key (at once) go back to the subject menu. Reads no progress.
 
 #include "core/achievement_scenes.h"
+#include "core/achievement_screen_support.h"
 #include "core/layout_scale.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 #include "engine/input/widget.h"
-#include "engine/scene/scene.h"
 
 #include <array>
 #include <map>
@@ -28,7 +28,7 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class AchivementSubjectScreen : public engine::Layer {
+class AchivementSubjectScreen : public achievement_screens::ListScreen {
 public:
     static constexpr int kFirstSubjectTag = 2001;
 
@@ -52,21 +52,12 @@ public:
     void replaceSceneToAchivementLevelScreen();
     void replaceSceneToLoginPage();
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void Touch_Enable();
-    void Touch_Disable();
-    void Tap_Sound();
-    void Entry_Sound();
-    void Start_Vocal();
 
     // ---- members (the file decides how many subjects there are; nothing is
     // indexed by a number from it)
     std::map<int, std::string> subjectNamesById;  // the name read last for each "subjectId"
     int subjectCount = 0;
     std::vector<int> subjectIds;                  // by list position
-    engine::Vec2 touchLocation;
     std::vector<engine::Button*> subjectButtons;
     engine::ScrollView* subjectList = nullptr;
     std::vector<engine::Label*> subjectLabels;

@@ -1,6 +1,7 @@
 # The certificate and the two achievement screens that lead to it. The screens
 # read the syllabus through the menus' reader, so they join when it is built.
-set(achievement_sources AchivementSubjectScreen.cpp AchivementLevelScreen.cpp achievement_scenes.cpp)
+set(achievement_sources AchivementSubjectScreen.cpp AchivementLevelScreen.cpp achievement_screen_support.cpp
+    achievement_scenes.cpp)
 set(achievement_deps core_progress core_navigation menus_syllabus engine_input engine_render engine_actions
     engine_skeleton engine_audio engine_store engine_files engine_host)
 get_target_property(result_sources core_result SOURCES)
