@@ -3,6 +3,7 @@
 #include "core/persistent_keys.h"
 #include "core/skeleton_caches.h"
 #include "tests/core/test_paths.h"
+#include "tests/support/temp_folder.h"
 #include "assets/figures/figure_preload.h"
 
 #include "engine/scene/director.h"
@@ -142,9 +143,9 @@ TEST(AppStart, WindowFirstLaunchCachesAndBackground) {
 // background and quitting commit it, so a killed app keeps the spent time.
 TEST(AppMainStore, BackgroundAndExitFlushThePlayTime) {
     Harness::resetAll();
-    char dir[] = "/tmp/lumakin-flush-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    FileUtils::getInstance().setWritablePath(dir);
+    const testing_support::TempFolder folder("lumakin-flush");
+    ASSERT_TRUE(folder.made());
+    FileUtils::getInstance().setWritablePath(folder.dir());
     for (bool background : {true, false}) {
         UserDefault::reopen();
         AppMain app;
@@ -156,5 +157,4 @@ TEST(AppMainStore, BackgroundAndExitFlushThePlayTime) {
     Director::getInstance()->startAnimation();
     UserDefault::useMemoryStore();
     FileUtils::getInstance().reset();
-    std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/skeleton/figure_files.h"
+#include "tests/support/temp_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -123,8 +124,8 @@ class FigureFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = FigureFiles::getSearchFolders();
-        dir = std::filesystem::temp_directory_path() / ("figure_files_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(folder.made());
+        dir = folder.dir();
         FigureFiles::setSearchFolders({dir.string()});
         write("good.atlas", kFixtureAtlas);
         write("good.json", kFixtureJson);
@@ -133,12 +134,12 @@ protected:
     }
     void TearDown() override {
         FigureFiles::setSearchFolders(saved);
-        std::filesystem::remove_all(dir);
         Director::getInstance()->reset();
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
     std::vector<std::string> saved;
+    testing_support::TempFolder folder{"figure_files"};
     std::filesystem::path dir;
 };
 

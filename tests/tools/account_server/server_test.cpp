@@ -8,6 +8,7 @@
 #include "accounts/protocol/otp_reply.h"
 #include "accounts/protocol/safe_names.h"
 #include "engine/services/plist/plist_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -37,9 +39,9 @@ struct Answer {
 class AccountServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/account-server-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        folder.emplace("account-server-test");
+        ASSERT_TRUE(folder->made());
+        root = folder->dir();
         std::filesystem::create_directory(root + "/store");
         server = startServer(root + "/store");
         config.serverUrl = server->origin();
@@ -49,7 +51,7 @@ protected:
 
     static void TearDownTestSuite() {
         server.reset();
-        std::filesystem::remove_all(root);
+        folder.reset();
     }
 
     static std::unique_ptr<LocalAccountServer> startServer(const std::string& store) {
@@ -106,6 +108,7 @@ protected:
         return accounts::judgeLoginReply(LoginEndpoint::Login, a.status, a.body);
     }
 
+    static inline std::optional<testing_support::TempFolder> folder;
     static inline std::string root;
     static inline std::unique_ptr<LocalAccountServer> server;
     static inline accounts::ServerConfig config;
