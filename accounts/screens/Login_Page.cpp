@@ -219,12 +219,7 @@ void Login_Page::onHttpRequestCompleted(long status, const std::string& body) {
     kv.setBool(akeys::SetUserPassword, m_tick->isVisible());
     kv.flush();
 
-    const accounts::AccountWrites writes = accounts::accountWrites(LoginEndpoint::Login, j.reply);
-    accounts::applyWrites(kv, writes.writes);
-    kv.flush();
-    studentName = writes.studentName;
-    parent_Timer = writes.parentTimer;
-    Which_Standard = writes.whichStandard;
+    accounts::keepSignIn(kv, LoginEndpoint::Login, j.reply);
 
     if (!m_rememberedUserName.empty()) m_userField->setString(m_rememberedUserName);
     const bool teacher = kv.getString(akeys::userType) == "teacher";

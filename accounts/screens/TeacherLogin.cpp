@@ -194,12 +194,7 @@ void TeacherLogin::onHttpRequestCompleted(long status, const std::string& body) 
     }
     if (!accounts::signInAccepted(j, status, "pupil sign-in")) return;
     KeyValueStore& kv = UserDefault::getInstance();
-    const accounts::AccountWrites writes = accounts::accountWrites(LoginEndpoint::StudentLogin, j.reply);
-    accounts::applyWrites(kv, writes.writes);
-    kv.flush();
-    studentName = writes.studentName;
-    parent_Timer = writes.parentTimer;
-    Which_Standard = writes.whichStandard;
+    accounts::keepSignIn(kv, LoginEndpoint::StudentLogin, j.reply);
     m_sync->startAccountFile(accounts::AccountFileKind::Syllabus);
 }
 

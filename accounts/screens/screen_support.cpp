@@ -2,6 +2,8 @@
 
 #include "accounts/protocol/http_request_of.h"
 #include "accounts/screens/edit_box_log.h"
+#include "accounts/sync/key_writes.h"
+#include "core/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"
@@ -12,6 +14,7 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/net/http_client.h"
+#include "engine/services/store/key_value_store.h"
 
 namespace accounts {
 
@@ -80,6 +83,15 @@ bool signInAccepted(const LoginJudgement& j, long status, const char* what) {
         return false;
     }
     return true;
+}
+
+void keepSignIn(engine::KeyValueStore& kv, LoginEndpoint endpoint, const LoginReply& reply) {
+    const AccountWrites writes = accountWrites(endpoint, reply);
+    applyWrites(kv, writes.writes);
+    kv.flush();
+    studentName = writes.studentName;
+    parent_Timer = writes.parentTimer;
+    Which_Standard = writes.whichStandard;
 }
 
 bool FormScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -17,6 +17,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class KeyValueStore;
+} // namespace engine
+
 namespace accounts {
 
 // The engine's whole event dispatch (touches and keys alike).
@@ -51,6 +55,10 @@ void logReplyStatus(long status);
 // lines, input back on and the reason shown for one that signs no one in (`what`
 // names the form in the log). True when it signs the pupil in; input is then off.
 [[nodiscard]] bool signInAccepted(const LoginJudgement& j, long status, const char* what);
+
+// Keeps what an accepted sign-in reply from `endpoint` says: its values in `kv`
+// (flushed), the pupil's name, parent timer and class in the globals.
+void keepSignIn(engine::KeyValueStore& kv, LoginEndpoint endpoint, const LoginReply& reply);
 
 // Adds `node` to `parent` at `at`, scaled to the screen; the node.
 template <class N>
