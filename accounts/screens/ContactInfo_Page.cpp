@@ -78,7 +78,8 @@ bool ContactInfo_Page::init() {
     m_background->setPosition({win.width / 2, win.height / 2});
     m_background->setScaleX(scale.sx);
     m_background->setScaleY(scale.sy);
-    addChild(m_background, 0);
+    // Edit boxes are drawn in the scene, not over it, so the card goes beneath them.
+    addChild(m_background, -1);
 
     m_ok = MenuItemImage::create("P_Ok.png", "P_Ok.png", [this](Ref*) { LoginAction(); });
     m_ok->setPosition({win.width / 2, scale.sy * 200});
