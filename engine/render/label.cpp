@@ -74,8 +74,8 @@ Label::~Label() = default;
 
 Label* Label::create() { return createObject<Label>(); }
 
-Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize, Size dimensions,
-                                   TextHAlignment h, TextVAlignment v) {
+Label* Label::createWithFont(LabelKind kind, const std::string& text, const std::string& font, float fontSize,
+                             Size dimensions, TextHAlignment h, TextVAlignment v) {
     Label* l = create();
     if (!l) return nullptr;
     l->m_text = text;
@@ -83,21 +83,18 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     l->m_dimensions = {boxLength(dimensions.width), boxLength(dimensions.height)};
     l->m_hAlign = h;
     l->m_vAlign = v;
-    l->setKindAndFont(LabelKind::SystemFont, font);
+    l->setKindAndFont(kind, font);
     return l;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize, Size dimensions,
+                                   TextHAlignment h, TextVAlignment v) {
+    return createWithFont(LabelKind::SystemFont, text, font, fontSize, dimensions, h, v);
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
                             TextHAlignment h, TextVAlignment v) {
-    Label* l = create();
-    if (!l) return nullptr;
-    l->m_text = text;
-    l->m_fontSize = fontSize;
-    l->m_dimensions = {boxLength(dimensions.width), boxLength(dimensions.height)};
-    l->m_hAlign = h;
-    l->m_vAlign = v;
-    l->setKindAndFont(LabelKind::TrueType, fontFile);
-    return l;
+    return createWithFont(LabelKind::TrueType, text, fontFile, fontSize, dimensions, h, v);
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h, float maxLineWidth) {

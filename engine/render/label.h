@@ -110,6 +110,8 @@ public:
     ~Label() override;
 
 private:
+    static Label* createWithFont(LabelKind kind, const std::string& text, const std::string& font, float fontSize,
+                                 Size dimensions, TextHAlignment h, TextVAlignment v);
     void setKindAndFont(LabelKind kind, const std::string& font);
     // Lays the text out again and updates the content size.
     void relayout();
