@@ -48,3 +48,20 @@ function(lumakin_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   lumakin_warnings(${name})
 endfunction()
+
+# lumakin_generated_assets(TARGET GENERATOR OUTPUT_DIR COMMENT) : runs the program
+# GENERATOR with OUTPUT_DIR as its argument whenever it is rebuilt, as part of
+# every build (TARGET is ALL), so the app finds the made files in the build's
+# asset folder. The generator's own leaks are of no interest.
+function(lumakin_generated_assets target generator out comment)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${generator}> ${out}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${generator}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()
