@@ -1,6 +1,6 @@
 #include "accounts/Login_Page.h"
 
-#include "core/placeholders/not_built.h"
+#include "core/navigation/not_built.h"
 #include "engine/scene/scene_registry.h"
 
 // Through the registry: the navigation code links without the account screens.

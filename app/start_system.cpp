@@ -1,9 +1,9 @@
 #include "app/start_system.h"
 
-#include "core/AppMain.h"
+#include "core/intro/AppMain.h"
 #include "engine/base/log.h"
 #include "accounts/screens/account_scenes.h"
-#include "core/achievement_scenes.h"
+#include "core/achievements/achievement_scenes.h"
 #include "menus/menu_scenes.h"
 #include "menus/pickers/picker_scenes.h"
 #include "router/router_scenes.h"

@@ -2,9 +2,9 @@
 // the subject tap and revision mode.
 
 #include "accounts/Parent_Password.h"
-#include "core/globals.h"
-#include "core/layout_scale.h"
-#include "core/persistent_keys.h"
+#include "core/state/globals.h"
+#include "core/state/layout_scale.h"
+#include "core/state/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
@@ -21,9 +21,9 @@
 #include "engine/visuals/animate.h"
 #include "engine/visuals/frame_animation.h"
 #include "menus/MainLevelScreen.h"
-#include "menus/SyllabusData.h"
+#include "core/syllabus/SyllabusData.h"
 #include "menus/TopicLevelScreen.h"
-#include "menus/menu_files.h"
+#include "core/syllabus/menu_files.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 
 #include "accounts/Login_Page.h"
 #include "accounts/protocol/account_files.h"
-#include "core/globals.h"
-#include "core/layout_scale.h"
-#include "core/persistent_keys.h"
+#include "core/state/globals.h"
+#include "core/state/layout_scale.h"
+#include "core/state/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_listener_keyboard.h"
@@ -18,7 +18,7 @@
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
 #include "menus/MainLevelScreen.h"
-#include "menus/menu_files.h"
+#include "core/syllabus/menu_files.h"
 #include "menus/registered_screen.h"
 
 using namespace engine;

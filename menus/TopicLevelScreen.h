@@ -10,7 +10,7 @@
 #include "engine/base/types.h"
 #include "engine/input/widget.h"
 #include "engine/scene/scene.h"
-#include "menus/SyllabusData.h"
+#include "core/syllabus/SyllabusData.h"
 
 #include <string>
 #include <vector>

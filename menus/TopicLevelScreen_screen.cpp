@@ -1,10 +1,10 @@
 // The sub-topic chooser's layer: build, list layout, taps and the way back.
 
-#include "core/PlayedWorksheetData.h"
-#include "core/TopicLoadingScreen.h"
-#include "core/globals.h"
-#include "core/layout_scale.h"
-#include "core/persistent_keys.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/navigation/TopicLoadingScreen.h"
+#include "core/state/globals.h"
+#include "core/state/layout_scale.h"
+#include "core/state/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
@@ -24,7 +24,7 @@
 #include "menus/Level_Screen_B.h"
 #include "menus/Level_Screen_C.h"
 #include "menus/TopicLevelScreen.h"
-#include "menus/menu_files.h"
+#include "core/syllabus/menu_files.h"
 
 using namespace engine;
 

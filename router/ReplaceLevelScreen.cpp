@@ -1,7 +1,7 @@
 #include "router/ReplaceLevelScreen.h"
 
-#include "core/globals.h"
-#include "core/level_navigation.h"
+#include "core/state/globals.h"
+#include "core/navigation/level_navigation.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_keyboard.h"

@@ -3,7 +3,7 @@
 #include "accounts/protocol/http_request_of.h"
 #include "accounts/screens/edit_box_log.h"
 #include "accounts/sync/key_writes.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"

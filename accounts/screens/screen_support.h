@@ -7,7 +7,7 @@
 #include "accounts/protocol/account_request.h"
 #include "accounts/protocol/failure_texts.h"
 #include "accounts/protocol/login_reply.h"
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "engine/input/edit_box.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_touch.h"

@@ -5,7 +5,7 @@
 #include "accounts/protocol/safe_names.h"
 #include "accounts/sync/download_step.h"
 #include "accounts/sync/sync_flags.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/message_box.h"
 #include "engine/render/texture_cache.h"

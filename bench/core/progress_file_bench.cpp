@@ -3,9 +3,9 @@
 // checked against it, as the result screen does; and the file read alone, as
 // the screens that only read it do.
 
-#include "core/PlayedWorksheetData.h"
-#include "core/persistent_keys.h"
-#include "core/star_award.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/state/persistent_keys.h"
+#include "core/progress/star_award.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"

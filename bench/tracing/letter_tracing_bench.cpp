@@ -4,7 +4,7 @@
 
 #include "tracing/letters/Letter_Tracing.h"
 
-#include "core/skeleton_caches.h"
+#include "core/state/skeleton_caches.h"
 #include "engine/base/ref.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"

@@ -1,9 +1,9 @@
 #include "menus/pickers/picker_frame.h"
 
-#include "core/PlayedWorksheetData.h"
-#include "core/checked_index.h"
-#include "core/globals.h"
-#include "core/persistent_keys.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/state/checked_index.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"

@@ -6,7 +6,7 @@
 // worksheet at that position. The theme (PickerTheme) gives scenery, tiles per
 // page, places and the page-turn animation.
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
 #include "menus/pickers/picker_theme.h"

@@ -1,6 +1,6 @@
 #include "menus/pickers/picker_scenes.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/store/user_default.h"

@@ -2,7 +2,7 @@
 // The tiles' part of a page turn, one action per tile, from the theme's turn
 // kind. Every turn leaves the tile on its home position at full layout scale.
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "menus/pickers/picker_theme.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/instruction_lines.h"
+#include "core/state/instruction_lines.h"
 
 #include "engine/base/log.h"
 #include "engine/services/plist/plist_file.h"

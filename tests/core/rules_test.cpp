@@ -1,8 +1,8 @@
-#include "core/checked_index.h"
-#include "core/globals.h"
-#include "core/mascot_reactions.h"
-#include "core/overlay_rules.h"
-#include "core/start_rules.h"
+#include "core/state/checked_index.h"
+#include "core/state/globals.h"
+#include "core/state/mascot_reactions.h"
+#include "core/state/overlay_rules.h"
+#include "core/state/start_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/skeleton_caches.h"
+#include "core/state/skeleton_caches.h"
 
-#include "core/mascot_reactions.h"
+#include "core/state/mascot_reactions.h"
 
 #include "assets/figures/figure_preload.h"
 #include "engine/base/log.h"

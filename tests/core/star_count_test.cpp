@@ -1,7 +1,7 @@
-#include "core/LevelCompleted.h"
-#include "core/StarCount.h"
-#include "core/globals.h"
-#include "core/skeleton_caches.h"
+#include "core/result/LevelCompleted.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
+#include "core/state/skeleton_caches.h"
 #include "tests/core/test_paths.h"
 
 #include "engine/base/log.h"

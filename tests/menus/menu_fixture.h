@@ -3,8 +3,8 @@
 // the hand-written syllabus and progress fixtures put into the writable folder
 // under the names the stored account data give them.
 
-#include "core/globals.h"
-#include "core/persistent_keys.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
 #include "engine/base/log.h"
 #include "engine/input/message_box.h"
 #include "engine/services/files/file_utils.h"

@@ -1,7 +1,7 @@
 // The road through the menus as a pupil takes it: the intro, the subject
 // menu, a subject, a sub-topic, and the worksheet picker of that subject.
 
-#include "core/Loading_Screen.h"
+#include "core/intro/Loading_Screen.h"
 #include "engine/input/button.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"

@@ -1,8 +1,8 @@
 // The syllabus reader: placement by display order, rows and next-row links,
 // the revision rule, and entries that do not fit the tables.
 
-#include "core/PlayedWorksheetData.h"
-#include "menus/SyllabusData.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/syllabus/SyllabusData.h"
 #include "menu_fixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The worksheet router: the loading scene, its half-second dispatch over the
 // catalogue, draws, fades, and the way back from a number that opens nothing.
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/input_harness.h"

@@ -1,7 +1,7 @@
 // A scripted session's "scene ReplaceLevelScreen <n>" reaches the router.
 
 #include "app/scene_args.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/testing/harness.h"

@@ -1,8 +1,8 @@
 #include "tracing/letters/Letter_Tracing.h"
 
-#include "core/StarCount.h"
-#include "core/globals.h"
-#include "core/layout_scale.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
+#include "core/state/layout_scale.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_touch.h"

@@ -4,7 +4,7 @@
 
 #include "tracing/letters/Letter_Tracing.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "tracing/letters/glyph_pictures.h"

@@ -4,7 +4,7 @@
 
 #include "tracing/letters/Letter_Tracing.h"
 
-#include "core/StarCount.h"
+#include "core/overlay/StarCount.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"

@@ -6,7 +6,7 @@
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/OTP_Info.h"
 #include "accounts/screens/screen_support.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/edit_box.h"
 #include "engine/input/menu_item_image.h"
 

@@ -7,7 +7,7 @@
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/Out_Of_Date.h"
 #include "accounts/screens/TeacherLogin.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/input/text_field.h"

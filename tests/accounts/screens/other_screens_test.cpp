@@ -5,7 +5,7 @@
 #include "accounts/screens/Out_Of_Date.h"
 #include "accounts/screens/Parent_Password.h"
 #include "accounts/screens/TopicLoadingScreen.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/event_listener_keyboard.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/menu_item_image.h"

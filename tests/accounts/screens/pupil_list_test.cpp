@@ -4,7 +4,7 @@
 
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/TeacherLogin.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/button.h"
 #include "engine/input/text_field.h"
 #include "engine/input/text_input.h"

@@ -7,7 +7,7 @@
 #include "accounts/screens/Parent_Password.h"
 #include "accounts/screens/TeacherLogin.h"
 #include "accounts/screens/TopicLoadingScreen.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/settings.h"
 #include "engine/input/edit_box.h"

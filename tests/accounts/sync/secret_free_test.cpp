@@ -6,7 +6,7 @@
 #include "accounts/screens/OTP_Info.h"
 #include "accounts/screens/Parent_Password.h"
 #include "accounts/screens/TopicLoadingScreen.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/settings.h"

@@ -5,7 +5,7 @@
 #include "tests/support/temp_folder.h"
 #include "accounts/sync/sync_flags.h"
 #include "accounts/sync/sync_route.h"
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/settings.h"

@@ -3,11 +3,11 @@
 // in a fresh writable folder, the achievement screens in the scene registry,
 // and helpers to find and tap nodes, on the director's virtual clock.
 
-#include "core/PlayedWorksheetData.h"
-#include "core/achievement_scenes.h"
-#include "core/globals.h"
-#include "core/persistent_keys.h"
-#include "core/skeleton_caches.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/achievements/achievement_scenes.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
+#include "core/state/skeleton_caches.h"
 #include "tests/core/test_paths.h"
 #include "tests/support/temp_folder.h"
 

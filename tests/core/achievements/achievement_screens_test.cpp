@@ -3,9 +3,9 @@
 // sub-topic tap hands to the certificate.
 #include "tests/core/achievements/achievement_fixture.h"
 
-#include "core/AchivementLevelScreen.h"
-#include "core/AchivementScreen.h"
-#include "core/AchivementSubjectScreen.h"
+#include "core/achievements/AchivementLevelScreen.h"
+#include "core/certificate/AchivementScreen.h"
+#include "core/achievements/AchivementSubjectScreen.h"
 #include "engine/input/button.h"
 #include "engine/input/scroll_view.h"
 #include "engine/render/sprite.h"

@@ -3,10 +3,10 @@
 // sub-topic that the result screen's Next moved into.
 #include "tests/core/achievements/achievement_fixture.h"
 
-#include "core/AchivementScreen.h"
-#include "core/LevelCompleted.h"
-#include "core/StarCount.h"
-#include "menus/SyllabusData.h"
+#include "core/certificate/AchivementScreen.h"
+#include "core/result/LevelCompleted.h"
+#include "core/overlay/StarCount.h"
+#include "core/syllabus/SyllabusData.h"
 
 using namespace engine;
 using namespace achievements_test;

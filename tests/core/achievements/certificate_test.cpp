@@ -3,9 +3,9 @@
 // alert for a set with an unplayed worksheet.
 #include "tests/core/achievements/achievement_fixture.h"
 
-#include "core/AchivementScreen.h"
-#include "core/certificate_grade.h"
-#include "core/host_class_path.h"
+#include "core/certificate/AchivementScreen.h"
+#include "core/certificate/certificate_grade.h"
+#include "core/state/host_class_path.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,6 @@
 // Where Next leads from a set of worksheets, and the sub-topic name it stores.
-#include "core/globals.h"
-#include "core/next_worksheet.h"
+#include "core/state/globals.h"
+#include "core/progress/next_worksheet.h"
 
 #include <memory>
 

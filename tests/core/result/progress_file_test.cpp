@@ -1,12 +1,12 @@
 // The progress file through the star award: names per user type, the record
 // update rule, free play, files that cannot be read, refused user ids, and the
 // play time flushed on demand.
-#include "core/PlayedWorksheetData.h"
-#include "core/ProgressUpload.h"
-#include "core/globals.h"
-#include "core/persistent_keys.h"
-#include "core/play_time.h"
-#include "core/star_award.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/progress/ProgressUpload.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
+#include "core/progress/play_time.h"
+#include "core/progress/star_award.h"
 #include "tests/support/temp_folder.h"
 
 #include "engine/base/log.h"

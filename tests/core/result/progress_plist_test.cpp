@@ -1,6 +1,6 @@
 // The progress file's own plist reader and writer agree with the engine's general
 // plist code, on the plain shape and on everything it hands over.
-#include "core/progress_plist.h"
+#include "core/progress/progress_plist.h"
 
 #include "engine/services/plist/plist_file.h"
 

@@ -2,11 +2,11 @@
 // A game scene with its overlay (and so its hidden result screen), a signed-in
 // pupil and a fresh writable folder, on the director's virtual clock.
 
-#include "core/LevelCompleted.h"
-#include "core/StarCount.h"
-#include "core/globals.h"
-#include "core/persistent_keys.h"
-#include "core/skeleton_caches.h"
+#include "core/result/LevelCompleted.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
+#include "core/state/skeleton_caches.h"
 #include "tests/support/temp_folder.h"
 #include "tests/core/test_paths.h"
 

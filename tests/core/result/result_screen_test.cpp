@@ -2,7 +2,7 @@
 // allowance, where the buttons lead, and the upload timer.
 #include "tests/core/result/result_fixture.h"
 
-#include "core/PlayedWorksheetData.h"
+#include "core/progress/PlayedWorksheetData.h"
 #include "engine/services/net/fake_transport.h"
 #include "engine/services/net/http_client.h"
 #include "engine/visuals/particle_system.h"

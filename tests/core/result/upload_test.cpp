@@ -3,7 +3,7 @@
 #include "tests/core/result/recording_server.h"
 #include "tests/core/result/result_fixture.h"
 
-#include "core/PlayedWorksheetData.h"
+#include "core/progress/PlayedWorksheetData.h"
 #include "engine/services/net/curl_transport.h"
 #include "engine/services/net/http_client.h"
 

@@ -1,8 +1,8 @@
 #include "tests/menus/pickers/picker_fixture.h"
 
-#include "core/PlayedWorksheetData.h"
-#include "core/globals.h"
-#include "core/persistent_keys.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"

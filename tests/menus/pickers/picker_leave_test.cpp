@@ -3,7 +3,7 @@
 
 #include "tests/menus/pickers/picker_fixture.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/sprite.h"
 #include "engine/services/audio/audio_engine.h"

@@ -3,7 +3,7 @@
 
 #include "tests/menus/pickers/picker_fixture.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/message_box.h"
 #include "engine/render/label.h"

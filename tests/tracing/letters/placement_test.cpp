@@ -3,7 +3,7 @@
 
 #include "tests/tracing/letters/tracing_fixture.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "tracing/letters/glyph_table.h"
 
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 #include "tests/tracing/letters/tracing_fixture.h"
 
-#include "core/skeleton_caches.h"
+#include "core/state/skeleton_caches.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"

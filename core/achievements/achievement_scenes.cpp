@@ -1,0 +1,14 @@
+#include "core/achievements/achievement_scenes.h"
+
+#include "core/achievements/AchivementLevelScreen.h"
+#include "core/certificate/AchivementScreen.h"
+#include "core/achievements/AchivementSubjectScreen.h"
+
+void registerAchievementScenes() {
+    using engine::SceneArgs;
+    using engine::SceneRegistry;
+    SceneRegistry::add("AchivementSubjectScreen", {},
+                       [](const SceneArgs&) { return AchivementSubjectScreen::buildScene(); });
+    SceneRegistry::add("AchivementLevelScreen", {}, [](const SceneArgs&) { return AchivementLevelScreen::buildScene(); });
+    SceneRegistry::add("AchivementScreen", {}, [](const SceneArgs&) { return AchivementScreen::createScene(); });
+}

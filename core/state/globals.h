@@ -1,0 +1,68 @@
+#pragma once
+// State that outlives a scene: plain process-wide globals, touched on the main
+// thread only. Each line gives the type and the start value; everything not
+// marked otherwise starts at zero, false or empty text.
+//
+// The arrays keep the fixed sizes the syllabus, the pickers and the result screen
+// were written against. Readers index them directly; every write whose index
+// comes from outside data (the syllabus file, a server reply) goes through
+// putAt() in core/state/checked_index.h.
+
+#include <array>
+#include <string>
+
+class LevelCompleted;
+
+inline constexpr int kSelectedLevelSize = 500; // selectedLevel, one worksheetid row
+inline constexpr int kWorksheetRows = 500;     // rows of worksheetid
+inline constexpr int kSubTopicTable = 300;     // rows and columns of SubTopicId / SubTopicName
+inline constexpr int kLevelOpenSize = 20;
+
+using WorksheetSet = std::array<int, kSelectedLevelSize>;
+
+// ---- screens and the reward flow
+//            type                                                name                  start
+extern int                                                        subjectNo;            // 0
+extern int                                                        totalLevel;           // 1
+extern WorksheetSet                                               selectedLevel;        // all 0
+extern std::array<WorksheetSet, kWorksheetRows>                   worksheetid;          // all 0
+extern int                                                        worksheetId;          // 0
+extern int                                                        currentWorksheet;     // 0
+extern int                                                        timesec;              // 0
+extern int                                                        _errors;              // 0
+extern LevelCompleted*                                            level_complete;       // null
+extern int                                                        parent_Timer;         // 0 (seconds)
+extern int                                                        Which_Standard;       // 0
+extern bool                                                       isRevision;           // false
+extern bool                                                       isRevisionAvailabel;  // false
+extern bool                                                       isforAchivement;      // false
+extern bool                                                       isInfinite;           // false
+extern int                                                        whichLevel;           // 0
+extern int                                                        whichSubLevel;        // 0, never written
+extern std::array<int, kLevelOpenSize>                            Level_Open;           // all 0, never written
+extern std::array<std::array<int, kSubTopicTable>, kSubTopicTable> SubTopicId;          // all 0, never written
+extern std::array<std::array<std::string, kSubTopicTable>, kSubTopicTable> SubTopicName; // all "", never written
+
+// ---- used by other subsystems only
+extern std::string studentName;                                    // ""
+extern std::string mobileno;                                       // ""
+extern std::string emailid;                                        // ""
+extern bool        liveUpdate;                                     // true, never written
+extern std::string classStringName;                                // "BLANK"
+extern int         whichCharacter;                                 // 0
+extern int         B_error;                                        // 0
+extern int         M_error;                                        // 0
+extern int         T_error;                                        // 0
+extern int         Sen_error;                                      // 0
+extern int         School_error;                                   // 0
+
+// ---- host activity class path for the host calls (all the same text)
+extern const char* App_Activity_Class_Name;   // login form: "getVersion"
+extern const char* AppActivityClassName;      // subject menu back key: "popup1"
+extern const char* AppActivityClassName3;     // forced-update screen: "popup1"
+extern const char* App_Activity_Class_Name2;  // parent password popup: "getVersion"
+extern const char* App_Activity_ClassName;    // no caller
+
+// Puts every global above back to its start value (test runs and scripted
+// sessions; also registered as the engine reset hook "core globals").
+void resetSharedGlobals();
