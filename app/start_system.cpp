@@ -6,8 +6,16 @@
 #include "core/achievements/achievement_scenes.h"
 #include "menus/menu_scenes.h"
 #include "menus/pickers/picker_scenes.h"
+#include "games/cards_play/cards_play_scenes.h"
+#include "games/numbers/numbers_scenes.h"
+#include "games/puzzles/puzzles_scenes.h"
+#include "games/quiz/quiz_scenes.h"
+#include "games/sorting/sorting_scenes.h"
+#include "games/target/target_scenes.h"
 #include "router/router_scenes.h"
+#include "tracing/crayon/crayon_scenes.h"
 #include "tracing/letters/Letter_Tracing.h"
+#include "tracing/shapes/shapes_scenes.h"
 
 namespace lumakin {
 
@@ -19,7 +27,16 @@ static void registerScenes() {
     registerPickerScenes();
     registerAccountScenes();
     registerAchievementScenes();
+    // The games, one function per family.
     registerLetterTracingScene();
+    registerShapesScenes();
+    registerCrayonScenes();
+    registerTargetScenes();
+    registerCardsPlayScenes();
+    registerSortingScenes();
+    registerQuizScenes();
+    registerPuzzlesScenes();
+    registerNumbersScenes();
 }
 
 void startSystem() {

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/services/random/random_sources.h"
 #include "engine/visuals/particle_system.h"
+#include "games/kit/kit.h"
 #include "router/scene_call.h"
 #include "tracing/letters/glyph_table.h"
 #include "tracing/letters/letter_keys.h"
@@ -48,20 +49,10 @@ Color4F toFloat(Color3B c, float alpha) { return {c.r / 255.0f, c.g / 255.0f, c.
 } // namespace
 
 Scene* Letter_Tracing::createScene(const char* key, int bgType) {
-    Scene* scene = Scene::create();
-    scene->setName(kSceneName);
     letterTrace_Key = key ? key : "";
     _BgType = bgType;
     classStringName = kSceneName;
-    if (Letter_Tracing* layer = create())
-        scene->addChild(layer, 0);
-    else
-        log("Letter_Tracing: the layer could not be built");
-    return scene;
-}
-
-Letter_Tracing::~Letter_Tracing() {
-    if (ownOverlay && o_letterTracing_star == ownOverlay) o_letterTracing_star = nullptr;
+    return kit::sceneOf<Letter_Tracing>(kSceneName);
 }
 
 bool Letter_Tracing::init() {
@@ -101,18 +92,12 @@ bool Letter_Tracing::init() {
 }
 
 void Letter_Tracing::buildOverlay() {
-    o_letterTracing_star = StarCount::create();
-    ownOverlay = o_letterTracing_star;
-    if (!o_letterTracing_star) {
-        log("Letter_Tracing: no overlay");
-        return;
-    }
+    if (!kit::attachOverlay(this, o_letterTracing_star, kOverlayZ)) return;
     const LayoutScale s = LayoutScale::current();
     if (Node* mascot = o_letterTracing_star->mascotFigure) {
         mascot->setScale(kMascotScale * s.sx, kMascotScale * s.sy);
         mascot->setPosition({kMascotX * s.sx, kMascotY});
     }
-    addChild(o_letterTracing_star, kOverlayZ);
 }
 
 void Letter_Tracing::buildTraceColours() {
@@ -208,14 +193,7 @@ void Letter_Tracing::buildSparkle() {
 }
 
 void Letter_Tracing::buildInput() {
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher* dispatcher = EventDispatcher::getInstance();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setEnabled(true);
+    kit::listenToTouches(this, kit::Input::TurnOn);
 }
 
 void registerLetterTracingScene() { registerBuiltScene<&Letter_Tracing::createScene>(kSceneName); }

@@ -45,8 +45,6 @@ public:
     // named "Letter_Tracing" holding a new layer.
     static engine::Scene* createScene(const char* key, int bgType);
     ENGINE_CREATE_FUNC(Letter_Tracing)
-    // Forgets the overlay global when it names this scene's overlay.
-    ~Letter_Tracing() override;
 
     // Builds the whole layer from letterTrace_Key and _BgType. A key that names no
     // glyph (or one whose data has not landed) builds the scene without one and
@@ -144,7 +142,6 @@ private:
     void finishGlyph();
 
     bool glyphBuilt = false;
-    StarCount* ownOverlay = nullptr; // compared only, never followed
 };
 
 // Puts "Letter_Tracing" (taking a text and an int) into the scene registry.

@@ -11,9 +11,8 @@
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/services/audio/audio_engine.h"
-#include "engine/services/random/random_sources.h"
 #include "engine/visuals/particle_system.h"
+#include "games/kit/screen/voices.h"
 
 #include <array>
 
@@ -26,9 +25,6 @@ constexpr float kTourStep = 0.05f;
 constexpr float kHintAfterLift = 1.5f;
 constexpr float kHintIntervalWaiting = 4.0f;
 constexpr int kStrokeEndsScanned = 15;
-
-constexpr std::array<const char*, 7> kPraise = {
-    "perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg", "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg"};
 
 } // namespace
 
@@ -140,12 +136,9 @@ void Letter_Tracing::moveHint() {
     if (hintIndex == hintEnd) hintHand->setVisible(false);
 }
 
-void Letter_Tracing::appriciation() {
-    const int draw = RandomSources::shared().uniformInt(1, static_cast<int>(kPraise.size()));
-    AudioEngine::getInstance().playEffect(kPraise[static_cast<size_t>(draw - 1)], false, 1.0f, 0.0f, 1.0f);
-}
+void Letter_Tracing::appriciation() { kit::playPraise(); }
 
 void Letter_Tracing::reDirectLevelscreen(Ref*) {
-    AudioEngine::getInstance().playEffect("Tap Button.ogg");
+    kit::playTap();
     EventDispatcher::getInstance()->setEnabled(false);
 }

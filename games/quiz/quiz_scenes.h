@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts every built game of this folder into the scene registry.
+void registerQuizScenes();
