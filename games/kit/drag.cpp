@@ -95,6 +95,7 @@ void DragAndDrop::follow(Vec2 world) {
 }
 
 void DragAndDrop::drop(Vec2 world, bool cancelledTouch) {
+    if (!cancelledTouch) follow(world);
     const Held h = m_held;
     m_held = {}; // let go first: the handlers may start a new drag or clear the list
     Node* item = h.node.get();

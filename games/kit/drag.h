@@ -3,11 +3,12 @@
 //
 // The game lists the items that can be picked up and forwards its touches. A
 // touch that begins on an item (the first listed whose box holds the point and
-// that `canPick` allows; by default any visible item) picks it up: the item keeps
-// its z order, is raised, and follows the finger. When the
-// finger lifts, `onDrop` decides: true keeps the item where the game put it
-// (placed); false sends it back to its start (its position when it was added,
-// unless setStart moved it) and its z order, at once or over `returnSeconds`. A cancelled touch always sends it back. Other fingers are
+// that `canPick` allows; by default any visible item) picks it up: its z order is
+// noted, it is raised, and follows the finger. When the finger lifts, the
+// item moves to the lift point and `onDrop` decides: true keeps it where the
+// game put it (placed); false sends it back to its start (its position when it
+// was added, unless setStart moved it) and its z order, at once or over
+// `returnSeconds`. A cancelled touch always sends it back. Other fingers are
 // ignored while an item is held.
 //
 //   kit::DragAndDrop drag;                 // a member of the game layer

@@ -10,6 +10,7 @@
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
+#include "games/kit/screen/voices.h"
 
 #include <cstdlib>
 
@@ -60,9 +61,7 @@ int TracingTest::effectCount(const std::string& file) {
 
 int TracingTest::praiseCount() {
     int n = 0;
-    for (const char* f : {"perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg", "Excellent.ogg", "GOOD_JOB.ogg",
-                          "owsome.ogg"})
-        n += effectCount(f);
+    for (const char* f : kit::kPraiseVoices) n += effectCount(f);
     return n;
 }
 
