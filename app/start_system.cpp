@@ -21,7 +21,7 @@ namespace lumakin {
 
 // The host is where every part of the system puts its scenes into the registry,
 // so the router and scripted sessions can open them by class name.
-static void registerScenes() {
+void registerScenes() {
     registerRouterScenes(); // first: every catalogue class as not built yet
     registerMenuScenes();
     registerPickerScenes();

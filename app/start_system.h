@@ -5,6 +5,8 @@
 namespace lumakin {
 
 void startSystem();
+// Puts every scene of the system into the registry (startSystem does it first).
+void registerScenes();
 // Called once before exit: the app's own last steps (flushes).
 void stopSystem();
 

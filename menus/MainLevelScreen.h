@@ -33,8 +33,6 @@ public:
     ENGINE_CREATE_FUNC(MainLevelScreen)
     // A new scene named "MainLevelScreen" holding one menu.
     static engine::Scene* createScene();
-    // The same, built here (the registry's factory).
-    static engine::Scene* buildScene();
 
     bool init() override;
     ~MainLevelScreen() override;

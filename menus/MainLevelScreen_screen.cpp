@@ -1,7 +1,7 @@
 // The subject menu's layer: build, subject buttons, entry walk, animations,
 // the subject tap and revision mode.
 
-#include "accounts/Parent_Password.h"
+#include "accounts/screens/Parent_Password.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "core/state/persistent_keys.h"
@@ -61,7 +61,7 @@ const std::array<const char*, 10> kIdleAnimations = {"Down",  "Full_Happy", "Cla
 
 } // namespace
 
-Scene* MainLevelScreen::buildScene() {
+Scene* MainLevelScreen::createScene() {
     Scene* scene = Scene::create();
     scene->setName("MainLevelScreen");
     if (MainLevelScreen* layer = create()) scene->addChild(layer);

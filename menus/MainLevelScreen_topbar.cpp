@@ -1,8 +1,9 @@
 // The subject menu's top bar and ways out: the play-time clock, the greeting,
 // the pupil's picture, achievements, logout with its confirmation, back key.
 
-#include "accounts/Login_Page.h"
 #include "accounts/protocol/account_files.h"
+
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "core/state/persistent_keys.h"
@@ -19,7 +20,6 @@
 #include "engine/services/store/user_default.h"
 #include "menus/MainLevelScreen.h"
 #include "core/syllabus/menu_files.h"
-#include "menus/registered_screen.h"
 
 using namespace engine;
 
@@ -212,14 +212,14 @@ void MainLevelScreen::logoutViewAction() { log("logout View Action"); }
 
 void MainLevelScreen::replaceSceneToLoginPage() {
     const bool teacher = UserDefault::getInstance().getString(keys::userType) == "teacher";
-    Director::getInstance()->replaceScene(teacher ? openRegisteredScreen("TeacherLogin") : Login_Page::createScene());
+    Director::getInstance()->replaceScene(teacher ? navigation::teacherLogin() : navigation::loginForm());
 }
 
 void MainLevelScreen::replaceSceneToAchivementScreen() {
-    Director::getInstance()->replaceScene(openRegisteredScreen("AchivementSubjectScreen"));
+    Director::getInstance()->replaceScene(navigation::achievementSubjects());
 }
 
-void MainLevelScreen::gotoTeacherLogin() { Director::getInstance()->replaceScene(openRegisteredScreen("TeacherLogin")); }
+void MainLevelScreen::gotoTeacherLogin() { Director::getInstance()->replaceScene(navigation::teacherLogin()); }
 
 void MainLevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack) return;

@@ -38,8 +38,6 @@ public:
     ENGINE_CREATE_FUNC(TopicLevelScreen)
     // A new scene named "TopicLevelScreen" holding one chooser.
     static engine::Scene* createScene();
-    // The same, built here (the registry's factory).
-    static engine::Scene* buildScene();
 
     bool init() override;
     ~TopicLevelScreen() override;

@@ -1,7 +1,8 @@
 // The sub-topic chooser's layer: build, list layout, taps and the way back.
 
 #include "core/progress/PlayedWorksheetData.h"
-#include "core/navigation/TopicLoadingScreen.h"
+
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "core/state/persistent_keys.h"
@@ -20,9 +21,6 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure.h"
-#include "menus/Level_Screen_A.h"
-#include "menus/Level_Screen_B.h"
-#include "menus/Level_Screen_C.h"
 #include "menus/TopicLevelScreen.h"
 #include "core/syllabus/menu_files.h"
 
@@ -36,7 +34,7 @@ constexpr Size kStripSize{490, 180};
 constexpr char kTapSound[] = "Tap Button.ogg";
 } // namespace
 
-Scene* TopicLevelScreen::buildScene() {
+Scene* TopicLevelScreen::createScene() {
     Scene* scene = Scene::create();
     scene->setName("TopicLevelScreen");
     if (TopicLevelScreen* layer = create()) scene->addChild(layer);
@@ -320,9 +318,9 @@ void TopicLevelScreen::onSubTopicTapped(Button* button) {
 void TopicLevelScreen::replaceSceneToLevelScreen(int) {
     Director* director = Director::getInstance();
     switch (subjectNo) {
-    case 3: director->replaceScene(Level_Screen_C::createScene()); break;
-    case 2: director->replaceScene(Level_Screen_B::createScene()); break;
-    case 1: director->replaceScene(Level_Screen_A::createScene()); break;
+    case 3: director->replaceScene(navigation::picker('C')); break;
+    case 2: director->replaceScene(navigation::picker('B')); break;
+    case 1: director->replaceScene(navigation::picker('A')); break;
     default: log("subject %d has no worksheet picker", subjectNo); break;
     }
 }
@@ -335,7 +333,7 @@ void TopicLevelScreen::backAction() {
     scheduleOnce([this](float) { gotoMainLevelScreen(); }, "gotoMainLevelScreen", 1.0f);
 }
 
-void TopicLevelScreen::gotoMainLevelScreen() { Director::getInstance()->replaceScene(TopicLoadingScreen::createScene()); }
+void TopicLevelScreen::gotoMainLevelScreen() { Director::getInstance()->replaceScene(navigation::relogin()); }
 
 void TopicLevelScreen::ScrollAuttomatically() {
     if (topicList_) topicList_->scrollToTop(3.0f, true);

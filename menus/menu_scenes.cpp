@@ -7,6 +7,6 @@
 void registerMenuScenes() {
     using engine::SceneArgs;
     using engine::SceneRegistry;
-    SceneRegistry::add("MainLevelScreen", {}, [](const SceneArgs&) { return MainLevelScreen::buildScene(); });
-    SceneRegistry::add("TopicLevelScreen", {}, [](const SceneArgs&) { return TopicLevelScreen::buildScene(); });
+    SceneRegistry::add("MainLevelScreen", {}, [](const SceneArgs&) { return MainLevelScreen::createScene(); });
+    SceneRegistry::add("TopicLevelScreen", {}, [](const SceneArgs&) { return TopicLevelScreen::createScene(); });
 }

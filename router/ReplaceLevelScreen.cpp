@@ -1,7 +1,7 @@
 #include "router/ReplaceLevelScreen.h"
 
 #include "core/state/globals.h"
-#include "core/navigation/level_navigation.h"
+#include "core/navigation/navigation.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_keyboard.h"
@@ -198,7 +198,7 @@ void ReplaceLevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack)
         return;
     setKeyboardEnabled(false); // one release, one scene change
-    Scene* next = levelScreenForSubject(subjectNo);
+    Scene* next = navigation::levelScreenForSubject(subjectNo);
     if (next)
         Director::getInstance()->replaceScene(next);
 }

@@ -186,4 +186,4 @@ void ContactInfo_Page::LogoutOkAction() {
                                        DelayTime::create(1.0f)));
 }
 
-void ContactInfo_Page::replaceSceneToLoginPage() { accounts::replaceWith(Login_Page::buildScene()); }
+void ContactInfo_Page::replaceSceneToLoginPage() { accounts::replaceWith(Login_Page::createScene()); }

@@ -1,5 +1,6 @@
 #include "accounts/screens/Login_Page.h"
 
+#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
@@ -43,7 +44,7 @@ KeyValueStore& store() { return UserDefault::getInstance(); }
 
 } // namespace
 
-engine::Scene* Login_Page::buildScene() { return accounts::sceneWith(Login_Page::create()); }
+engine::Scene* Login_Page::createScene() { return accounts::sceneWith(Login_Page::create()); }
 
 Login_Page::Login_Page() = default;
 Login_Page::~Login_Page() = default;
@@ -128,7 +129,7 @@ bool Login_Page::init() {
             [this] {
                 if (!m_rememberedUserName.empty()) m_userField->setString(m_rememberedUserName);
             },
-            [this] { Open_Level(0); }, [] { accounts::replaceWith(Login_Page::buildScene()); }});
+            [this] { Open_Level(0); }, [] { accounts::replaceWith(Login_Page::createScene()); }});
     schedule([this](float dt) { updateStat(dt); }, "updateStat");
 
     accounts::listenToTouches(this);
@@ -245,7 +246,7 @@ void Login_Page::Open_Level(float) {
         accounts::replaceWith(TeacherLogin::createScene());
         break;
     case accounts::SyncRoute::ContactForm: accounts::replaceWith(ContactInfo_Page::createScene()); break;
-    default: accounts::replaceWith(accounts::registeredScene("MainLevelScreen")); break;
+    default: accounts::replaceWith(navigation::subjectMenu()); break;
     }
 }
 

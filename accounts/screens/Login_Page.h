@@ -2,9 +2,6 @@
 // `Login_Page`: the login form. It sends "login/", stores the accepted account,
 // starts the account file download and runs the sync chain, which ends by
 // opening the next screen. The password lives in the credential store only.
-//
-// createScene() opens the form through the scene registry (the account screens
-// register it), so code that only navigates here links without the screens.
 
 #include "engine/scene/scene.h"
 
@@ -27,11 +24,8 @@ class SyncChain;
 
 class Login_Page : public engine::Layer {
 public:
-    // A new scene with a new login form (the registered one; an empty scene named
-    // "Login_Page" when the account screens are not registered).
+    // A new scene holding a new form.
     static engine::Scene* createScene();
-    // A new scene holding a new form, built here and now.
-    static engine::Scene* buildScene();
     ENGINE_CREATE_FUNC(Login_Page)
     bool init() override;
     Login_Page();

@@ -1,5 +1,6 @@
 #include "accounts/screens/OTP_Info.h"
 
+#include "core/navigation/navigation.h"
 #include "accounts/protocol/otp_reply.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
@@ -108,7 +109,7 @@ void OTP_Info::onHttpRequestCompleted(long status, const std::string& body) {
     case OtpOutcome::NotOk: showMessageBox("Invalid otp", "Failed"); break;
     case OtpOutcome::Success:
         showMessageBox("Otp Verified", "Succeeded");
-        accounts::replaceWith(accounts::registeredScene("MainLevelScreen"));
+        accounts::replaceWith(navigation::subjectMenu());
         break;
     case OtpOutcome::Fail:
         showMessageBox("Wrong Otp", "Failed");

@@ -1,5 +1,6 @@
 #include "accounts/screens/TeacherLogin.h"
 
+#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/safe_names.h"
 #include "accounts/protocol/server_config.h"
@@ -74,7 +75,7 @@ bool TeacherLogin::init() {
                                    [] {
                                        showMessageBox(
                                            UserDefault::getInstance().getString(akeys::classname_data), "Lumakine");
-                                       accounts::replaceWith(accounts::registeredScene("MainLevelScreen"));
+                                       accounts::replaceWith(navigation::subjectMenu());
                                    },
                                    [] { accounts::replaceWith(TeacherLogin::createScene()); }});
     schedule([this](float dt) { updateStat(dt); }, "updateStat");
@@ -207,7 +208,7 @@ void TeacherLogin::backAction() {
     scheduleOnce([this](float) { gotoLoginScreen(); }, "gotoLoginScreen", 1.0f);
 }
 
-void TeacherLogin::gotoLoginScreen() { accounts::replaceWith(Login_Page::buildScene()); }
+void TeacherLogin::gotoLoginScreen() { accounts::replaceWith(Login_Page::createScene()); }
 
 void TeacherLogin::updateStat(float) {
     if (islogincomplete) unschedule("updateStat");

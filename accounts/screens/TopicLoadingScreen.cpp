@@ -1,5 +1,6 @@
 #include "accounts/screens/TopicLoadingScreen.h"
 
+#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/safe_names.h"
 #include "accounts/protocol/server_config.h"
@@ -25,7 +26,7 @@ constexpr char kLeaveTimer[] = "goToTopicLevelScreen";
 const char* const kDots[] = {"Loading", "Loading.", "Loading..", "Loading..."};
 } // namespace
 
-Scene* TopicLoadingScreen::buildScene() { return accounts::sceneWith(TopicLoadingScreen::create()); }
+Scene* TopicLoadingScreen::createScene() { return accounts::sceneWith(TopicLoadingScreen::create()); }
 
 bool TopicLoadingScreen::init() {
     if (!Layer::init()) return false;
@@ -141,5 +142,5 @@ void TopicLoadingScreen::onTaskError() {
 
 void TopicLoadingScreen::goToTopicLevelScreen() {
     unscheduleAllCallbacks();
-    accounts::replaceWith(accounts::registeredScene("MainLevelScreen"));
+    accounts::replaceWith(navigation::subjectMenu());
 }

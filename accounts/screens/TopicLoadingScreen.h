@@ -3,9 +3,6 @@
 // menu. It signs in again with the stored user name and password, downloads the
 // syllabus again when the server accepts, and opens the subject menu whatever
 // happens. It shows no message and takes no input.
-//
-// createScene() opens it through the scene registry (the account screens
-// register it), so the result screen links without the account screens.
 
 #include "engine/scene/scene.h"
 
@@ -18,11 +15,8 @@ class Sprite;
 
 class TopicLoadingScreen : public engine::Layer {
 public:
-    // The registered screen; an empty scene named "TopicLoadingScreen" when the
-    // account screens are not registered.
+    // A new scene holding a new loading screen.
     static engine::Scene* createScene();
-    // A new scene holding a new loading screen, built here and now.
-    static engine::Scene* buildScene();
     ENGINE_CREATE_FUNC(TopicLoadingScreen)
     bool init() override;
 

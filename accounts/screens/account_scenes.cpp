@@ -14,8 +14,8 @@ void registerAccountScenes() {
     using engine::SceneArgs;
     using engine::SceneRegistry;
     accounts::registerSyncFlagsReset();
-    SceneRegistry::add("Login_Page", {}, [](const SceneArgs&) { return Login_Page::buildScene(); });
-    SceneRegistry::add("TopicLoadingScreen", {}, [](const SceneArgs&) { return TopicLoadingScreen::buildScene(); });
+    SceneRegistry::add("Login_Page", {}, [](const SceneArgs&) { return Login_Page::createScene(); });
+    SceneRegistry::add("TopicLoadingScreen", {}, [](const SceneArgs&) { return TopicLoadingScreen::createScene(); });
     SceneRegistry::add("TeacherLogin", {}, [](const SceneArgs&) { return TeacherLogin::createScene(); });
     SceneRegistry::add("ContactInfo_Page", {}, [](const SceneArgs&) { return ContactInfo_Page::createScene(); });
     SceneRegistry::add("OTP_Info", {}, [](const SceneArgs&) { return OTP_Info::createScene(); });

@@ -36,17 +36,6 @@ void replaceWith(engine::Scene* scene) {
     if (scene) engine::Director::getInstance()->replaceScene(scene);
 }
 
-engine::Scene* registeredScene(const char* className) {
-    const engine::SceneClass* cls = engine::SceneRegistry::find(className);
-    if (cls && cls->built()) {
-        if (engine::Scene* scene = cls->factory({})) return scene;
-    }
-    engine::log("not built yet: %s", className);
-    engine::Scene* scene = engine::Scene::create();
-    if (scene) scene->setName(className);
-    return scene;
-}
-
 void sendAccountRequest(engine::Node* screen, const std::optional<AccountRequest>& request, ReplyHandler onReply) {
     engine::HttpRequest* http = request ? newHttpRequest(*request) : nullptr;
     if (!http) {

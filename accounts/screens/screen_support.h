@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces every account screen shares: the input switch, message boxes,
-// sounds, opening screens by class name, sending an account request bound to
+// sounds, sending an account request bound to
 // its screen and logging its reply, the touch listener, the form base with its
 // fields, and the installed version from the host.
 
@@ -34,9 +34,6 @@ void playEffect(const char* file);
 [[nodiscard]] engine::Scene* sceneWith(engine::Layer* layer);
 // Replaces the running scene with `scene` (nothing for null).
 void replaceWith(engine::Scene* scene);
-// The scene of a class registered by name; a not-built one is an empty scene of
-// that name (logged), so the account screens work before the menus are there.
-[[nodiscard]] engine::Scene* registeredScene(const char* className);
 
 using ReplyHandler = std::function<void(long status, const std::string& body)>;
 // Sends `request` with `screen` as the callback's target, so a reply for a

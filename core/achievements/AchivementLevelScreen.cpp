@@ -1,5 +1,6 @@
 #include "core/achievements/AchivementLevelScreen.h"
 
+#include "core/navigation/navigation.h"
 #include "core/certificate/AchivementScreen.h"
 #include "core/achievements/AchivementSubjectScreen.h"
 #include "core/progress/PlayedWorksheetData.h"
@@ -37,7 +38,7 @@ constexpr float kSubtopicStep = 180;
 
 } // namespace
 
-Scene* AchivementLevelScreen::buildScene() {
+Scene* AchivementLevelScreen::createScene() {
     return achievement_screens::sceneOf<AchivementLevelScreen>("AchivementLevelScreen");
 }
 
@@ -273,7 +274,7 @@ void AchivementLevelScreen::ScrollAuttomatically() {
     topicList->scrollToTop(3.0f, true);
 }
 
-void AchivementLevelScreen::replaceSceneToAchivementScreen() { replaceWith(AchivementScreen::createScene()); }
+void AchivementLevelScreen::replaceSceneToAchivementScreen() { replaceWith(navigation::certificate()); }
 
 void AchivementLevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack) return;

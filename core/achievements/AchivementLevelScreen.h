@@ -9,7 +9,6 @@
 // animation opens the certificate. The back arrow (after 1 s) and the back key
 // (at once) go back to the achievement subject screen. Reads no progress.
 
-#include "core/achievements/achievement_scenes.h"
 #include "core/achievements/achievement_screen_support.h"
 #include "core/state/layout_scale.h"
 #include "engine/base/types.h"
@@ -40,10 +39,8 @@ public:
     static constexpr engine::Color3B kGreyed{100, 100, 100};
 
     ENGINE_CREATE_FUNC(AchivementLevelScreen)
-    // A new scene holding the screen (through the scene registry).
-    static engine::Scene* createScene() { return openAchievementScreen("AchivementLevelScreen"); }
-    // The same, built here (the registry's factory); named "AchivementLevelScreen".
-    static engine::Scene* buildScene();
+    // A new scene named "AchivementLevelScreen" holding the screen.
+    static engine::Scene* createScene();
 
     bool init() override;
     void onKeyReleased(int keyCode) override;

@@ -1,6 +1,6 @@
 #include "core/achievements/AchivementSubjectScreen.h"
 
-#include "accounts/Login_Page.h"
+#include "core/navigation/navigation.h"
 #include "core/achievements/AchivementLevelScreen.h"
 #include "core/achievements/achievement_screen_support.h"
 #include "core/state/globals.h"
@@ -17,7 +17,6 @@
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
-#include "menus/MainLevelScreen.h"
 #include "core/syllabus/SyllabusData.h"
 #include "core/syllabus/menu_files.h"
 
@@ -39,7 +38,7 @@ constexpr std::array<const char*, 3> kFigures = {
 
 } // namespace
 
-Scene* AchivementSubjectScreen::buildScene() {
+Scene* AchivementSubjectScreen::createScene() {
     return achievement_screens::sceneOf<AchivementSubjectScreen>("AchivementSubjectScreen");
 }
 
@@ -148,17 +147,17 @@ void AchivementSubjectScreen::backAction() {
     scheduleOnce([this](float) { gotoMainLevelScreen(); }, "gotoMainLevelScreen", 1.0f);
 }
 
-void AchivementSubjectScreen::gotoMainLevelScreen() { replaceWith(MainLevelScreen::createScene()); }
+void AchivementSubjectScreen::gotoMainLevelScreen() { replaceWith(navigation::subjectMenu()); }
 
 void AchivementSubjectScreen::scrollAutomatically() { subjectList->scrollToTop(1.0f, true); }
 
 void AchivementSubjectScreen::replaceSceneToAchivementLevelScreen() { replaceWith(AchivementLevelScreen::createScene()); }
 
-void AchivementSubjectScreen::replaceSceneToLoginPage() { replaceWith(Login_Page::createScene()); }
+void AchivementSubjectScreen::replaceSceneToLoginPage() { replaceWith(navigation::loginForm()); }
 
 void AchivementSubjectScreen::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack) return;
     setKeyboardEnabled(false);
     Touch_Disable();
-    replaceWith(MainLevelScreen::createScene());
+    replaceWith(navigation::subjectMenu());
 }

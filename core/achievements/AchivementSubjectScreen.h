@@ -5,7 +5,6 @@
 // animation, opens the achievement sub-topic screen; the back arrow (after 1 s)
 // and the back key (at once) go back to the subject menu. Reads no progress.
 
-#include "core/achievements/achievement_scenes.h"
 #include "core/achievements/achievement_screen_support.h"
 #include "core/state/layout_scale.h"
 #include "engine/base/ref.h"
@@ -33,10 +32,8 @@ public:
     static constexpr int kFirstSubjectTag = 2001;
 
     ENGINE_CREATE_FUNC(AchivementSubjectScreen)
-    // A new scene holding the screen (through the scene registry).
-    static engine::Scene* createScene() { return openAchievementScreen("AchivementSubjectScreen"); }
-    // The same, built here (the registry's factory); named "AchivementSubjectScreen".
-    static engine::Scene* buildScene();
+    // A new scene named "AchivementSubjectScreen" holding the screen.
+    static engine::Scene* createScene();
 
     bool init() override;
     void onKeyReleased(int keyCode) override;

@@ -1,7 +1,7 @@
 #include "core/certificate/AchivementScreen.h"
 
+#include "core/navigation/navigation.h"
 #include "core/progress/PlayedWorksheetData.h"
-#include "core/achievements/achievement_scenes.h"
 #include "core/certificate/certificate_grade.h"
 #include "core/state/globals.h"
 #include "core/state/host_class_path.h"
@@ -21,7 +21,6 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
-#include "menus/MainLevelScreen.h"
 
 #include <algorithm>
 
@@ -199,7 +198,7 @@ void AchivementScreen::homeAction() {
         removeFromParent();
         return;
     }
-    replaceWith(openAchievementScreen("AchivementLevelScreen"));
+    replaceWith(navigation::achievementLevels());
 }
 
 void AchivementScreen::keyReleased(int keyCode, Event* event) {
@@ -248,7 +247,7 @@ void AchivementScreen::SaveImageAndroidJNI(const char* name) {
         {kHostActivityClassPath, "ShareImageAndroidJNI", HostActivity::kStringArgSignature, std::string(name)});
 }
 
-void AchivementScreen::replaceView() { replaceWith(MainLevelScreen::createScene()); }
+void AchivementScreen::replaceView() { replaceWith(navigation::subjectMenu()); }
 
 void AchivementScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void AchivementScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }

@@ -1,6 +1,6 @@
 #include "core/intro/Loading_Screen.h"
 
-#include "accounts/Login_Page.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
 #include "core/state/start_rules.h"
@@ -9,7 +9,6 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/video_player.h"
-#include "menus/MainLevelScreen.h"
 
 using namespace engine;
 
@@ -51,9 +50,9 @@ void Loading_Screen::replaceToMainScreen() {
     log("class name ::: %s", className.c_str());
     Director* director = Director::getInstance();
     if (className.empty()) {
-        director->replaceScene(Login_Page::createScene());
+        director->replaceScene(navigation::loginForm());
         return;
     }
     if (auto standard = standardForClassName(className)) Which_Standard = *standard;
-    director->replaceScene(MainLevelScreen::createScene());
+    director->replaceScene(navigation::subjectMenu());
 }

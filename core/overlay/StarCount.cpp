@@ -2,16 +2,14 @@
 
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
-#include "core/navigation/level_navigation.h"
+#include "core/navigation/navigation.h"
 #include "core/state/overlay_rules.h"
-#include "router/ReplaceLevelScreen.h"
 #include "core/state/skeleton_caches.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
-#include "menus/MainLevelScreen.h"
 
 #include <array>
 
@@ -296,12 +294,12 @@ void StarCount::doneAction() {
     full_paticle(0);
 }
 
-void StarCount::navigateToMainScreen() { Director::getInstance()->replaceScene(MainLevelScreen::createScene()); }
+void StarCount::navigateToMainScreen() { Director::getInstance()->replaceScene(navigation::subjectMenu()); }
 
-void StarCount::navigateToLevelScreen() { Director::getInstance()->replaceScene(levelScreenForSubject(subjectNo)); }
+void StarCount::navigateToLevelScreen() { Director::getInstance()->replaceScene(navigation::levelScreenForSubject(subjectNo)); }
 
 void StarCount::navigateToReplayLevel() {
-    Director::getInstance()->replaceScene(ReplaceLevelScreen::createScene(worksheetId));
+    Director::getInstance()->replaceScene(navigation::worksheet(worksheetId));
 }
 
 // ---- input

@@ -1,13 +1,12 @@
 #include "core/result/LevelCompleted.h"
 
+#include "core/navigation/navigation.h"
 #include "core/certificate/AchivementScreen.h"
 #include "core/progress/PlayedWorksheetData.h"
 #include "core/progress/ProgressUpload.h"
-#include "core/navigation/TopicLoadingScreen.h"
 #include "core/state/globals.h"
 #include "core/progress/next_worksheet.h"
 #include "core/state/persistent_keys.h"
-#include "router/ReplaceLevelScreen.h"
 #include "core/state/skeleton_caches.h"
 #include "core/progress/star_award.h"
 #include "engine/actions/actions.h"
@@ -19,8 +18,6 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/particle_system.h"
-#include "menus/MainLevelScreen.h"
-#include "menus/TopicLevelScreen.h"
 
 using namespace engine;
 
@@ -220,23 +217,23 @@ void LevelCompleted::idleAnimation(float) {
 
 void LevelCompleted::homeAction() {
     Tap_Sound();
-    replaceWith(TopicLoadingScreen::createScene());
+    replaceWith(navigation::relogin());
 }
 
 void LevelCompleted::replayAction() {
     Tap_Sound();
-    replaceWith(parent_Timer < 1 ? MainLevelScreen::createScene() : ReplaceLevelScreen::createScene(worksheetId));
+    replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::worksheet(worksheetId));
 }
 
 void LevelCompleted::levelAction() {
     Tap_Sound();
-    replaceWith(parent_Timer < 1 ? MainLevelScreen::createScene() : TopicLevelScreen::createScene());
+    replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::topicChooser());
 }
 
 void LevelCompleted::nextAction() {
     if (parent_Timer < 1) {
         Tap_Sound();
-        replaceWith(MainLevelScreen::createScene());
+        replaceWith(navigation::subjectMenu());
         return;
     }
     if (m_nextDisabled) return;
@@ -255,7 +252,7 @@ void LevelCompleted::nextAction() {
         worksheetId = selectedLevel[2];
         Tap_Sound();
         log("Selected workshhet %d", worksheetId);
-        replaceWith(ReplaceLevelScreen::createScene(worksheetId));
+        replaceWith(navigation::worksheet(worksheetId));
         const std::string name = subTopicNameOfRow(row);
         if (name.empty()) log("no sub-topic name for row %d", row);
         log("selected SubTopic ->  %s", name.c_str());
@@ -269,7 +266,7 @@ void LevelCompleted::nextAction() {
     const int following = selectedLevel[static_cast<size_t>(*at) + 3];
     Tap_Sound();
     log("Selected workshhet %d", following);
-    replaceWith(ReplaceLevelScreen::createScene(following));
+    replaceWith(navigation::worksheet(following));
 }
 
 // ---- the award

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_registry.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 
 #include <map>
 
@@ -56,6 +57,21 @@ Scene* SceneRegistry::create(const std::string& name, const SceneArgs& args) {
         return nullptr;
     }
     return cls->factory(args);
+}
+
+Scene* SceneRegistry::open(const std::string& name, const SceneArgs& args) {
+    const SceneClass* cls = find(name);
+    if (cls && cls->built()) {
+        if (!matches(*cls, args)) {
+            log("arguments do not fit %s", name.c_str());
+        } else if (Scene* scene = cls->factory(args)) {
+            return scene;
+        }
+    }
+    log("not built yet: %s", name.c_str());
+    Scene* scene = Scene::create();
+    scene->setName(name);
+    return scene;
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Scene factories by class name, with the shape of their arguments. Screens and
 // games register here; the worksheet router and scripted sessions open scenes
-// through it. A class can be registered as "not built", which opens nothing.
+// through it. A class can be registered as "not built", which opens nothing
+// through create() and the empty scene of its name through open().
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,10 @@ public:
     // Builds the scene, or returns null (and logs why): unknown class, not built,
     // arguments of the wrong shape, or a failing build.
     static Scene* create(const std::string& name, const SceneArgs& args);
+    // How screens reach each other: the class's scene, or, when nothing is
+    // registered or built under the name (or the build fails), an empty scene
+    // of that name after one log line "not built yet: NAME". Never null.
+    static Scene* open(const std::string& name, const SceneArgs& args = {});
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
-#include "menus/Level_Screen_A.h"
+#include "menus/pickers/Level_Screen_A.h"
 
 Level_Screen_A::Level_Screen_A() : PickerFrame(themeA()) {}
 
-engine::Scene* Level_Screen_A::buildScene() { return makePickerScene<Level_Screen_A>("Level_Screen_A"); }
+engine::Scene* Level_Screen_A::createScene() { return makePickerScene<Level_Screen_A>("Level_Screen_A"); }

@@ -1,5 +1,5 @@
-#include "menus/Level_Screen_B.h"
+#include "menus/pickers/Level_Screen_B.h"
 
 Level_Screen_B::Level_Screen_B() : PickerFrame(themeB()) {}
 
-engine::Scene* Level_Screen_B::buildScene() { return makePickerScene<Level_Screen_B>("Level_Screen_B"); }
+engine::Scene* Level_Screen_B::createScene() { return makePickerScene<Level_Screen_B>("Level_Screen_B"); }

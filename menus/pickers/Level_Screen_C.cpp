@@ -1,5 +1,5 @@
-#include "menus/Level_Screen_C.h"
+#include "menus/pickers/Level_Screen_C.h"
 
 Level_Screen_C::Level_Screen_C() : PickerFrame(themeC()) {}
 
-engine::Scene* Level_Screen_C::buildScene() { return makePickerScene<Level_Screen_C>("Level_Screen_C"); }
+engine::Scene* Level_Screen_C::createScene() { return makePickerScene<Level_Screen_C>("Level_Screen_C"); }

@@ -1,7 +1,5 @@
-#include "menus/Level_Screen_D.h"
+#include "menus/pickers/Level_Screen_D.h"
 
 Level_Screen_D::Level_Screen_D() : PickerFrame(themeD()) {}
 
-engine::Scene* Level_Screen_D::buildScene() { return makePickerScene<Level_Screen_D>("Level_Screen_D"); }
-
-engine::Scene* Level_Screen_D::createScene() { return buildScene(); }
+engine::Scene* Level_Screen_D::createScene() { return makePickerScene<Level_Screen_D>("Level_Screen_D"); }

@@ -1,7 +1,5 @@
-#include "menus/Level_Screen_E.h"
+#include "menus/pickers/Level_Screen_E.h"
 
 Level_Screen_E::Level_Screen_E() : PickerFrame(themeE()) {}
 
-engine::Scene* Level_Screen_E::buildScene() { return makePickerScene<Level_Screen_E>("Level_Screen_E"); }
-
-engine::Scene* Level_Screen_E::createScene() { return buildScene(); }
+engine::Scene* Level_Screen_E::createScene() { return makePickerScene<Level_Screen_E>("Level_Screen_E"); }

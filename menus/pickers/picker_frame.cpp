@@ -1,5 +1,6 @@
 #include "menus/pickers/picker_frame.h"
 
+#include "core/navigation/navigation.h"
 #include "core/progress/PlayedWorksheetData.h"
 #include "core/state/checked_index.h"
 #include "core/state/globals.h"
@@ -19,9 +20,7 @@
 #include "engine/visuals/flip_actions.h"
 #include "engine/visuals/frame_animation.h"
 #include "engine/visuals/frame_names.h"
-#include "menus/TopicLevelScreen.h"
 #include "menus/pickers/tile_turns.h"
-#include "router/ReplaceLevelScreen.h"
 
 #include <algorithm>
 #include <climits>
@@ -373,10 +372,10 @@ void PickerFrame::NavigateToLevel(int position) {
         Touch_Enable();
         return;
     }
-    Director::getInstance()->replaceScene(ReplaceLevelScreen::createScene(selectedLevel[position + 1]));
+    Director::getInstance()->replaceScene(navigation::worksheet(selectedLevel[position + 1]));
 }
 
-void PickerFrame::navigateToLevelScreen() { Director::getInstance()->replaceScene(TopicLevelScreen::createScene()); }
+void PickerFrame::navigateToLevelScreen() { Director::getInstance()->replaceScene(navigation::topicChooser()); }
 
 void PickerFrame::onKeyReleased(int keyCode) {
     if (keyCode != kKeyCodeBack || !m_theme.backKeyToChooser) return;

@@ -4,11 +4,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/store/user_default.h"
-#include "menus/Level_Screen_A.h"
-#include "menus/Level_Screen_B.h"
-#include "menus/Level_Screen_C.h"
-#include "menus/Level_Screen_D.h"
-#include "menus/Level_Screen_E.h"
+#include "menus/pickers/Level_Screen_A.h"
+#include "menus/pickers/Level_Screen_B.h"
+#include "menus/pickers/Level_Screen_C.h"
+#include "menus/pickers/Level_Screen_D.h"
+#include "menus/pickers/Level_Screen_E.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -62,9 +62,9 @@ void registerPickerScenes() {
         Scene* (*build)();
     };
     static const Entry entries[] = {
-        {"Level_Screen_A", &Level_Screen_A::buildScene}, {"Level_Screen_B", &Level_Screen_B::buildScene},
-        {"Level_Screen_C", &Level_Screen_C::buildScene}, {"Level_Screen_D", &Level_Screen_D::buildScene},
-        {"Level_Screen_E", &Level_Screen_E::buildScene},
+        {"Level_Screen_A", &Level_Screen_A::createScene}, {"Level_Screen_B", &Level_Screen_B::createScene},
+        {"Level_Screen_C", &Level_Screen_C::createScene}, {"Level_Screen_D", &Level_Screen_D::createScene},
+        {"Level_Screen_E", &Level_Screen_E::createScene},
     };
     for (const Entry& e : entries) {
         SceneRegistry::add(e.name, {}, [build = e.build](const SceneArgs&) {

@@ -1,8 +1,7 @@
 #pragma once
 // Puts the five worksheet pickers into the engine's scene registry by class
-// name ("Level_Screen_A" ... "Level_Screen_E", no arguments): from then on
-// Level_Screen_A/B/C::createScene() build the real pickers, and scripted
-// sessions can open them. Idempotent.
+// name ("Level_Screen_A" ... "Level_Screen_E", no arguments), where other
+// screens and scripted sessions open them. Idempotent.
 //
 // Scripted sessions cannot set globals, so a picker opened through the registry
 // first takes a worksheet set stored as text under kSessionSetKey ("101 102

@@ -1,7 +1,7 @@
 // The subject menu on the virtual clock: buttons and their entry walk, the
 // clock, the parent-password gate, revision mode, logout and the back key.
 
-#include "accounts/Parent_Password.h"
+#include "accounts/screens/Parent_Password.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item_image.h"

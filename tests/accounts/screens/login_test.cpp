@@ -37,7 +37,7 @@ struct LoginCase {
 class LoginTest : public AccountServerTest, public ::testing::WithParamInterface<LoginCase> {
 protected:
     Login_Page* openForm() {
-        open(Login_Page::buildScene());
+        open(Login_Page::createScene());
         return screen<Login_Page>();
     }
 
@@ -225,7 +225,7 @@ TEST_F(LoginTest, TypingThroughTapsAndTheRememberTick) {
     EXPECT_TRUE(kv().getBool("SetUserPassword"));
 
     // The next form comes pre-filled, the password from the credential store.
-    open(Login_Page::buildScene());
+    open(Login_Page::createScene());
     Login_Page* next = screen<Login_Page>();
     EXPECT_EQ(next->userNameField()->getString(), "pupil");
     EXPECT_EQ(next->passwordField()->getString(), "demo1234");

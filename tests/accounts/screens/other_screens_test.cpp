@@ -168,7 +168,7 @@ TEST_P(HomeTest, EveryBranchEndsInTheSubjectMenu) {
     parent_Timer = 77;
     if (!c.serverUp) stopServer();
 
-    open(TopicLoadingScreen::buildScene());
+    open(TopicLoadingScreen::createScene());
     TopicLoadingScreen* loading = screen<TopicLoadingScreen>();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->loadingLabel()->getString(), "Loading...");
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AccountServerTest, LoadingDotsCountUpEverySecond) {
     kv().setString("UserIDname", "");
-    open(TopicLoadingScreen::buildScene());
+    open(TopicLoadingScreen::createScene());
     TopicLoadingScreen* loading = screen<TopicLoadingScreen>();
     const char* const want[] = {"Loading", "Loading.", "Loading.."};
     for (const char* text : want) {

@@ -18,7 +18,7 @@ class PupilListTest : public AccountServerTest {
 protected:
     // The teacher's own login, through the form.
     TeacherLogin* teacherSignedIn() {
-        open(Login_Page::buildScene());
+        open(Login_Page::createScene());
         Login_Page* form = screen<Login_Page>();
         for (auto [field, text] : {std::pair{form->userNameField(), "teacher"}, {form->passwordField(), "demo1234"}}) {
             field->openKeyboard();

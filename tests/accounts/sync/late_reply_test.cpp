@@ -108,7 +108,7 @@ void typeInto(engine::TextField* field, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, LateReplyTest,
     ::testing::Values(
-        LateCase{"login_form", [] { return Login_Page::buildScene(); },
+        LateCase{"login_form", [] { return Login_Page::createScene(); },
                  [](engine::Node* n) {
                      auto* form = dynamic_cast<Login_Page*>(n);
                      typeInto(form->passwordField(), "demo1234");
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      typeInto(popup->passwordField(), "parent12");
                      popup->ok_method();
                  }},
-        LateCase{"silent_login", [] { return TopicLoadingScreen::buildScene(); }, [](engine::Node*) {}},
+        LateCase{"silent_login", [] { return TopicLoadingScreen::createScene(); }, [](engine::Node*) {}},
         LateCase{"pupil_list", [] { return TeacherLogin::createScene(); },
                  [](engine::Node* n) { dynamic_cast<TeacherLogin*>(n)->Send_Request(); }}),
     [](const auto& info) { return std::string(info.param.label); });

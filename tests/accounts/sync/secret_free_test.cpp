@@ -85,7 +85,7 @@ private:
 
 TEST_F(SecretFreeLogs, LoginCodeParentPasswordAndSilentLogin) {
     // The login form, typed.
-    run(Login_Page::buildScene(), 0);
+    run(Login_Page::createScene(), 0);
     auto* form = dynamic_cast<Login_Page*>(engine::Director::getInstance()->getRunningScene()->getChildren().at(0));
     ASSERT_NE(form, nullptr);
     form->userNameField()->openKeyboard();
@@ -119,7 +119,7 @@ TEST_F(SecretFreeLogs, LoginCodeParentPasswordAndSilentLogin) {
     wait(0.5);
     engine::UserDefault::getInstance().setString("UserIDname", "pupil");
     engine::CredentialStore::getInstance().store("UserPassword", "st0redpw");
-    run(TopicLoadingScreen::buildScene(), 0);
+    run(TopicLoadingScreen::createScene(), 0);
     wait(2.0);
     EXPECT_EQ(engine::Harness::runningSceneName(), "MainLevelScreen");
 

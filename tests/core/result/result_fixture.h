@@ -7,6 +7,7 @@
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
+#include "router/router_scenes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/core/test_paths.h"
 
@@ -50,6 +51,7 @@ protected:
         useGeneratedFigures();
         preloadSkeletonCaches();
         engine::FileUtils::getInstance().setAssetRoots({sourceAssets(), buildAssets()});
+        registerRouterScenes(); // where Next and Replay lead
         signIn("student", "42");
         parent_Timer = 3600;
         engine::clearLoggedLines();

@@ -126,24 +126,45 @@ TEST_F(SceneTest, RegistryOpensBuiltClassesWithFittingArguments) {
     SceneRegistry::addNotBuilt("Flash_Card", {K::Text});
     SceneRegistry::addNotBuilt("Letter_Tracing", {K::Text, K::Int}); // never hides a built one
 
+    SceneRegistry::add("Broken", {}, [](const SceneArgs&) { return nullptr; });
+
+    // create() opens nothing that does not fit; open() gives the empty scene of
+    // the name instead, after one log line.
     struct Case {
         const char* name;
         SceneArgs args;
         bool opens;
         const char* log;
+        const char* openLog;
     } cases[] = {
-        {"Letter_Tracing", {SceneArg::ofText("NUMBER_7"), SceneArg::ofInt(2)}, true, nullptr},
-        {"Letter_Tracing", {SceneArg::ofInt(2)}, false, "arguments do not fit Letter_Tracing"},
-        {"Flash_Card", {SceneArg::ofText("FC_EYE")}, false, "not built yet: Flash_Card"},
-        {"Nope", {}, false, "no scene class Nope"},
+        {"Letter_Tracing", {SceneArg::ofText("NUMBER_7"), SceneArg::ofInt(2)}, true, nullptr, nullptr},
+        {"Letter_Tracing", {SceneArg::ofInt(2)}, false, "arguments do not fit Letter_Tracing",
+         "not built yet: Letter_Tracing"},
+        {"Flash_Card", {SceneArg::ofText("FC_EYE")}, false, "not built yet: Flash_Card", "not built yet: Flash_Card"},
+        {"Nope", {}, false, "no scene class Nope", "not built yet: Nope"},
+        {"Broken", {}, false, nullptr, "not built yet: Broken"},
     };
     for (const Case& c : cases) {
         clearLoggedLines();
+        seen.clear();
         Scene* s = SceneRegistry::create(c.name, c.args);
         EXPECT_EQ(s != nullptr, c.opens) << c.name;
         if (c.log) {
             EXPECT_TRUE(logContains(c.log)) << c.log;
         }
+        EXPECT_EQ(seen, c.opens ? c.args : SceneArgs{}) << c.name;
+
+        clearLoggedLines();
+        seen.clear();
+        Scene* opened = SceneRegistry::open(c.name, c.args);
+        ASSERT_NE(opened, nullptr) << c.name;
+        EXPECT_EQ(opened->getName(), c.name);
+        EXPECT_EQ(seen, c.opens ? c.args : SceneArgs{}) << c.name; // the class's own factory, or none
+        if (c.openLog) {
+            EXPECT_TRUE(logContains(c.openLog)) << c.openLog;
+            EXPECT_TRUE(opened->getChildren().empty()) << c.name;
+        } else {
+            EXPECT_FALSE(logContains("not built yet")) << c.name;
+        }
     }
-    EXPECT_EQ(seen, (SceneArgs{SceneArg::ofText("NUMBER_7"), SceneArg::ofInt(2)}));
 }

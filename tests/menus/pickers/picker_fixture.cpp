@@ -13,6 +13,7 @@
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
 #include "menus/pickers/picker_scenes.h"
+#include "router/router_scenes.h"
 
 #include <filesystem>
 
@@ -30,6 +31,7 @@ void PickerTest::SetUp() {
     UserDefault::getInstance().setString(keys::UserId, "u7");
     AudioEngine::getInstance().clearCalls();
     registerPickerScenes();
+    registerRouterScenes(); // the router a tile opens
 }
 
 void PickerTest::TearDown() {

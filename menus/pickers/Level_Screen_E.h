@@ -11,6 +11,4 @@ public:
     Level_Screen_E();
     // A new scene holding one picker.
     static engine::Scene* createScene();
-    // The same (the registry's factory).
-    static engine::Scene* buildScene();
 };
