@@ -49,8 +49,8 @@ function(lumakin_bench name)
   lumakin_warnings(${name})
 endfunction()
 
-# lumakin_generated_assets(TARGET GENERATOR OUTPUT_DIR COMMENT) : runs the program
-# GENERATOR with OUTPUT_DIR as its argument whenever it is rebuilt, as part of
+# lumakin_generated_assets(TARGET GENERATOR OUTPUT_DIR COMMENT [ARGS...]) : runs the program
+# GENERATOR with OUTPUT_DIR (and ARGS) as its arguments whenever it is rebuilt, as part of
 # every build (TARGET is ALL), so the app finds the made files in the build's
 # asset folder. The generator's own leaks are of no interest.
 function(lumakin_generated_assets target generator out comment)
@@ -58,7 +58,7 @@ function(lumakin_generated_assets target generator out comment)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${generator}> ${out}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${generator}> ${out} ${ARGN}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${generator}
     COMMENT "${comment}"

@@ -11,6 +11,7 @@
 
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
+#include "tracing/letters/glyph_table.h"
 
 #include <array>
 #include <string>
@@ -24,7 +25,6 @@ class Touch;
 } // namespace engine
 
 class StarCount;
-struct GlyphEntry;
 
 // The key and background type of the last createScene (read while the layer builds).
 extern std::string letterTrace_Key;
@@ -34,10 +34,10 @@ extern StarCount* o_letterTracing_star;
 
 class Letter_Tracing : public engine::Layer {
 public:
-    static constexpr int kDotPool = 400;       // dot sprites made per scene
+    static constexpr int kDotPool = kGlyphDotPool; // dot sprites made per scene
     static constexpr int kDotSlots = 500;
-    static constexpr int kBadges = 14;
-    static constexpr int kStrokeSlots = 30;
+    static constexpr int kBadges = kGlyphBadges;
+    static constexpr int kStrokeSlots = kGlyphStrokeSlots;
     static constexpr int kDigitBadgeSlots = 100;
     static constexpr int kColours = 15;
 

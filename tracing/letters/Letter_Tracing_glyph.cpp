@@ -206,7 +206,13 @@ void Letter_Tracing::setDummyOfNumberTracingObject(int digit) {
 }
 
 void Letter_Tracing::setDummyOfTracingObject(int index) {
-    if (const GlyphEntry* entry = latinGlyph(index)) applyGlyphEntry(*entry);
+    // Only 1 .. 52 reach here; anything else reads no table and changes nothing.
+    const GlyphEntry* entry = index >= 1 && index <= 52 ? latinGlyph(index) : nullptr;
+    if (!entry) {
+        log("no Latin glyph %d", index);
+        return;
+    }
+    applyGlyphEntry(*entry);
 }
 
 void Letter_Tracing::setDummyOfHindiTracingObject(int index) {

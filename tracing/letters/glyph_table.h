@@ -12,6 +12,15 @@ struct GlyphPoint {
     short y = 0;
 };
 
+// Two dots further apart than this are not joined: the finger lifts between them.
+inline constexpr int kLiftGap = 40;
+
+// What a scene holds for one glyph: the dot sprites, the stroke list entries and
+// the badge sprites. Every table must fit them.
+inline constexpr int kGlyphDotPool = 400;
+inline constexpr int kGlyphStrokeSlots = 30;
+inline constexpr int kGlyphBadges = 14;
+
 struct GlyphEntry {
     const char* name = "";               // for logs and the picture generator
     std::span<const GlyphPoint> dots;    // dots 0 .. N; dot 0 is the start dot, never traced

@@ -1,4 +1,7 @@
-// glyph_gen OUT_DIR: draws the letter-tracing pictures into OUT_DIR.
+// glyph_gen OUT_DIR [SHEET_DIR]: draws the letter-tracing pictures into OUT_DIR
+// and the contact sheets of the letters into SHEET_DIR (default OUT_DIR).
+// - Every traced dot of a letter must lie on its white picture, or it would
+//   light unseen under the mask: a dot that does not stops the build.
 // - For every glyph with a dot chain (the ten digits, and each Latin or Hindi
 //   letter whose chain has landed): its white picture (the glyph's shape, the
 //   hole of the mask), its dotted picture (the guide line) and its border.
@@ -13,10 +16,14 @@
 #include "tracing/letters/glyph_pictures.h"
 #include "tracing/letters/glyph_table.h"
 #include "tracing/letters/glyphs/glyph_paths.h"
+#include "tracing/letters/glyphs/glyph_rules.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -45,6 +52,17 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     cairo_t* cr() { return m_cr; }
+    // Alpha (0 .. 1) of the pixel at (x, y); 0 outside.
+    double alphaAt(double x, double y) {
+        cairo_surface_flush(m_surface);
+        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+        if (ix < 0 || iy < 0 || ix >= cairo_image_surface_get_width(m_surface) || iy >= cairo_image_surface_get_height(m_surface))
+            return 0;
+        const unsigned char* row = cairo_image_surface_get_data(m_surface) + iy * cairo_image_surface_get_stride(m_surface);
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, row + 4 * ix, 4);
+        return (pixel >> 24) / 255.0;
+    }
     bool save(const std::string& path) {
         cairo_surface_flush(m_surface);
         if (cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
@@ -60,8 +78,10 @@ private:
 void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 // Design point of the glyph table -> pixel of a glyph picture (y down).
-double px(GlyphPoint p) { return p.x - 512.0 + kGlyphPicture / 2.0; }
-double py(GlyphPoint p) { return kGlyphPicture / 2.0 - (p.y - 384.0); }
+double px(double x) { return x - 512.0 + kGlyphPicture / 2.0; }
+double py(double y) { return kGlyphPicture / 2.0 - (y - 384.0); }
+double px(GlyphPoint p) { return px(double(p.x)); }
+double py(GlyphPoint p) { return py(double(p.y)); }
 
 void tracePaths(cairo_t* cr, const std::vector<GlyphStrokePath>& paths) {
     for (const GlyphStrokePath& path : paths) {
@@ -80,7 +100,9 @@ void strokePaths(cairo_t* cr, const std::vector<GlyphStrokePath>& paths, double 
     cairo_stroke(cr);
 }
 
-bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index, const GlyphEntry& entry, double width) {
+// `coverRadius` > 0: every traced dot must lie on the white picture.
+bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index, const GlyphEntry& entry, double width,
+               double coverRadius) {
     const std::vector<GlyphStrokePath> paths = glyphStrokePaths(entry);
     bool ok = true;
     {
@@ -88,6 +110,14 @@ bool drawGlyph(const std::string& dir, const GlyphPictureNames& names, int index
         setColour(white.cr(), {1, 1, 1, 1});
         strokePaths(white.cr(), paths, width);
         ok = white.save(dir + glyphPictureName(names.white, index)) && ok;
+        if (coverRadius > 0) {
+            const std::vector<GlyphPoint> dots(entry.dots.begin(), entry.dots.end());
+            const auto alpha = [&](double x, double y) { return white.alphaAt(px(x), py(y)); };
+            for (const RuleBreak& b : checkWhiteCover(entry.name, dots, alpha, coverRadius)) {
+                std::fprintf(stderr, "glyph_gen: %s\n", describe(b).c_str());
+                ok = false;
+            }
+        }
     }
     {
         Canvas dotted(kGlyphPicture, kGlyphPicture);
@@ -219,26 +249,98 @@ bool drawSheet(const std::string& dir, const Sheet& s) {
     return c.save(dir + s.name);
 }
 
+// A contact sheet for review by eye: every glyph of a set in a grid, drawn as
+// the scene stacks it (white, dotted guide, border), with its numbered dots (the
+// first dot of every stroke in red) and its badges.
+struct SheetGlyph {
+    std::string label;
+    const GlyphEntry* entry;
+    double width;
+};
+
+bool drawContactSheet(const std::string& path, const std::vector<SheetGlyph>& glyphs) {
+    constexpr int kColumns = 8;
+    constexpr double kScale = 0.75;
+    const int cell = static_cast<int>(kGlyphPicture * kScale);
+    const int rows = (static_cast<int>(glyphs.size()) + kColumns - 1) / kColumns;
+    Canvas c(cell * kColumns, cell * std::max(rows, 1));
+    cairo_t* cr = c.cr();
+    setColour(cr, {0.93, 0.95, 0.98, 1});
+    cairo_paint(cr);
+    for (size_t g = 0; g < glyphs.size(); ++g) {
+        const SheetGlyph& sg = glyphs[g];
+        const GlyphEntry& e = *sg.entry;
+        const std::vector<GlyphStrokePath> paths = glyphStrokePaths(e);
+        cairo_save(cr);
+        cairo_translate(cr, double(g % kColumns) * cell, double(g / kColumns) * cell);
+        cairo_rectangle(cr, 0, 0, cell, cell);
+        cairo_clip(cr);
+        setColour(cr, {0.6, 0.65, 0.75, 1});
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, cell - 1, cell - 1);
+        cairo_stroke(cr);
+        cairo_scale(cr, kScale, kScale);
+        setColour(cr, {0.16, 0.22, 0.5, 1});
+        strokePaths(cr, paths, sg.width + 2 * kBorderWidth);
+        setColour(cr, {1, 1, 1, 1});
+        strokePaths(cr, paths, sg.width);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        for (size_t i = 0; i < e.dots.size(); ++i) {
+            const int dot = static_cast<int>(i);
+            const bool first = dot == 0 || std::find(e.strokeStarts.begin(), e.strokeStarts.end(), dot) != e.strokeStarts.end();
+            cairo_arc(cr, px(e.dots[i]), py(e.dots[i]), 3, 0, 2 * kPi);
+            setColour(cr, first ? Rgba{0.85, 0.1, 0.1, 1} : Rgba{0.2, 0.5, 0.2, 1});
+            cairo_fill(cr);
+            cairo_set_font_size(cr, first ? 11 : 9);
+            cairo_move_to(cr, px(e.dots[i]) + 4, py(e.dots[i]) - 3);
+            cairo_show_text(cr, std::to_string(dot).c_str());
+        }
+        for (size_t b = 0; b < e.badges.size(); ++b) {
+            cairo_arc(cr, px(e.badges[b]), py(e.badges[b]), 9, 0, 2 * kPi);
+            setColour(cr, {0.96, 0.45, 0.1, 0.85});
+            cairo_fill(cr);
+            setColour(cr, {1, 1, 1, 1});
+            cairo_set_font_size(cr, 11);
+            cairo_move_to(cr, px(e.badges[b]) - 4, py(e.badges[b]) + 4);
+            cairo_show_text(cr, std::to_string(b + 1).c_str());
+        }
+        setColour(cr, {0.1, 0.1, 0.1, 1});
+        cairo_set_font_size(cr, 16);
+        cairo_move_to(cr, 8, 20);
+        cairo_show_text(cr, sg.label.c_str());
+        cairo_restore(cr);
+    }
+    return c.save(path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: glyph_gen OUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: glyph_gen OUT_DIR [SHEET_DIR]\n");
         return 2;
     }
-    std::string dir = argv[1];
-    if (dir.back() != '/') dir += '/';
+    auto folder = [](std::string d) { return d.back() == '/' ? d : d + '/'; };
+    const std::string dir = folder(argv[1]);
+    const std::string sheetDir = folder(argc == 3 ? argv[2] : argv[1]);
     bool ok = true;
     int drawn = 0;
+    std::vector<SheetGlyph> latin, hindi;
     auto glyph = [&](int kind, int index, const GlyphEntry* entry) {
         if (!entry) return;
-        ok = drawGlyph(dir, *glyphPictureNames(kind), index, *entry, kind == 4 ? kHindiStrokeWidth : kStrokeWidth) && ok;
+        const bool isHindi = kind == 4;
+        const double width = isHindi ? kHindiStrokeWidth : kStrokeWidth;
+        const double cover = kind == 3 ? 0 : coverRadius(isHindi ? kHindiDotScale : kLatinDotScale);
+        ok = drawGlyph(dir, *glyphPictureNames(kind), index, *entry, width, cover) && ok;
+        if (kind != 3) (isHindi ? hindi : latin).push_back({std::to_string(index) + " " + entry->name, entry, width});
         ++drawn;
     };
     for (int d = 0; d <= 9; ++d) glyph(3, d, digitGlyph(d));
     for (int i = 1; i <= 26; ++i) glyph(1, i, latinGlyph(i));
     for (int i = 27; i <= 52; ++i) glyph(2, i - 26, latinGlyph(i));
     for (int i = 1; i <= 47; ++i) glyph(4, i, hindiGlyph(i));
+    if (!latin.empty()) ok = drawContactSheet(sheetDir + "glyph_sheet_latin.png", latin) && ok;
+    if (!hindi.empty()) ok = drawContactSheet(sheetDir + "glyph_sheet_hindi.png", hindi) && ok;
 
     ok = drawDot(dir) && ok;
     ok = drawHand(dir) && ok;

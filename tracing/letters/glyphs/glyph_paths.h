@@ -12,7 +12,6 @@ struct GlyphStrokePath {
     bool closed = false;
 };
 
-inline constexpr int kLiftGap = 40;          // design units between two dots that are not joined
 inline constexpr size_t kClosedMinDots = 12; // shorter runs are never closed
 
 [[nodiscard]] std::vector<GlyphStrokePath> glyphStrokePaths(const GlyphEntry& entry);
