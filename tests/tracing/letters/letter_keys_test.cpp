@@ -95,7 +95,7 @@ TEST(GlyphTables, EveryEntryIsWellFormed) {
         if (latinGlyph(i)) entries.push_back(latinGlyph(i));
     for (int i = 1; i <= 47; ++i)
         if (hindiGlyph(i)) entries.push_back(hindiGlyph(i));
-    EXPECT_EQ(entries.size(), 15u);
+    EXPECT_EQ(entries.size(), 64u);
     for (const GlyphEntry* e : entries) {
         SCOPED_TRACE(e->name);
         ASSERT_FALSE(e->strokeStarts.empty());
@@ -107,7 +107,6 @@ TEST(GlyphTables, EveryEntryIsWellFormed) {
     }
     EXPECT_EQ(digitGlyph(-1), nullptr);
     EXPECT_EQ(digitGlyph(10), nullptr);
-    EXPECT_EQ(latinGlyph(1), nullptr); // "CAPITAL_A": its chain has not landed yet
-    EXPECT_NE(latinGlyph(5), nullptr);
+    EXPECT_NE(latinGlyph(1), nullptr);
     EXPECT_NE(hindiGlyph(34), nullptr);
 }

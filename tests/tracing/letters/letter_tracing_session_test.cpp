@@ -4,9 +4,11 @@
 
 #include "app/script.h"
 #include "app/session.h"
-#include "core/result/LevelCompleted.h"
 #include "core/overlay/StarCount.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/sprite.h"
@@ -31,25 +33,37 @@ using namespace engine;
 
 namespace {
 
-void addTrace(std::ostream& script, const GlyphEntry& digit, int dx, int fromDot, int toDot) {
+void addTrace(std::ostream& script, const GlyphEntry& glyph, int dx, int fromDot, int toDot, int dy = 0) {
     for (int d = fromDot; d <= toDot; ++d) {
-        const GlyphPoint p = digit.dots[static_cast<size_t>(d)];
-        script << (d == fromDot ? "down " : "move ") << p.x + dx << ' ' << p.y << '\n';
-        if (d == fromDot) script << "move " << p.x + dx << ' ' << p.y << '\n';
+        const GlyphPoint p = glyph.dots[static_cast<size_t>(d)];
+        script << (d == fromDot ? "down " : "move ") << p.x + dx << ' ' << p.y + dy << '\n';
+        if (d == fromDot) script << "move " << p.x + dx << ' ' << p.y + dy << '\n';
     }
-    const GlyphPoint last = digit.dots[static_cast<size_t>(toDot)];
-    script << "up " << last.x + dx << ' ' << last.y << '\n';
+    const GlyphPoint last = glyph.dots[static_cast<size_t>(toDot)];
+    script << "up " << last.x + dx << ' ' << last.y + dy << '\n';
 }
 
-} // namespace
-
-TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
+void setUpSession() {
     Harness::resetAll();
     UserDefault::useMemoryStore();
     FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
     preloadSkeletonCaches();
     registerRouterScenes();
     registerLetterTracingScene();
+}
+
+lumakin::SessionResult run(const std::string& script) {
+    std::istringstream in(script);
+    const lumakin::ParsedScript parsed = lumakin::parseScript(in);
+    if (parsed.error) return {false, false, parsed.error->line, parsed.error->message};
+    testing_support::ScriptBackend backend;
+    return lumakin::runScript(parsed, backend);
+}
+
+} // namespace
+
+TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
+    setUpSession();
 
     const std::string out = LUMAKIN_TEST_DATA;
     std::filesystem::create_directories(out);
@@ -81,5 +95,44 @@ TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
     EXPECT_EQ(level_complete->starCount, 5);
     EXPECT_TRUE(std::filesystem::exists(out + "/tracing_5200.png"));
     EXPECT_TRUE(std::filesystem::exists(out + "/result_5200.png"));
+    Harness::resetAll();
+}
+
+// Worksheets 1213 ("CAPITAL_A", raised by 88) and 2276 ("SMALL_X") through the
+// router, each traced along its dots to the result screen; both land in the
+// signed-in pupil's progress file.
+TEST(LetterTracingSession, LatinWorksheetsTracedToFiveStarsAndRecorded) {
+    setUpSession();
+    UserDefault::getInstance().setString(keys::UserId, "1001");
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    const struct {
+        int worksheet;
+        int index;
+        int dy;
+    } sheets[] = {{1213, 1, 88}, {2276, 50, 0}};
+    for (const auto& w : sheets) {
+        SCOPED_TRACE(w.worksheet);
+        const GlyphEntry& glyph = *latinGlyph(w.index);
+        const std::string id = std::to_string(w.worksheet);
+        std::ostringstream script;
+        script << "scene ReplaceLevelScreen " << id << "\nwait 0.6\n";
+        addTrace(script, glyph, 0, 1, glyph.lastDot() - 1, w.dy);
+        script << "wait 0.1\nshot " << out << "/tracing_" << id << ".png\n";
+        addTrace(script, glyph, 0, glyph.lastDot(), glyph.lastDot(), w.dy);
+        script << "wait 4\nshot " << out << "/result_" << id << ".png\n";
+        std::ofstream(out + "/worksheet_" + id + ".script") << script.str();
+        const lumakin::SessionResult r = run(script.str());
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        EXPECT_EQ(worksheetId, w.worksheet);
+        ASSERT_NE(o_letterTracing_star, nullptr);
+        EXPECT_TRUE(o_letterTracing_star->resultShown());
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_EQ(level_complete->starCount, 5);
+        EXPECT_TRUE(std::filesystem::exists(out + "/tracing_" + id + ".png"));
+    }
+    const PlayedWorksheetData progress = PlayedWorksheetData::loadOfStoredUser();
+    EXPECT_TRUE(progress.hasRecord(1213));
+    EXPECT_TRUE(progress.hasRecord(2276));
     Harness::resetAll();
 }
