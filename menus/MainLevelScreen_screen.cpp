@@ -5,6 +5,8 @@
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "core/state/persistent_keys.h"
+#include "core/syllabus/SyllabusData.h"
+#include "core/syllabus/menu_files.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
@@ -20,10 +22,10 @@
 #include "engine/skeleton/figure.h"
 #include "engine/visuals/animate.h"
 #include "engine/visuals/frame_animation.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/voices.h"
 #include "menus/MainLevelScreen.h"
-#include "core/syllabus/SyllabusData.h"
 #include "menus/TopicLevelScreen.h"
-#include "core/syllabus/menu_files.h"
 
 #include <array>
 
@@ -31,7 +33,6 @@ using namespace engine;
 
 namespace {
 
-constexpr char kTapSound[] = "Tap Button.ogg";
 constexpr Color3B kGreenText{50, 113, 9};
 
 // Resting places by number of buttons (design units); button 0 first.
@@ -61,12 +62,7 @@ const std::array<const char*, 10> kIdleAnimations = {"Down",  "Full_Happy", "Cla
 
 } // namespace
 
-Scene* MainLevelScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->setName("MainLevelScreen");
-    if (MainLevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* MainLevelScreen::createScene() { return kit::sceneOf<MainLevelScreen>("MainLevelScreen"); }
 
 MainLevelScreen::~MainLevelScreen() {
     for (FrameAnimation* a : buttonAnimations)
@@ -321,7 +317,7 @@ void MainLevelScreen::gotoMainLevelScreen() { Director::getInstance()->replaceSc
 
 void MainLevelScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void MainLevelScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-void MainLevelScreen::Tap_Sound() { AudioEngine::getInstance().playEffect(kTapSound); }
+void MainLevelScreen::Tap_Sound() { kit::playTap(); }
 void MainLevelScreen::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }
 void MainLevelScreen::Start_Vocal() { AudioEngine::getInstance().playEffect(""); }
 

@@ -6,6 +6,7 @@
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "core/state/persistent_keys.h"
+#include "core/syllabus/menu_files.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
@@ -21,8 +22,9 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/voices.h"
 #include "menus/TopicLevelScreen.h"
-#include "core/syllabus/menu_files.h"
 
 using namespace engine;
 
@@ -31,15 +33,9 @@ constexpr float kRowHeight = 220;
 constexpr float kSubTopicWidth = 180;
 constexpr Size kListSize{755, 525};
 constexpr Size kStripSize{490, 180};
-constexpr char kTapSound[] = "Tap Button.ogg";
 } // namespace
 
-Scene* TopicLevelScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->setName("TopicLevelScreen");
-    if (TopicLevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* TopicLevelScreen::createScene() { return kit::sceneOf<TopicLevelScreen>("TopicLevelScreen"); }
 
 TopicLevelScreen::~TopicLevelScreen() = default;
 
@@ -341,7 +337,7 @@ void TopicLevelScreen::ScrollAuttomatically() {
 
 void TopicLevelScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void TopicLevelScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-void TopicLevelScreen::Tap_Sound() { AudioEngine::getInstance().playEffect(kTapSound); }
+void TopicLevelScreen::Tap_Sound() { kit::playTap(); }
 void TopicLevelScreen::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }
 void TopicLevelScreen::Start_Vocal() { AudioEngine::getInstance().playEffect(""); }
 

@@ -1,7 +1,7 @@
 #include "router/ReplaceLevelScreen.h"
 
-#include "core/state/globals.h"
 #include "core/navigation/navigation.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_keyboard.h"
@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/random/random_sources.h"
+#include "games/kit/screen/scenes.h"
 #include "router/catalogue_classes.h"
 #include "router/catalogue_data.h"
 #include "router/scene_shapes.h"
@@ -149,11 +150,7 @@ static_assert(std::size(kRanges) == 52);
 Scene* ReplaceLevelScreen::createScene(int worksheet) {
     routedWorksheet = worksheet;
     registerCatalogueClasses();
-    Scene* scene = Scene::create();
-    scene->setName("ReplaceLevelScreen");
-    if (ReplaceLevelScreen* layer = ReplaceLevelScreen::create())
-        scene->addChild(layer);
-    return scene;
+    return kit::sceneOf<ReplaceLevelScreen>("ReplaceLevelScreen");
 }
 
 bool ReplaceLevelScreen::init() {

@@ -16,6 +16,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 using accounts::OtpOutcome;
@@ -41,7 +44,7 @@ const Check kChecks[] = {
 
 } // namespace
 
-Scene* ContactInfo_Page::createScene() { return accounts::sceneWith(ContactInfo_Page::create()); }
+Scene* ContactInfo_Page::createScene() { return kit::sceneWith(ContactInfo_Page::create()); }
 
 ContactInfo_Page::~ContactInfo_Page() = default;
 
@@ -101,7 +104,7 @@ bool ContactInfo_Page::init() {
     if (!trim(emailid).empty()) m_emailBox->setText(emailid);
     if (!trim(mobileno).empty()) m_mobileBox->setText(mobileno);
 
-    accounts::listenToTouches(this);
+    kit::listenToTouches(this, kit::Input::TurnOn);
     return true;
 }
 
@@ -111,11 +114,11 @@ void ContactInfo_Page::onTouchMoved(Touch* touch, Event*) {
 }
 
 void ContactInfo_Page::LoginAction() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     m_ok->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f)));
     m_emailText = m_emailBox->getText();
     m_mobileText = m_mobileBox->getText();
-    accounts::playEffect("Tool_Sound.ogg");
+    kit::playOnce("Tool_Sound.ogg");
     accounts::touchOff();
     scheduleOnce([this](float) { checkIsLogin(); }, "checkIsLogin", 0.1f);
 }
@@ -158,12 +161,12 @@ void ContactInfo_Page::onHttpRequestCompleted(long status, const std::string& bo
         showMessageBox("Otp Generate", "Succeeded");
         emailid = m_emailBox->getText();
         mobileno = m_mobileBox->getText();
-        accounts::replaceWith(OTP_Info::createScene());
+        kit::replaceWith(OTP_Info::createScene());
         break;
     case OtpOutcome::Fail:
         showMessageBox("Number already exist", "Failed");
         accounts::touchOn();
-        accounts::replaceWith(ContactInfo_Page::createScene());
+        kit::replaceWith(ContactInfo_Page::createScene());
         break;
     default:
         // Neither "Success" nor "Fail": the form stays usable.
@@ -175,7 +178,7 @@ void ContactInfo_Page::onHttpRequestCompleted(long status, const std::string& bo
 
 void ContactInfo_Page::LogoutOkAction() {
     log("Logout Ok");
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     KeyValueStore& kv = UserDefault::getInstance();
     kv.setString(akeys::classname_data, "");
     kv.flush();
@@ -186,4 +189,4 @@ void ContactInfo_Page::LogoutOkAction() {
                                        DelayTime::create(1.0f)));
 }
 
-void ContactInfo_Page::replaceSceneToLoginPage() { accounts::replaceWith(Login_Page::createScene()); }
+void ContactInfo_Page::replaceSceneToLoginPage() { kit::replaceWith(Login_Page::createScene()); }

@@ -1,17 +1,17 @@
 #include "accounts/screens/Login_Page.h"
 
-#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
 #include "accounts/screens/Out_Of_Date.h"
 #include "accounts/screens/TeacherLogin.h"
-#include "accounts/sync/account_keys.h"
 #include "accounts/screens/screen_support.h"
+#include "accounts/sync/account_keys.h"
 #include "accounts/sync/key_writes.h"
 #include "accounts/sync/sync_chain.h"
 #include "accounts/sync/sync_flags.h"
 #include "accounts/sync/sync_route.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/actions/actions.h"
@@ -29,6 +29,9 @@
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
 #include "engine/services/value/text_convert.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 using accounts::LoginEndpoint;
@@ -44,7 +47,7 @@ KeyValueStore& store() { return UserDefault::getInstance(); }
 
 } // namespace
 
-engine::Scene* Login_Page::createScene() { return accounts::sceneWith(Login_Page::create()); }
+engine::Scene* Login_Page::createScene() { return kit::sceneWith(Login_Page::create()); }
 
 Login_Page::Login_Page() = default;
 Login_Page::~Login_Page() = default;
@@ -129,10 +132,10 @@ bool Login_Page::init() {
             [this] {
                 if (!m_rememberedUserName.empty()) m_userField->setString(m_rememberedUserName);
             },
-            [this] { Open_Level(0); }, [] { accounts::replaceWith(Login_Page::createScene()); }});
+            [this] { Open_Level(0); }, [] { kit::replaceWith(Login_Page::createScene()); }});
     schedule([this](float dt) { updateStat(dt); }, "updateStat");
 
-    accounts::listenToTouches(this);
+    kit::listenToTouches(this, kit::Input::TurnOn);
     return true;
 }
 
@@ -171,9 +174,9 @@ void Login_Page::passwordFieldEvent(Ref*, int type) {
 }
 
 void Login_Page::LoginAction() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     m_loginButton->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f)));
-    accounts::playEffect("Tool_Sound.ogg");
+    kit::playOnce("Tool_Sound.ogg");
     accounts::touchOff();
     scheduleOnce([this](float) { checkIsLogin(); }, "checkIsLogin", kCheckDelay);
 }
@@ -235,7 +238,7 @@ void Login_Page::Open_Level(float) {
                                                                kv.getString(akeys::userType),
                                                                kv.getString(akeys::firstlogin));
     if (route == accounts::SyncRoute::OutOfDate) {
-        accounts::replaceWith(Out_Of_Date::createScene());
+        kit::replaceWith(Out_Of_Date::createScene());
         return;
     }
     showMessageBox(kv.getString(akeys::classname_data), "Lumakine");
@@ -243,10 +246,10 @@ void Login_Page::Open_Level(float) {
     case accounts::SyncRoute::PupilList:
         kv.setString(akeys::classname_data, "");
         kv.flush();
-        accounts::replaceWith(TeacherLogin::createScene());
+        kit::replaceWith(TeacherLogin::createScene());
         break;
-    case accounts::SyncRoute::ContactForm: accounts::replaceWith(ContactInfo_Page::createScene()); break;
-    default: accounts::replaceWith(navigation::subjectMenu()); break;
+    case accounts::SyncRoute::ContactForm: kit::replaceWith(ContactInfo_Page::createScene()); break;
+    default: kit::replaceWith(navigation::subjectMenu()); break;
     }
 }
 
@@ -254,8 +257,8 @@ void Login_Page::updateStat(float) {
     if (iscomplete) unschedule("updateStat");
 }
 
-void Login_Page::Tap_Sound() { accounts::playEffect("Tap Button.ogg"); }
+void Login_Page::Tap_Sound() { kit::playTap(); }
 void Login_Page::Touch_Disable() { accounts::touchOff(); }
 void Login_Page::Touch_Enable() { accounts::touchOn(); }
-void Login_Page::Entry_Sound() { accounts::playEffect(""); }
-void Login_Page::Start_Vocal() { accounts::playEffect(""); }
+void Login_Page::Entry_Sound() { kit::playOnce(""); }
+void Login_Page::Start_Vocal() { kit::playOnce(""); }

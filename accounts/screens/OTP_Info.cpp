@@ -1,10 +1,10 @@
 #include "accounts/screens/OTP_Info.h"
 
-#include "core/navigation/navigation.h"
 #include "accounts/protocol/otp_reply.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
 #include "accounts/screens/screen_support.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/actions/actions.h"
@@ -14,11 +14,14 @@
 #include "engine/input/message_box.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 using accounts::OtpOutcome;
 
-Scene* OTP_Info::createScene() { return accounts::sceneWith(OTP_Info::create()); }
+Scene* OTP_Info::createScene() { return kit::sceneWith(OTP_Info::create()); }
 
 OTP_Info::~OTP_Info() = default;
 
@@ -49,7 +52,7 @@ bool OTP_Info::init() {
     m_ok = button("P_Ok.png", scale.at(523, 224), [this](Ref*) { OTPAction(); }, m_okMenu);
     m_resend = button("ResendOTP.png", scale.at(581, 301), [this](Ref*) { OTP_ResendAction(); }, m_resendMenu);
 
-    accounts::listenToTouches(this);
+    kit::listenToTouches(this, kit::Input::TurnOn);
     return true;
 }
 
@@ -71,10 +74,10 @@ void OTP_Info::buttonsOn(bool on) {
 }
 
 void OTP_Info::OTPAction() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     m_ok->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f)));
     m_codeText = m_codeBox->getText();
-    accounts::playEffect("Tool_Sound.ogg");
+    kit::playOnce("Tool_Sound.ogg");
     buttonsOn(false);
     scheduleOnce([this](float) { checkIsOTP(); }, "checkIsOTP", 0.1f);
 }
@@ -109,11 +112,11 @@ void OTP_Info::onHttpRequestCompleted(long status, const std::string& body) {
     case OtpOutcome::NotOk: showMessageBox("Invalid otp", "Failed"); break;
     case OtpOutcome::Success:
         showMessageBox("Otp Verified", "Succeeded");
-        accounts::replaceWith(navigation::subjectMenu());
+        kit::replaceWith(navigation::subjectMenu());
         break;
     case OtpOutcome::Fail:
         showMessageBox("Wrong Otp", "Failed");
-        accounts::replaceWith(OTP_Info::createScene());
+        kit::replaceWith(OTP_Info::createScene());
         break;
     case OtpOutcome::Unusable: accounts::showBox(accounts::kUnusableReply); break;
     default: break;  // any other "message": nothing shown, the page stays usable
@@ -121,7 +124,7 @@ void OTP_Info::onHttpRequestCompleted(long status, const std::string& body) {
 }
 
 void OTP_Info::OTP_ResendAction() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     const float m = LayoutScale::current().mean();
     m_resend->stopAllActions();
     m_resend->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f * m), ScaleTo::create(0.1f, m),
@@ -130,5 +133,5 @@ void OTP_Info::OTP_ResendAction() {
 
 void OTP_Info::Open_Level(float) {
     buttonsOn(false);
-    accounts::replaceWith(ContactInfo_Page::createScene());
+    kit::replaceWith(ContactInfo_Page::createScene());
 }

@@ -16,6 +16,8 @@
 #include "engine/scene/director.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 
@@ -25,7 +27,7 @@ constexpr char kMessage[] =
     "THIS VERSION OF LUMAKIN \nBECOME OBSOLETE. \n\nPLEASE GO TO GOOGLE PLAY STORE \nUPDATE WITH LATEST VERSION.";
 } // namespace
 
-Scene* Out_Of_Date::createScene() { return accounts::sceneWith(Out_Of_Date::create()); }
+Scene* Out_Of_Date::createScene() { return kit::sceneWith(Out_Of_Date::create()); }
 
 bool Out_Of_Date::init() {
     if (!Layer::init()) return false;
@@ -68,7 +70,7 @@ bool Out_Of_Date::init() {
 }
 
 void Out_Of_Date::downloadAction() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     m_downloadButton->stopAllActions();
     m_downloadButton->runAction(
         Sequence::create(ScaleTo::create(0.1f, 0.95f), ScaleTo::create(0.1f, 1.0f), DelayTime::create(2.0f)));

@@ -19,6 +19,8 @@
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
 #include "engine/services/value/text_convert.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 using accounts::ReplyOutcome;
@@ -28,7 +30,7 @@ constexpr Vec2 kClosedAt{1000000, 1000000};
 constexpr Vec2 kDoneAt{10000, 10000};
 } // namespace
 
-Scene* Parent_Password::createScene() { return accounts::sceneWith(Parent_Password::create()); }
+Scene* Parent_Password::createScene() { return kit::sceneWith(Parent_Password::create()); }
 
 Parent_Password::~Parent_Password() = default;
 
@@ -99,7 +101,7 @@ void Parent_Password::okAtRest() {
 }
 
 void Parent_Password::ok_method() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     if (m_typedPassword.empty()) {
         showMessageBox("Please Enter Username and password", "Invalid Username and password!");
         m_ok->setEnabled(true);
@@ -114,7 +116,7 @@ void Parent_Password::ok_method() {
 }
 
 void Parent_Password::close_method() {
-    accounts::playEffect("Tap Button.ogg");
+    kit::playTap();
     setPosition(kClosedAt);
     okAtRest();
 }
@@ -160,7 +162,7 @@ void Parent_Password::onHttpRequestCompleted(long status, const std::string& bod
     log("Target Version Code : %f", static_cast<double>(m_targetVersion));
     log("Device Version Code : %f", static_cast<double>(m_deviceVersion));
     if (m_deviceVersion < m_targetVersion) {
-        accounts::replaceWith(Out_Of_Date::createScene());
+        kit::replaceWith(Out_Of_Date::createScene());
         return;
     }
     parent_Timer = accounts::remainTimeLimitOf(kv.getString(akeys::TimeLimit));

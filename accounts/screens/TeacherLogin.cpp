@@ -1,6 +1,5 @@
 #include "accounts/screens/TeacherLogin.h"
 
-#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/safe_names.h"
 #include "accounts/protocol/server_config.h"
@@ -10,6 +9,7 @@
 #include "accounts/sync/key_writes.h"
 #include "accounts/sync/sync_chain.h"
 #include "accounts/sync/sync_flags.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/base/log.h"
@@ -26,6 +26,9 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/store/user_default.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 #include <algorithm>
 
@@ -47,7 +50,7 @@ std::string textOf(const Value* v) {
 }
 } // namespace
 
-Scene* TeacherLogin::createScene() { return accounts::sceneWith(TeacherLogin::create()); }
+Scene* TeacherLogin::createScene() { return kit::sceneWith(TeacherLogin::create()); }
 
 TeacherLogin::TeacherLogin() = default;
 TeacherLogin::~TeacherLogin() = default;
@@ -75,9 +78,9 @@ bool TeacherLogin::init() {
                                    [] {
                                        showMessageBox(
                                            UserDefault::getInstance().getString(akeys::classname_data), "Lumakine");
-                                       accounts::replaceWith(navigation::subjectMenu());
+                                       kit::replaceWith(navigation::subjectMenu());
                                    },
-                                   [] { accounts::replaceWith(TeacherLogin::createScene()); }});
+                                   [] { kit::replaceWith(TeacherLogin::createScene()); }});
     schedule([this](float dt) { updateStat(dt); }, "updateStat");
 
     Label* title = Label::createWithTTF("Student List", kFont, 50);
@@ -95,7 +98,7 @@ bool TeacherLogin::init() {
     m_backMenu->setPosition(scale.at(60, 683));
     addChild(m_backMenu, 0);
 
-    accounts::listenToTouches(this);
+    kit::listenToTouches(this, kit::Input::TurnOn);
     return true;
 }
 
@@ -169,7 +172,7 @@ void TeacherLogin::onButtonClick(Ref* sender, int type) {
     auto* button = dynamic_cast<Node*>(sender);
     if (!button) return;
     m_selected = button->getTag();
-    accounts::playEffect("otherbutton.ogg");
+    kit::playOnce("otherbutton.ogg");
     log("Button clicked ENDED");
     log("%s", kSeparator);
     accounts::touchOff();
@@ -208,7 +211,7 @@ void TeacherLogin::backAction() {
     scheduleOnce([this](float) { gotoLoginScreen(); }, "gotoLoginScreen", 1.0f);
 }
 
-void TeacherLogin::gotoLoginScreen() { accounts::replaceWith(Login_Page::createScene()); }
+void TeacherLogin::gotoLoginScreen() { kit::replaceWith(Login_Page::createScene()); }
 
 void TeacherLogin::updateStat(float) {
     if (islogincomplete) unschedule("updateStat");

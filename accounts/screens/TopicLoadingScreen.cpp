@@ -1,12 +1,12 @@
 #include "accounts/screens/TopicLoadingScreen.h"
 
-#include "core/navigation/navigation.h"
 #include "accounts/protocol/login_reply.h"
 #include "accounts/protocol/safe_names.h"
 #include "accounts/protocol/server_config.h"
 #include "accounts/screens/screen_support.h"
 #include "accounts/sync/account_keys.h"
 #include "accounts/sync/download_step.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/actions/actions.h"
@@ -17,6 +17,7 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
+#include "games/kit/screen/scenes.h"
 
 using namespace engine;
 using accounts::ReplyOutcome;
@@ -26,7 +27,7 @@ constexpr char kLeaveTimer[] = "goToTopicLevelScreen";
 const char* const kDots[] = {"Loading", "Loading.", "Loading..", "Loading..."};
 } // namespace
 
-Scene* TopicLoadingScreen::createScene() { return accounts::sceneWith(TopicLoadingScreen::create()); }
+Scene* TopicLoadingScreen::createScene() { return kit::sceneWith(TopicLoadingScreen::create()); }
 
 bool TopicLoadingScreen::init() {
     if (!Layer::init()) return false;
@@ -142,5 +143,5 @@ void TopicLoadingScreen::onTaskError() {
 
 void TopicLoadingScreen::goToTopicLevelScreen() {
     unscheduleAllCallbacks();
-    accounts::replaceWith(navigation::subjectMenu());
+    kit::replaceWith(navigation::subjectMenu());
 }

@@ -24,18 +24,6 @@ void touchOff() { engine::EventDispatcher::getInstance()->setEnabled(false); }
 
 void showBox(const BoxText& text) { engine::showMessageBox(text.message, text.title); }
 
-void playEffect(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-engine::Scene* sceneWith(engine::Layer* layer) {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene && layer) scene->addChild(layer);
-    return scene;
-}
-
-void replaceWith(engine::Scene* scene) {
-    if (scene) engine::Director::getInstance()->replaceScene(scene);
-}
-
 void sendAccountRequest(engine::Node* screen, const std::optional<AccountRequest>& request, ReplyHandler onReply) {
     engine::HttpRequest* http = request ? newHttpRequest(*request) : nullptr;
     if (!http) {

@@ -28,12 +28,6 @@ void touchOn();
 void touchOff();
 
 void showBox(const BoxText& text);
-void playEffect(const char* file);
-
-// A new unnamed scene holding `layer` (none when the layer could not be built).
-[[nodiscard]] engine::Scene* sceneWith(engine::Layer* layer);
-// Replaces the running scene with `scene` (nothing for null).
-void replaceWith(engine::Scene* scene);
 
 using ReplyHandler = std::function<void(long status, const std::string& body)>;
 // Sends `request` with `screen` as the callback's target, so a reply for a
@@ -65,17 +59,6 @@ N* addScaled(engine::Node* parent, N* node, engine::Vec2 at, const LayoutScale& 
     node->setScaleY(scale.sy);
     parent->addChild(node, 0);
     return node;
-}
-
-// Routes single touches on `screen` to its onTouchBegan/Moved/Ended and turns input on.
-template <class Screen>
-void listenToTouches(Screen* screen) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [screen](engine::Touch* t, engine::Event* e) { return screen->onTouchBegan(t, e); };
-    listener->onTouchMoved = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchMoved(t, e); };
-    listener->onTouchEnded = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchEnded(t, e); };
-    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, screen);
-    touchOn();
 }
 
 // A form with edit boxes: it keeps the last touch point and logs the boxes'

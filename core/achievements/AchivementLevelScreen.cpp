@@ -1,12 +1,13 @@
 #include "core/achievements/AchivementLevelScreen.h"
 
-#include "core/navigation/navigation.h"
-#include "core/certificate/AchivementScreen.h"
 #include "core/achievements/AchivementSubjectScreen.h"
-#include "core/progress/PlayedWorksheetData.h"
 #include "core/achievements/achievement_screen_support.h"
+#include "core/certificate/AchivementScreen.h"
+#include "core/navigation/navigation.h"
+#include "core/progress/PlayedWorksheetData.h"
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
+#include "core/syllabus/menu_files.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
@@ -20,12 +21,13 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure.h"
-#include "core/syllabus/menu_files.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
 
 #include <algorithm>
 
 using namespace engine;
-using achievement_screens::replaceWith;
+using kit::replaceWith;
 
 namespace {
 
@@ -39,7 +41,7 @@ constexpr float kSubtopicStep = 180;
 } // namespace
 
 Scene* AchivementLevelScreen::createScene() {
-    return achievement_screens::sceneOf<AchivementLevelScreen>("AchivementLevelScreen");
+    return kit::sceneOf<AchivementLevelScreen>("AchivementLevelScreen");
 }
 
 void AchivementLevelScreen::LoadData() {
@@ -97,7 +99,7 @@ bool AchivementLevelScreen::init() {
 
     useWritablePathFirst();
 
-    listenToTouches();
+    kit::listenToTouches(this);
 
     LoadData();
 

@@ -1,10 +1,12 @@
 #include "core/achievements/AchivementSubjectScreen.h"
 
-#include "core/navigation/navigation.h"
 #include "core/achievements/AchivementLevelScreen.h"
 #include "core/achievements/achievement_screen_support.h"
+#include "core/navigation/navigation.h"
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
+#include "core/syllabus/SyllabusData.h"
+#include "core/syllabus/menu_files.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
@@ -17,14 +19,14 @@
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
-#include "core/syllabus/SyllabusData.h"
-#include "core/syllabus/menu_files.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
 
 #include <array>
 #include <ctime>
 
 using namespace engine;
-using achievement_screens::replaceWith;
+using kit::replaceWith;
 
 namespace {
 
@@ -39,7 +41,7 @@ constexpr std::array<const char*, 3> kFigures = {
 } // namespace
 
 Scene* AchivementSubjectScreen::createScene() {
-    return achievement_screens::sceneOf<AchivementSubjectScreen>("AchivementSubjectScreen");
+    return kit::sceneOf<AchivementSubjectScreen>("AchivementSubjectScreen");
 }
 
 bool AchivementSubjectScreen::init() {
@@ -56,7 +58,7 @@ bool AchivementSubjectScreen::init() {
     LoadData();
     totalLevel = subjectCount;
 
-    listenToTouches();
+    kit::listenToTouches(this);
 
     achievement_screens::addBackdrop(this, s, 150, backgroundSprite, popupSprite);
     titleSprite = achievement_screens::addTitleBar(this, s, 5);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 
@@ -28,21 +29,9 @@ void ListScreen::onTouchEnded(Touch* touch, Event*) { touchLocation = convertToN
 
 void ListScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void ListScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-void ListScreen::Tap_Sound() { AudioEngine::getInstance().playEffect("Tap Button.ogg"); }
+void ListScreen::Tap_Sound() { kit::playTap(); }
 void ListScreen::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }
 void ListScreen::Start_Vocal() { AudioEngine::getInstance().playEffect(""); }
-
-void ListScreen::listenToTouches() {
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches, this);
-}
-
-void replaceWith(Scene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
-}
 
 void addBackdrop(Layer* screen, const LayoutScale& s, uint8_t popupOpacity, Sprite*& background, Sprite*& popup) {
     const Size win = Director::getInstance()->getWinSize();

@@ -1,7 +1,6 @@
 #pragma once
 // What the two achievement list screens share: their base with the touch
-// point, the input switch and the sounds; their scene, the backdrop, the title
-// bar, the vertical list and the back arrow.
+// point, the input switch and the sounds; the backdrop, the title bar, the vertical list and the back arrow.
 
 #include "core/state/layout_scale.h"
 #include "engine/base/types.h"
@@ -34,23 +33,7 @@ public:
     void Start_Vocal();
 
     engine::Vec2 touchLocation;
-
-protected:
-    // Routes the screen's single touches to the handlers above.
-    void listenToTouches();
 };
-
-// Replaces the running scene with `scene` (nothing for null).
-void replaceWith(engine::Scene* scene);
-
-// A new scene named `name` holding a new `Screen` (empty when the screen could not be built).
-template <class Screen>
-engine::Scene* sceneOf(const char* name) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(name);
-    if (Screen* layer = Screen::create()) scene->addChild(layer);
-    return scene;
-}
 
 // The backdrop behind the list and the popup over it, the popup at `popupOpacity`.
 void addBackdrop(engine::Layer* screen, const LayoutScale& s, uint8_t popupOpacity, engine::Sprite*& background,

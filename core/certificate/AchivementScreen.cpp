@@ -1,8 +1,8 @@
 #include "core/certificate/AchivementScreen.h"
 
+#include "core/certificate/certificate_grade.h"
 #include "core/navigation/navigation.h"
 #include "core/progress/PlayedWorksheetData.h"
-#include "core/certificate/certificate_grade.h"
 #include "core/state/globals.h"
 #include "core/state/host_class_path.h"
 #include "core/state/persistent_keys.h"
@@ -21,6 +21,9 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 #include <algorithm>
 
@@ -29,7 +32,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "karman.ttf";
-constexpr const char* kTapSound = "Tap Button.ogg";
 constexpr float kFlyInSeconds = 1.0f;
 constexpr float kFlyInTurn = 720;
 constexpr float kStartScale = 0.05f;
@@ -40,10 +42,6 @@ constexpr float kTouchBackDelay = 1.5f;
 constexpr const char* kMoveKey = "moveCertificate";
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-void replaceWith(Scene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
-}
 
 Label* certificateLabel(const std::string& text, float size, Vec2 at, Sprite* certificate) {
     Label* label = Label::createWithTTF(text, kFont, size);
@@ -58,12 +56,7 @@ Label* certificateLabel(const std::string& text, float size, Vec2 at, Sprite* ce
 
 AchivementScreen* AchivementScreen::create() { return createObject<AchivementScreen>(); }
 
-Scene* AchivementScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->setName("AchivementScreen");
-    if (AchivementScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* AchivementScreen::createScene() { return kit::sceneOf<AchivementScreen>("AchivementScreen"); }
 
 AchivementScreen::~AchivementScreen() = default;
 
@@ -131,12 +124,7 @@ bool AchivementScreen::init() {
     certificateSprite->addChild(shareMenu);
 
     EventDispatcher* dispatcher = EventDispatcher::getInstance();
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(false);
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    kit::listenToTouches(this);
     Touch_Enable();
 
     if (!allPlayed) {
@@ -193,12 +181,12 @@ void AchivementScreen::moveCertificate() {
 }
 
 void AchivementScreen::homeAction() {
-    AudioEngine::getInstance().playEffect(kTapSound);
+    kit::playTap();
     if (!isforAchivement) {
         removeFromParent();
         return;
     }
-    replaceWith(navigation::achievementLevels());
+    kit::replaceWith(navigation::achievementLevels());
 }
 
 void AchivementScreen::keyReleased(int keyCode, Event* event) {
@@ -210,7 +198,7 @@ void AchivementScreen::keyReleased(int keyCode, Event* event) {
 
 void AchivementScreen::shareAction() {
     Touch_Disable();
-    AudioEngine::getInstance().playEffect(kTapSound);
+    kit::playTap();
 
     const Size win = Director::getInstance()->getWinSize();
     shotTexture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -247,7 +235,7 @@ void AchivementScreen::SaveImageAndroidJNI(const char* name) {
         {kHostActivityClassPath, "ShareImageAndroidJNI", HostActivity::kStringArgSignature, std::string(name)});
 }
 
-void AchivementScreen::replaceView() { replaceWith(navigation::subjectMenu()); }
+void AchivementScreen::replaceView() { kit::replaceWith(navigation::subjectMenu()); }
 
 void AchivementScreen::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void AchivementScreen::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }

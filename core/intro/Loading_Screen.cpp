@@ -9,14 +9,11 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/video_player.h"
+#include "games/kit/screen/scenes.h"
 
 using namespace engine;
 
-Scene* Loading_Screen::createScene() {
-    Scene* scene = Scene::create();
-    if (Loading_Screen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* Loading_Screen::createScene() { return kit::sceneOf<Loading_Screen>(); }
 
 bool Loading_Screen::init() {
     if (!Layer::init()) return false;

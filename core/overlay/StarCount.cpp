@@ -1,8 +1,8 @@
 #include "core/overlay/StarCount.h"
 
+#include "core/navigation/navigation.h"
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
-#include "core/navigation/navigation.h"
 #include "core/state/overlay_rules.h"
 #include "core/state/skeleton_caches.h"
 #include "engine/actions/actions.h"
@@ -10,6 +10,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 #include <array>
 
@@ -17,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTapSound = "Tap Button.ogg";
 constexpr float kFirstCloseDelay = 2.0f;  // the panel shows open at the start of every worksheet
 constexpr float kOpenCloseDelay = 5.7f;   // an opened panel closes by itself
 constexpr float kHelpCloseDelay = 2.0f;
@@ -41,15 +43,10 @@ const std::array<PanelButton, 4> kPanelButtons = {{
     {&StarCount::panelHelpItem,   &StarCount::panelHelpMenu,   "Button_Help.png",   "Button_Help2.png",   &StarCount::helpAction,   415},
 }};
 
-void tapSound() { AudioEngine::getInstance().playEffect(kTapSound); }
 
 } // namespace
 
-Scene* StarCount::createScene() {
-    Scene* scene = Scene::create();
-    if (StarCount* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* StarCount::createScene() { return kit::sceneOf<StarCount>(); }
 
 StarCount::~StarCount() {
     // The global must not outlive the result layer it names.
@@ -149,14 +146,7 @@ void StarCount::buildMascots() {
 }
 
 void StarCount::buildInput() {
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher* dispatcher = EventDispatcher::getInstance();
-    dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher->setEnabled(true);
+    touchListener = kit::listenToTouches(this, kit::Input::TurnOn);
 
     instructionLabel = Label::createWithSystemFont("", "cars.ttf", 20);
     addChild(instructionLabel);
@@ -166,7 +156,7 @@ void StarCount::buildInput() {
     // touch_enable), and switches that off before acting: one release, one action.
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](int code, Event*) { keyReleased(code); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 // ---- settings panel
@@ -178,7 +168,7 @@ void StarCount::pressToggle() {
 
 void StarCount::settingAction() {
     if (settingsItem->getNumberOfRunningActions() > 0) return;
-    tapSound();
+    kit::playTap();
     if (panelOpen) SettingOFF();
     else SettingON();
 }
@@ -249,20 +239,20 @@ void StarCount::pressButton(MenuItemImage* item, void (StarCount::*then)()) {
 
 void StarCount::homeAction() {
     disbleAllButton();
-    tapSound();
+    kit::playTap();
     unschedule("closeSetting");
     pressButton(panelHomeItem, &StarCount::navigateToMainScreen);
 }
 
 void StarCount::levelAction() {
     disbleAllButton();
-    tapSound();
+    kit::playTap();
     unschedule("closeSetting");
     pressButton(panelLevelItem, &StarCount::navigateToLevelScreen);
 }
 
 void StarCount::replayAction() {
-    tapSound();
+    kit::playTap();
     unschedule("closeSetting");
     pressButton(panelReplayItem, &StarCount::navigateToReplayLevel);
 }
@@ -270,7 +260,7 @@ void StarCount::replayAction() {
 void StarCount::helpAction() {
     if (instructionLabel->getNumberOfRunningActions() > 0) return;
     instructionLabel->setVisible(true);
-    tapSound();
+    kit::playTap();
     unschedule("closeSetting");
     scheduleOnce([this](float) { closeSetting(); }, "closeSetting", kHelpCloseDelay);
     pressButton(panelHelpItem, nullptr);
@@ -286,7 +276,7 @@ void StarCount::doneAction() {
     }
     _errors = 0;
     AudioEngine::getInstance().stopAllEffects();
-    tapSound();
+    kit::playTap();
     doneItem->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f * m_scale.sx, 0.9f * m_scale.sy),
                                          ScaleTo::create(0.1f, m_scale.sx, m_scale.sy), FadeTo::create(2.0f, 50)));
     call_level_complete();

@@ -1,14 +1,14 @@
 #include "core/result/LevelCompleted.h"
 
-#include "core/navigation/navigation.h"
 #include "core/certificate/AchivementScreen.h"
+#include "core/navigation/navigation.h"
 #include "core/progress/PlayedWorksheetData.h"
 #include "core/progress/ProgressUpload.h"
-#include "core/state/globals.h"
 #include "core/progress/next_worksheet.h"
+#include "core/progress/star_award.h"
+#include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
-#include "core/progress/star_award.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
@@ -18,12 +18,14 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/particle_system.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kTapSound = "Tap Button.ogg";
 constexpr float kTickSeconds = 1.0f;
 constexpr float kIdleSeconds = 3.0f;
 constexpr float kUploadDelay = 0.2f;
@@ -48,17 +50,9 @@ constexpr float kStarStep = 0.3f;
 constexpr float kStarTurnSeconds = 2.0f;
 constexpr float kStarSettleSeconds = 0.1f;
 
-void replaceWith(Scene* scene) {
-    if (scene) Director::getInstance()->replaceScene(scene);
-}
-
 } // namespace
 
-Scene* LevelCompleted::createScene() {
-    Scene* scene = Scene::create();
-    if (LevelCompleted* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* LevelCompleted::createScene() { return kit::sceneOf<LevelCompleted>(); }
 
 bool LevelCompleted::init() {
     if (!Layer::init()) return false;
@@ -163,12 +157,7 @@ void LevelCompleted::initiation() {
     case NextRule::NotInSet: break;
     }
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
+    kit::listenToTouches(this);
 }
 
 void LevelCompleted::disableNext() {
@@ -217,23 +206,23 @@ void LevelCompleted::idleAnimation(float) {
 
 void LevelCompleted::homeAction() {
     Tap_Sound();
-    replaceWith(navigation::relogin());
+    kit::replaceWith(navigation::relogin());
 }
 
 void LevelCompleted::replayAction() {
     Tap_Sound();
-    replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::worksheet(worksheetId));
+    kit::replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::worksheet(worksheetId));
 }
 
 void LevelCompleted::levelAction() {
     Tap_Sound();
-    replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::topicChooser());
+    kit::replaceWith(parent_Timer < 1 ? navigation::subjectMenu() : navigation::topicChooser());
 }
 
 void LevelCompleted::nextAction() {
     if (parent_Timer < 1) {
         Tap_Sound();
-        replaceWith(navigation::subjectMenu());
+        kit::replaceWith(navigation::subjectMenu());
         return;
     }
     if (m_nextDisabled) return;
@@ -252,7 +241,7 @@ void LevelCompleted::nextAction() {
         worksheetId = selectedLevel[2];
         Tap_Sound();
         log("Selected workshhet %d", worksheetId);
-        replaceWith(navigation::worksheet(worksheetId));
+        kit::replaceWith(navigation::worksheet(worksheetId));
         const std::string name = subTopicNameOfRow(row);
         if (name.empty()) log("no sub-topic name for row %d", row);
         log("selected SubTopic ->  %s", name.c_str());
@@ -266,7 +255,7 @@ void LevelCompleted::nextAction() {
     const int following = selectedLevel[static_cast<size_t>(*at) + 3];
     Tap_Sound();
     log("Selected workshhet %d", following);
-    replaceWith(navigation::worksheet(following));
+    kit::replaceWith(navigation::worksheet(following));
 }
 
 // ---- the award
@@ -340,7 +329,7 @@ void LevelCompleted::onHttpRequestCompleted(HttpClient* client, HttpResponse* re
 
 // ---- small operations and input
 
-void LevelCompleted::Tap_Sound() { AudioEngine::getInstance().playEffect(kTapSound); }
+void LevelCompleted::Tap_Sound() { kit::playTap(); }
 void LevelCompleted::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
 void LevelCompleted::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
 void LevelCompleted::Entry_Sound() { AudioEngine::getInstance().playEffect(""); }

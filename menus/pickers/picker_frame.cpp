@@ -20,6 +20,8 @@
 #include "engine/visuals/flip_actions.h"
 #include "engine/visuals/frame_animation.h"
 #include "engine/visuals/frame_names.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 #include "menus/pickers/tile_turns.h"
 
 #include <algorithm>
@@ -94,12 +96,7 @@ bool PickerFrame::init() {
     addButtons();
     addTiles();
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    EventDispatcher::getInstance()->setEnabled(true);
+    kit::listenToTouches(this, kit::Input::TurnOn);
     if (m_theme.backKeyToChooser) setKeyboardEnabled(true);
     return true;
 }
@@ -392,6 +389,6 @@ void PickerFrame::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(f
 
 void PickerFrame::Entry_Sound() { playEffect("(48)Chosse the worksheet.ogg"); }
 
-void PickerFrame::Tap_Sound() { playEffect("Tap Button.ogg"); }
+void PickerFrame::Tap_Sound() { kit::playTap(); }
 
 void PickerFrame::Start_Vocal() { playEffect(""); }

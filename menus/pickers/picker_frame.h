@@ -9,6 +9,7 @@
 #include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
+#include "games/kit/screen/scenes.h"
 #include "menus/pickers/picker_theme.h"
 
 #include <functional>
@@ -126,8 +127,5 @@ private:
 // its build fails).
 template <class T>
 engine::Scene* makePickerScene(const char* name) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(name);
-    if (T* layer = engine::createObject<T>()) scene->addChild(layer);
-    return scene;
+    return kit::sceneWith(engine::createObject<T>(), name);
 }
