@@ -1,8 +1,12 @@
 #include "games/puzzles/puzzles_scenes.h"
 
+#include "games/puzzles/designs/FlipCards_Pattern_1.h"
+#include "games/puzzles/designs/JigsawPuzzel.h"
+
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerPuzzlesScenes() {}
+// One line per built game; a class without a line stays "not built yet" for the router.
+void registerPuzzlesScenes() {
+    registerBuiltScene<&JigsawPuzzel::createScene>("JigsawPuzzel");
+    registerBuiltScene<&FlipCards_Pattern_1::createScene>("FlipCards_Pattern_1");
+}

@@ -281,6 +281,8 @@ Surface paintPicture(const Recipe& r) {
     case Kind::Line: paintLine(cr, r); break;
     case Kind::Shadow: paintShadow(cr, r); break;
     case Kind::Figure: paintFigure(cr, r); break;
+    case Kind::Story: paintStory(cr, r); break;
+    case Kind::Hand: paintHand(cr, r); break;
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

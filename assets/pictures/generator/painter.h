@@ -25,5 +25,8 @@ bool writePicture(const Recipe& recipe, const std::string& path);
 void paintScenery(cairo_t* cr, const Recipe& r);
 void paintTile(cairo_t* cr, const Recipe& r);
 void paintFigure(cairo_t* cr, const Recipe& r);
+// Painters of the puzzles' pictures (paint_puzzles.cpp).
+void paintStory(cairo_t* cr, const Recipe& r);
+void paintHand(cairo_t* cr, const Recipe& r);
 
 } // namespace pictures

@@ -32,6 +32,8 @@ enum class Kind {
     Line,       // a thin divider
     Shadow,     // a soft ellipse on the floor
     Figure,     // a little character or thing (the motif says which)
+    Story,      // a framed storybook picture: sky, sun, ground, the thing and its name
+    Hand,       // a hand (two for 6 to 10) showing `text` fingers
 };
 
 enum class Symbol {
@@ -69,6 +71,9 @@ struct Recipe {
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
 };
+
+// The story-frame puzzles' pictures (puzzle_pictures.cpp).
+[[nodiscard]] std::vector<Recipe> puzzlePictures();
 
 // Every picture the generator writes, frames expanded, in table order.
 [[nodiscard]] const std::vector<Recipe>& pictureRecipes();

@@ -319,6 +319,7 @@ std::vector<Recipe> expand() {
             all.push_back(std::move(r));
         }
     }
+    for (Recipe& r : puzzlePictures()) all.push_back(std::move(r));
     return all;
 }
 

@@ -1,0 +1,351 @@
+// The story-frame puzzles' pictures: the jigsaw pictures (all 300 x 216, the size
+// the jigsaw content's places are worked out for), the memory cards' faces
+// (100 x 100, the box faces are fitted into), card backs and plates, bars and
+// backgrounds. The thing's colour comes from its name, so a list stays data.
+
+#include "assets/pictures/generator/picture_recipe.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace pictures {
+namespace {
+
+constexpr int kJigsawW = 300, kJigsawH = 216;
+constexpr int kFace = 100;
+
+constexpr std::array<Rgb, 8> kThings = {{{0.9, 0.3, 0.3},
+                                          {0.98, 0.62, 0.2},
+                                          {0.95, 0.8, 0.2},
+                                          {0.35, 0.7, 0.3},
+                                          {0.3, 0.55, 0.9},
+                                          {0.6, 0.4, 0.85},
+                                          {0.92, 0.45, 0.7},
+                                          {0.55, 0.38, 0.25}}};
+constexpr std::array<Rgb, 4> kSkies = {{{0.45, 0.7, 0.95}, {0.55, 0.8, 0.75}, {0.95, 0.7, 0.5}, {0.7, 0.6, 0.9}}};
+constexpr std::array<Rgb, 3> kGrounds = {{{0.4, 0.72, 0.3}, {0.85, 0.72, 0.45}, {0.3, 0.6, 0.45}}};
+
+struct Named {
+    const char* file;
+    const char* caption;
+};
+
+// The pictures "jigso_data.plist" names.
+constexpr Named kJigsawPictures[] = {
+    {"jigso_Aeroplane.png", "Aeroplane"},
+    {"jigso_Ant.png", "Ant"},
+    {"jigso_AutoRicksaw.png", "AutoRicksaw"},
+    {"jigso_Banana.png", "Banana"},
+    {"jigso_Bear.png", "Bear"},
+    {"jigso_Blue_berry.png", "Blue berry"},
+    {"jigso_Blue_bird.png", "Blue bird"},
+    {"jigso_Blue_fish.png", "Blue fish"},
+    {"jigso_Blue_whale.png", "Blue whale"},
+    {"jigso_Boat.png", "Boat"},
+    {"jigso_bottle_gourd.png", "bottle gourd"},
+    {"jigso_Brinjal.png", "Brinjal"},
+    {"jigso_Buffalo.png", "Buffalo"},
+    {"jigso_Bus.png", "Bus"},
+    {"jigso_Butterfly.png", "Butterfly"},
+    {"jigso_Cabbage.png", "Cabbage"},
+    {"jigso_Car.png", "Car"},
+    {"jigso_Car_blue.png", "Car blue"},
+    {"jigso_Carrot.png", "Carrot"},
+    {"jigso_Cat.png", "Cat"},
+    {"jigso_Cauliflower.png", "Cauliflower"},
+    {"jigso_Cherry.png", "Cherry"},
+    {"jigso_Chiku.png", "Chiku"},
+    {"jigso_Circle.png", "Circle"},
+    {"jigso_Coconut.png", "Coconut"},
+    {"jigso_Cone.png", "Cone"},
+    {"jigso_Cow.png", "Cow"},
+    {"jigso_Crow.png", "Crow"},
+    {"jigso_Cube.png", "Cube"},
+    {"jigso_Cucumber.png", "Cucumber"},
+    {"jigso_Cycle.png", "Cycle"},
+    {"jigso_Cylinder.png", "Cylinder"},
+    {"jigso_Drum.png", "Drum"},
+    {"jigso_Duck.png", "Duck"},
+    {"jigso_EarthWorm.png", "EarthWorm"},
+    {"jigso_Fenugreek.png", "Fenugreek"},
+    {"jigso_Flute.png", "Flute"},
+    {"jigso_ForeHead.png", "ForeHead"},
+    {"jigso_Frog.png", "Frog"},
+    {"jigso_Front_Back.png", "Front Back"},
+    {"jigso_Full_Empty.png", "Full Empty"},
+    {"jigso_Game_1.png", "Game 1"},
+    {"jigso_Game_2.png", "Game 2"},
+    {"jigso_Game_3.png", "Game 3"},
+    {"jigso_Game_8.png", "Game 8"},
+    {"jigso_Game_11.png", "Game 11"},
+    {"jigso_Game_14.png", "Game 14"},
+    {"jigso_Game_19.png", "Game 19"},
+    {"jigso_Game_21.png", "Game 21"},
+    {"jigso_Game_22.png", "Game 22"},
+    {"jigso_Game_23.png", "Game 23"},
+    {"jigso_Grapes.png", "Grapes"},
+    {"jigso_Half_Full.png", "Half Full"},
+    {"jigso_Haxagone.png", "Haxagone"},
+    {"jigso_Hen.png", "Hen"},
+    {"jigso_Hibiscus.png", "Hibiscus"},
+    {"jigso_Honey_Bee.png", "Honey Bee"},
+    {"jigso_Horse.png", "Horse"},
+    {"jigso_In_Out.png", "In Out"},
+    {"jigso_Jasmine.png", "Jasmine"},
+    {"jigso_Keyboard.png", "Keyboard"},
+    {"jigso_Lady_Finger.png", "Lady Finger"},
+    {"jigso_Ladybug.png", "Ladybug"},
+    {"jigso_leaf.png", "leaf"},
+    {"jigso_Lemon.png", "Lemon"},
+    {"jigso_Lion.png", "Lion"},
+    {"jigso_Long_Short.png", "Long Short"},
+    {"jigso_Lotus.png", "Lotus"},
+    {"jigso_Marigold.png", "Marigold"},
+    {"jigso_mosquito.png", "mosquito"},
+    {"jigso_Near_Far.png", "Near Far"},
+    {"jigso_Octopus.png", "Octopus"},
+    {"jigso_Onion.png", "Onion"},
+    {"jigso_Open_Close.png", "Open Close"},
+    {"jigso_Ostrich.png", "Ostrich"},
+    {"jigso_Oval.png", "Oval"},
+    {"jigso_Papaya.png", "Papaya"},
+    {"jigso_Peacock.png", "Peacock"},
+    {"jigso_Peas.png", "Peas"},
+    {"jigso_Pentagon.png", "Pentagon"},
+    {"jigso_Pigen.png", "Pigen"},
+    {"jigso_Potato.png", "Potato"},
+    {"jigso_Purple.png", "Purple"},
+    {"jigso_Pyramid.png", "Pyramid"},
+    {"jigso_Ractangle.png", "Ractangle"},
+    {"jigso_Rainy_pic.png", "Rainy pic"},
+    {"jigso_Rose.png", "Rose"},
+    {"jigso_Scooter.png", "Scooter"},
+    {"jigso_SemiCircle.png", "SemiCircle"},
+    {"jigso_Sky.png", "Sky"},
+    {"jigso_Snail.png", "Snail"},
+    {"jigso_Sphere.png", "Sphere"},
+    {"jigso_Spices.png", "Spices"},
+    {"jigso_Spinach.png", "Spinach"},
+    {"jigso_Square.png", "Square"},
+    {"jigso_Star.png", "Star"},
+    {"jigso_Strawberry.png", "Strawberry"},
+    {"jigso_summer_pic.png", "summer pic"},
+    {"jigso_Sun.png", "Sun"},
+    {"jigso_Sunflower.png", "Sunflower"},
+    {"jigso_Sweater.png", "Sweater"},
+    {"jigso_Tabla.png", "Tabla"},
+    {"jigso_Tall_Sort.png", "Tall Sort"},
+    {"jigso_Taxi.png", "Taxi"},
+    {"jigso_Tiger.png", "Tiger"},
+    {"jigso_Tomato.png", "Tomato"},
+    {"jigso_Train.png", "Train"},
+    {"jigso_Triangle.png", "Triangle"},
+    {"jigso_Truck.png", "Truck"},
+    {"jigso_Van.png", "Van"},
+    {"jigso_White.png", "White"},
+    {"jigso_winter_Cap.png", "winter Cap"},
+    {"jigso_winter_gloves.png", "winter gloves"},
+    {"jigso_winter_pic.png", "winter pic"},
+};
+
+// The picture faces "Flip_The_Cards.plist" names (the hands are drawn apart).
+constexpr Named kCardFaces[] = {
+    {"FC_Aeroplane.png", "Aeroplane"},
+    {"FC_Ambulance.png", "Ambulance"},
+    {"FC_Ant.png", "Ant"},
+    {"FC_Apple.png", "Apple"},
+    {"FC_Auto.png", "Auto"},
+    {"FC_Ball.png", "Ball"},
+    {"FC_Banana.png", "Banana"},
+    {"FC_Beans.png", "Beans"},
+    {"FC_Bear.png", "Bear"},
+    {"FC_Bee.png", "Bee"},
+    {"FC_Bike.png", "Bike"},
+    {"FC_Boat.png", "Boat"},
+    {"FC_Brain.png", "Brain"},
+    {"FC_Brinjal.png", "Brinjal"},
+    {"FC_Bus.png", "Bus"},
+    {"FC_Butterfly.png", "Butterfly"},
+    {"FC_Cabbage.png", "Cabbage"},
+    {"FC_Cap.png", "Cap"},
+    {"FC_Capsicum.png", "Capsicum"},
+    {"FC_Car.png", "Car"},
+    {"FC_Carrot.png", "Carrot"},
+    {"FC_Cat.png", "Cat"},
+    {"FC_Cauliflower.png", "Cauliflower"},
+    {"FC_Chiku.png", "Chiku"},
+    {"FC_Clock.png", "Clock"},
+    {"FC_Cloud.png", "Cloud"},
+    {"FC_Cow.png", "Cow"},
+    {"FC_Crow.png", "Crow"},
+    {"FC_Cucumber.png", "Cucumber"},
+    {"FC_Cup.png", "Cup"},
+    {"FC_Cycle.png", "Cycle"},
+    {"FC_Deer.png", "Deer"},
+    {"FC_Doctor.png", "Doctor"},
+    {"FC_Dog.png", "Dog"},
+    {"FC_Drum.png", "Drum"},
+    {"FC_Duck.png", "Duck"},
+    {"FC_Eagle.png", "Eagle"},
+    {"FC_Ear.png", "Ear"},
+    {"FC_Earrings.png", "Earrings"},
+    {"FC_Earth.png", "Earth"},
+    {"FC_Elephant.png", "Elephant"},
+    {"FC_Eye.png", "Eye"},
+    {"FC_Fan.png", "Fan"},
+    {"FC_Farmer.png", "Farmer"},
+    {"FC_Fireman.png", "Fireman"},
+    {"FC_Flute.png", "Flute"},
+    {"FC_Frog.png", "Frog"},
+    {"FC_Full_Glass.png", "Full Glass"},
+    {"FC_Full_Moon.png", "Full Moon"},
+    {"FC_Giraffe.png", "Giraffe"},
+    {"FC_Gloves.png", "Gloves"},
+    {"FC_Goat.png", "Goat"},
+    {"FC_Grapes.png", "Grapes"},
+    {"FC_Guitar.png", "Guitar"},
+    {"FC_Gumboots.png", "Gumboots"},
+    {"FC_Half_Glass.png", "Half Glass"},
+    {"FC_Half_Moon.png", "Half Moon"},
+    {"FC_Heart.png", "Heart"},
+    {"FC_Heater.png", "Heater"},
+    {"FC_Helicopter.png", "Helicopter"},
+    {"FC_Hen.png", "Hen"},
+    {"FC_Horse.png", "Horse"},
+    {"FC_Ice_Cream.png", "Ice Cream"},
+    {"FC_In_Box.png", "In Box"},
+    {"FC_In_Cage.png", "In Cage"},
+    {"FC_Jasmine.png", "Jasmine"},
+    {"FC_Jeep.png", "Jeep"},
+    {"FC_Jupiter.png", "Jupiter"},
+    {"FC_Kite.png", "Kite"},
+    {"FC_Ladybug.png", "Ladybug"},
+    {"FC_Lion.png", "Lion"},
+    {"FC_Long_Pencil.png", "Long Pencil"},
+    {"FC_Long_Snake.png", "Long Snake"},
+    {"FC_Lotus.png", "Lotus"},
+    {"FC_Lungs.png", "Lungs"},
+    {"FC_Mango.png", "Mango"},
+    {"FC_Marigold.png", "Marigold"},
+    {"FC_Mars.png", "Mars"},
+    {"FC_Monkey.png", "Monkey"},
+    {"FC_Moon.png", "Moon"},
+    {"FC_Mosquito.png", "Mosquito"},
+    {"FC_Mouth.png", "Mouth"},
+    {"FC_Nose.png", "Nose"},
+    {"FC_Onion.png", "Onion"},
+    {"FC_Orange.png", "Orange"},
+    {"FC_Out_Box.png", "Out Box"},
+    {"FC_Out_Cage.png", "Out Cage"},
+    {"FC_Owl.png", "Owl"},
+    {"FC_Papaya.png", "Papaya"},
+    {"FC_Parrot.png", "Parrot"},
+    {"FC_Peacock.png", "Peacock"},
+    {"FC_Peas.png", "Peas"},
+    {"FC_Piano.png", "Piano"},
+    {"FC_Pigeon.png", "Pigeon"},
+    {"FC_Pineapple.png", "Pineapple"},
+    {"FC_Policeman.png", "Policeman"},
+    {"FC_Postman.png", "Postman"},
+    {"FC_Potato.png", "Potato"},
+    {"FC_Pumpkin.png", "Pumpkin"},
+    {"FC_Radish.png", "Radish"},
+    {"FC_Raincoat.png", "Raincoat"},
+    {"FC_Rocket.png", "Rocket"},
+    {"FC_Rose.png", "Rose"},
+    {"FC_Saturn.png", "Saturn"},
+    {"FC_Scarf.png", "Scarf"},
+    {"FC_Scooter.png", "Scooter"},
+    {"FC_Ship.png", "Ship"},
+    {"FC_Shoe.png", "Shoe"},
+    {"FC_Shoes.png", "Shoes"},
+    {"FC_Short_Pencil.png", "Short Pencil"},
+    {"FC_Short_Puppy.png", "Short Puppy"},
+    {"FC_Short_Snake.png", "Short Snake"},
+    {"FC_Short_Tree.png", "Short Tree"},
+    {"FC_Socks.png", "Socks"},
+    {"FC_Sparrow.png", "Sparrow"},
+    {"FC_Spinach.png", "Spinach"},
+    {"FC_Stomach.png", "Stomach"},
+    {"FC_Sun.png", "Sun"},
+    {"FC_Sunflower.png", "Sunflower"},
+    {"FC_Sunglasses.png", "Sunglasses"},
+    {"FC_Sweater.png", "Sweater"},
+    {"FC_Tabla.png", "Tabla"},
+    {"FC_Tall_Giraffe.png", "Tall Giraffe"},
+    {"FC_Tall_Tree.png", "Tall Tree"},
+    {"FC_Taxi.png", "Taxi"},
+    {"FC_Teacher.png", "Teacher"},
+    {"FC_Tiger.png", "Tiger"},
+    {"FC_Tomato.png", "Tomato"},
+    {"FC_Tractor.png", "Tractor"},
+    {"FC_Train.png", "Train"},
+    {"FC_Truck.png", "Truck"},
+    {"FC_Umbrella.png", "Umbrella"},
+    {"FC_Van.png", "Van"},
+    {"FC_Watermelon.png", "Watermelon"},
+    {"FC_Woolly_Cap.png", "Woolly Cap"},
+    {"FC_Zebra.png", "Zebra"},
+};
+
+unsigned hashOf(const std::string& s) {
+    unsigned h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+} // namespace
+
+std::vector<Recipe> puzzlePictures() {
+    std::vector<Recipe> all;
+    for (const Named& p : kJigsawPictures) {
+        const unsigned h = hashOf(p.caption);
+        all.push_back({.name = p.file, .kind = Kind::Story, .width = kJigsawW, .height = kJigsawH,
+                       .fill = kSkies[h % kSkies.size()], .accent = kGrounds[(h / 7) % kGrounds.size()],
+                       .ink = kThings[(h / 3) % kThings.size()], .text = p.caption});
+    }
+    for (const Named& p : kCardFaces) {
+        const Rgb fill = kThings[hashOf(p.caption) % kThings.size()];
+        all.push_back({.name = p.file, .kind = Kind::Badge, .width = kFace, .height = kFace, .fill = fill,
+                       .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = p.caption});
+    }
+    for (int n = 1; n <= 10; ++n)
+        all.push_back({.name = numbered("FC_Number_Hand_%d.png", n), .kind = Kind::Hand, .width = kFace,
+                       .height = kFace, .fill = {1.0, 0.97, 0.88}, .accent = {0.98, 0.62, 0.2},
+                       .text = std::to_string(n)});
+
+    // The jigsaw's table and the first picture a memory-card face is made from.
+    all.push_back({.name = "JigsawBg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.98, 0.9, 0.75}, .accent = {0.9, 0.75, 0.55}, .motif = Motif::Paper});
+    all.push_back({.name = "Apple.png", .kind = Kind::Badge, .width = kFace, .height = kFace,
+                   .fill = {0.9, 0.3, 0.3}, .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = "Apple"});
+
+    // The memory cards' four backgrounds (".jpg" names, PNG data), five card looks and the bar.
+    const std::array<Motif, 4> scenes = {Motif::Meadow, Motif::SunnySky, Motif::Sea, Motif::Paper};
+    for (int b = 1; b <= 4; ++b) {
+        const Rgb top = kSkies[static_cast<size_t>(b - 1)];
+        all.push_back({.name = numbered("Flip_card_BG_%d.jpg", b), .kind = Kind::Background, .width = 1024,
+                       .height = 768, .fill = top, .accent = {0.9, 0.95, 1.0}, .motif = scenes[static_cast<size_t>(b - 1)]});
+    }
+    for (int b = 1; b <= 5; ++b) {
+        const Rgb colour = kThings[static_cast<size_t>(b * 3 % 8)];
+        all.push_back({.name = numbered("FlipCard_back_icon_%d.png", b), .kind = Kind::Tile, .width = 124,
+                       .height = 130, .fill = colour, .accent = {1, 1, 1, 1}, .motif = Motif::CardBack});
+        all.push_back({.name = numbered("FlipCard_blank_icon_%d.png", b), .kind = Kind::Tile, .width = 124,
+                       .height = 130, .fill = {1.0, 0.97, 0.88}, .accent = colour, .motif = Motif::CardBack});
+    }
+    all.push_back({.name = "FlipCard_progress_bg.png", .kind = Kind::Pill, .width = 460, .height = 44,
+                   .fill = {1.0, 0.97, 0.88}, .accent = {0.3, 0.55, 0.2}});
+    all.push_back({.name = "FlipCard_progress.png", .kind = Kind::Pill, .width = 440, .height = 30,
+                   .fill = {0.45, 0.78, 0.35}, .accent = {0.45, 0.78, 0.35}});
+    return all;
+}
+
+} // namespace pictures

@@ -1,0 +1,37 @@
+#pragma once
+// Rules every story-frame puzzle shares: text cards, the shuffle and the
+// feedback voices.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace puzzles {
+
+// An item is drawn as text only when its name begins with "LABEL"; the text is
+// the rest. "LABEL" anywhere else leaves it a picture name.
+[[nodiscard]] std::optional<std::string> textCardText(std::string_view item);
+// Where "LABEL" stands in the item, -1 when nowhere (the scenes log it).
+[[nodiscard]] int labelPosition(std::string_view item);
+
+// Seeds the 48-bit source from the clock, then for count = n down to 2 swaps
+// element count - 1 with the one at a 32-bit draw modulo count.
+void randomize(int* values, int n);
+
+// The three voice lists; the draw is uniform on the engine's shared generator.
+enum class Voices {
+    Praise,      // "perfect.ogg" .. "owsome.ogg", seven
+    ShortPraise, // the first three of them
+    Wrong,       // "No.ogg", "ohono.ogg", "wrong_ans123.ogg"
+};
+
+enum class StopEffects : bool { No = false, Yes = true };
+
+// Plays one voice of `list`, first stopping every playing effect when asked;
+// returns its file name.
+std::string playVoice(Voices list, StopEffects stop);
+
+// "Tap Button.ogg", the tap every puzzle plays on a pick or a flip.
+void playTap();
+
+} // namespace puzzles
