@@ -52,22 +52,23 @@ const Value* ContentLookup::element(const Value* array, size_t index, const std:
     return &array->at(index);
 }
 
-std::optional<int> ContentLookup::integer(const Value* v, const std::string& where) {
-    if (failed() || !v) return std::nullopt;
+const Value* ContentLookup::numeric(const Value* v, const std::string& where) {
+    if (failed() || !v) return nullptr;
     if (!v->isNumber()) {
         fail(where + " is no number");
-        return std::nullopt;
+        return nullptr;
     }
-    return v->asInt();
+    return v;
+}
+
+std::optional<int> ContentLookup::integer(const Value* v, const std::string& where) {
+    if (const Value* n = numeric(v, where)) return n->asInt();
+    return std::nullopt;
 }
 
 std::optional<float> ContentLookup::number(const Value* v, const std::string& where) {
-    if (failed() || !v) return std::nullopt;
-    if (!v->isNumber()) {
-        fail(where + " is no number");
-        return std::nullopt;
-    }
-    return v->asFloat();
+    if (const Value* n = numeric(v, where)) return n->asFloat();
+    return std::nullopt;
 }
 
 std::optional<std::string> ContentLookup::text(const Value* v, const std::string& where) {

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] const ContentError& error() const { return m_error; }
 
 private:
+    const engine::Value* numeric(const engine::Value* v, const std::string& where);
+
     ContentError m_error;
     engine::Value m_root;
 };

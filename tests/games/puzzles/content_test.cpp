@@ -1,0 +1,94 @@
+// The shipped content: every key the worksheets pass to the bare jigsaw and the
+// memory cards reads without a content error, the jigsaw places re-form each
+// picture over its faint copy, and every picture the files name is drawn.
+
+#include "games/puzzles/designs/jigsaw_design.h"
+#include "games/puzzles/designs/memory_cards.h"
+#include "games/puzzles/kit/puzzle_rules.h"
+
+#include "assets/pictures/generator/picture_recipe.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/plist/plist_file.h"
+#include "router/catalogue_data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+using namespace engine;
+using namespace puzzles;
+
+namespace {
+
+struct Shipped : ::testing::Test {
+    void SetUp() override { FileUtils::getInstance().setAssetRoots({LUMAKIN_TEST_ASSETS}); }
+    void TearDown() override { FileUtils::getInstance().reset(); }
+};
+
+std::set<std::string> keysOf(const char* sceneClass) {
+    std::set<std::string> keys;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (row.sceneClass == sceneClass) keys.insert(row.args.at(0).text);
+    return keys;
+}
+
+std::map<std::string, Size> drawnPictures() {
+    std::map<std::string, Size> sizes;
+    for (const pictures::Recipe& r : pictures::pictureRecipes())
+        sizes[r.name] = {static_cast<float>(r.width), static_cast<float>(r.height)};
+    return sizes;
+}
+
+} // namespace
+
+TEST_F(Shipped, EveryJigsawKeyReadsAndItsPiecesReformThePicture) {
+    const std::set<std::string> keys = keysOf("JigsawPuzzel");
+    EXPECT_EQ(keys.size(), 114u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    const Vec2 centre{512, 384}; // the faint copy stands at the window centre
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<JigsoData> read = loadJigsoData("jigso_data.plist", key);
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(drawn.count(read->imageName)) << read->imageName << " is drawn by no generator";
+        const Size picture = drawn.at(read->imageName);
+        const std::vector<Rect> cut = jigsawCut(picture, read->pieces, TwoPieceCut::Halves);
+        for (size_t k = 0; k < cut.size(); ++k) {
+            const Vec2 expected{centre.x - picture.width / 2 + cut[k].getMidX(),
+                                centre.y + picture.height / 2 - cut[k].getMidY()};
+            EXPECT_EQ(read->targets[k], expected) << "piece " << k + 1;
+            const Vec2 panel = read->panel[k];
+            EXPECT_TRUE(panel.x + cut[k].size.width / 2 < centre.x - picture.width / 2 ||
+                        panel.x - cut[k].size.width / 2 > centre.x + picture.width / 2)
+                << "panel place " << k + 1 << " lies beside the picture";
+        }
+    }
+}
+
+TEST_F(Shipped, EveryMemoryCardKeyReadsAndItsFacesAreDrawn) {
+    const std::set<std::string> keys = keysOf("FlipCards_Pattern_1");
+    EXPECT_EQ(keys.size(), 42u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    bool strictPairs = false, colourWords = false;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<MatchCardGame> read =
+            loadMatchCards("Flip_The_Cards.plist", key, CardElements::WithColour, layoutPairCounts());
+        ASSERT_TRUE(read) << read.error().text();
+        strictPairs = strictPairs || read->gameType == 1;
+        for (const MatchCardFace& c : read->cards) {
+            if (textCardText(c.face)) {
+                colourWords = colourWords || c.colour != Color3B{0, 0, 0};
+                continue;
+            }
+            EXPECT_TRUE(drawn.count(c.face)) << c.face << " is drawn by no generator";
+        }
+        if (read->gameType != 1) continue;
+        for (int p = 0; p < read->pairs(); ++p) // one card of each kind per pair
+            EXPECT_EQ(read->cards[2 * p].opacity + read->cards[2 * p + 1].opacity, 509) << "pair " << p + 1;
+    }
+    EXPECT_TRUE(strictPairs);
+    EXPECT_TRUE(colourWords);
+}

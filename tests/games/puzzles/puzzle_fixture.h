@@ -1,0 +1,38 @@
+#pragma once
+// A puzzle scene on the virtual clock with fixture content: the content files
+// are written into a temporary folder searched before the shipped assets, and
+// fixture pictures get exact sizes.
+
+#include "tests/support/temp_folder.h"
+
+#include "engine/base/types.h"
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class PuzzleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a content file `name` holding the plist dictionary body `body`.
+    void writeContent(const std::string& name, const std::string& body);
+    // Runs `scene` and returns its first child as a layer of type T.
+    template <class T>
+    T* run(engine::Scene* scene) {
+        runScene(scene);
+        return scene->getChildrenCount() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+    }
+
+    [[nodiscard]] static int effectCount(const std::string& file);
+    [[nodiscard]] static int praiseCount();
+    [[nodiscard]] static int wrongCount();
+    [[nodiscard]] static bool logged(const std::string& text);
+
+    testing_support::TempFolder folder{"lumakin-puzzles"};
+
+private:
+    static void runScene(engine::Scene* scene);
+};

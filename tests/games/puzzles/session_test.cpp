@@ -1,0 +1,112 @@
+// Worksheets 1639 ("Purple", the jigsaw) and 16 ("ORGAN", the memory cards) as
+// scripted sessions through the router: the script drags every piece home, then
+// turns one wrong pair and every right one; the result screens give 5 and 4
+// stars and the progress file holds both plays.
+
+#include "games/puzzles/designs/FlipCards_Pattern_1.h"
+#include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/puzzles_scenes.h"
+
+#include "app/script.h"
+#include "app/session.h"
+#include "core/overlay/StarCount.h"
+#include "core/result/LevelCompleted.h"
+#include "core/state/globals.h"
+#include "core/state/skeleton_caches.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/plist/plist_file.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+#include "router/router_scenes.h"
+#include "tests/support/script_backend.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+void play(testing_support::ScriptBackend& backend, const std::string& text) {
+    std::istringstream in(text);
+    const lumakin::ParsedScript parsed = lumakin::parseScript(in);
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const lumakin::SessionResult r = lumakin::runScript(parsed, backend);
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+}
+
+template <class T>
+T* runningLayer() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene && scene->getChildrenCount() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+}
+
+std::string at(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+} // namespace
+
+TEST(PuzzleSessions, TheJigsawAndTheMemoryCardsThroughTheRouter) {
+    Harness::resetAll();
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    FileUtils::getInstance().setWritablePath(data.path());
+    UserDefault::useMemoryStore();
+    UserDefault::getInstance().setString("UserId", "42");
+    UserDefault::getInstance().setString("userType", "student");
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches();
+    registerRouterScenes();
+    registerPuzzlesScenes();
+    testing_support::ScriptBackend backend;
+
+    // Worksheet 1639: the purple jigsaw, every piece dragged home.
+    play(backend, "scene ReplaceLevelScreen 1639\nwait 2\n");
+    JigsawPuzzel* jigsaw = runningLayer<JigsawPuzzel>();
+    ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(jigsaw->hasPuzzle());
+    EXPECT_EQ(jigsaw->pieces[0]->getColor(), (Color3B{128, 0, 128}));
+    std::ostringstream drags;
+    for (size_t k = 0; k < jigsaw->pieces.size(); ++k)
+        drags << "drag " << at(jigsaw->pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
+              << " 0.3\nwait 0.2\n";
+    play(backend, drags.str() + "wait 3.2\n");
+    EXPECT_EQ(jigsaw->placed, static_cast<int>(jigsaw->pieces.size()));
+    EXPECT_FALSE(jigso_star->resultShown()) << "the result waits 3.5 s after the last drop";
+    play(backend, "wait 0.4\n");
+    EXPECT_TRUE(jigso_star->resultShown());
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+
+    // Worksheet 16: the organ cards, one wrong pair first.
+    play(backend, "scene ReplaceLevelScreen 16\nwait 1.5\n");
+    FlipCards_Pattern_1* cards = runningLayer<FlipCards_Pattern_1>();
+    ASSERT_NE(cards, nullptr) << Harness::runningSceneName();
+    EXPECT_EQ(Harness::runningSceneName(), "animal_jigso");
+    ASSERT_TRUE(cards->hasPuzzle());
+    auto cardAt = [&](int j) { return at(cards->cards[static_cast<size_t>(j)].back->getPosition()); };
+    std::ostringstream taps;
+    taps << "tap " << cardAt(0) << "\ntap " << cardAt(2) << "\nwait 2\n"; // pairs 1 and 2 differ
+    for (int p = 0; p < cards->game.pairs(); ++p)
+        taps << "tap " << cardAt(2 * p) << "\ntap " << cardAt(2 * p + 1) << "\nwait 1.8\n";
+    play(backend, taps.str() + "wait 3.6\n");
+    EXPECT_FALSE(o_flipcardPattern_1->resultShown());
+    play(backend, "wait 0.3\n");
+    EXPECT_TRUE(o_flipcardPattern_1->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    for (const int worksheet : {1639, 16}) {
+        const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
+        ASSERT_NE(record, nullptr) << worksheet;
+        EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
+        EXPECT_EQ(record->at("TotalStar").asInt(), worksheet == 1639 ? 5 : 4);
+    }
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
