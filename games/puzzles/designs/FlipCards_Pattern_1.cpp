@@ -2,12 +2,16 @@
 
 #include "games/puzzles/kit/puzzle_rules.h"
 
+#include "games/kit/overlay.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
+
 #include "core/overlay/StarCount.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/label.h"
@@ -60,17 +64,7 @@ const Vec2 kBarEnd{707, 42};
 
 Scene* FlipCards_Pattern_1::createScene(const char* key) {
     FlipCard_key = key ? key : "";
-    Scene* scene = Scene::create();
-    scene->setName(kSceneName);
-    if (FlipCards_Pattern_1* layer = create())
-        scene->addChild(layer);
-    else
-        log("FlipCards_Pattern_1: the layer could not be built");
-    return scene;
-}
-
-FlipCards_Pattern_1::~FlipCards_Pattern_1() {
-    if (ownOverlay && o_flipcardPattern_1 == ownOverlay) o_flipcardPattern_1 = nullptr;
+    return kit::sceneOf<FlipCards_Pattern_1>(kSceneName);
 }
 
 bool FlipCards_Pattern_1::init() {
@@ -102,13 +96,7 @@ bool FlipCards_Pattern_1::init() {
 }
 
 void FlipCards_Pattern_1::buildOverlay() {
-    o_flipcardPattern_1 = StarCount::create();
-    ownOverlay = o_flipcardPattern_1;
-    if (!o_flipcardPattern_1) {
-        log("FlipCards_Pattern_1: no overlay");
-        return;
-    }
-    addChild(o_flipcardPattern_1, kOverlayZ);
+    if (!kit::attachOverlay(this, o_flipcardPattern_1, kOverlayZ)) return;
     if (Node* mascot = o_flipcardPattern_1->cornerMascot) mascot->setScale(0);
 }
 
@@ -209,15 +197,7 @@ void FlipCards_Pattern_1::buildSparkles() {
     barEndSparkle = make(kBarEnd);
 }
 
-void FlipCards_Pattern_1::buildInput() {
-    listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [](Touch*, Event*) {};
-    listener->onTouchEnded = [](Touch*, Event*) {};
-    EventDispatcher* dispatcher = EventDispatcher::getInstance();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setEnabled(true);
-}
+void FlipCards_Pattern_1::buildInput() { listener = kit::listenToTouches(this, kit::Input::TurnOn); }
 
 void FlipCards_Pattern_1::randomize(int* values, int count) { puzzles::randomize(values, count); }
 
@@ -228,7 +208,7 @@ bool FlipCards_Pattern_1::onTouchBegan(Touch* touch, Event*) {
         const puzzles::CardNodes& card = cards[static_cast<size_t>(j)];
         if (turns.isOpen(j) || !card.back->getBoundingBox().containsPoint(at)) continue;
         puzzles::turnOpen(card, s.sx, flipTime);
-        puzzles::playTap();
+        kit::playTap();
         if (turns.tap(j) != puzzles::CardTurns::Tap::Second) continue;
         const Sprite* a = cards[static_cast<size_t>(turns.first())].face;
         const Sprite* b = cards[static_cast<size_t>(turns.second())].face;

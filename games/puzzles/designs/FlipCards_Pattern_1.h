@@ -34,10 +34,12 @@ public:
     // Copies `key` and returns a new scene named "animal_jigso" holding the layer.
     static engine::Scene* createScene(const char* key);
     ENGINE_CREATE_FUNC(FlipCards_Pattern_1)
-    ~FlipCards_Pattern_1() override;
     bool init() override;
 
+    // A touch turns the closed card under it; moves and lifts do nothing.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
 
     // The design's steps, as their names say.
     void randomize(int* values, int count);
@@ -81,5 +83,4 @@ private:
     void pulseCard(int card, uint8_t restOpacity, bool second);
 
     bool completed = false;
-    StarCount* ownOverlay = nullptr; // compared only, never followed
 };

@@ -2,13 +2,16 @@
 
 #include "games/puzzles/kit/puzzle_rules.h"
 
+#include "games/kit/overlay.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
+
 #include "core/overlay/StarCount.h"
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -48,17 +51,7 @@ constexpr float kLightWait = 1.0f, kLightStep = 0.2f, kPulse = 1.1f;
 
 Scene* JigsawPuzzel::createScene(std::string key) {
     jigso_keyname = std::move(key);
-    Scene* scene = Scene::create();
-    scene->setName(kSceneName);
-    if (JigsawPuzzel* layer = create())
-        scene->addChild(layer);
-    else
-        log("JigsawPuzzel: the layer could not be built");
-    return scene;
-}
-
-JigsawPuzzel::~JigsawPuzzel() {
-    if (ownOverlay && jigso_star == ownOverlay) jigso_star = nullptr;
+    return kit::sceneOf<JigsawPuzzel>(kSceneName);
 }
 
 bool JigsawPuzzel::init() {
@@ -84,13 +77,7 @@ bool JigsawPuzzel::init() {
 }
 
 void JigsawPuzzel::buildOverlay() {
-    jigso_star = StarCount::create();
-    ownOverlay = jigso_star;
-    if (!jigso_star) {
-        log("JigsawPuzzel: no overlay");
-        return;
-    }
-    addChild(jigso_star, kOverlayZ);
+    if (!kit::attachOverlay(this, jigso_star, kOverlayZ)) return;
     if (Node* mascot = jigso_star->cornerMascot) mascot->setPosition(LayoutScale::current().at(kMascotX, kMascotY));
 }
 
@@ -145,14 +132,7 @@ void JigsawPuzzel::buildPuzzle() {
     addChild(sparkle, kSparkleZ);
 }
 
-void JigsawPuzzel::buildInput() {
-    listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-}
+void JigsawPuzzel::buildInput() { kit::listenToTouches(this); }
 
 bool JigsawPuzzel::onTouchBegan(Touch* touch, Event*) {
     const Vec2 at = touch->getLocation();
@@ -160,7 +140,7 @@ bool JigsawPuzzel::onTouchBegan(Touch* touch, Event*) {
     for (int k = 1; k <= static_cast<int>(pieces.size()); ++k) {
         Sprite* piece = pieces[static_cast<size_t>(k - 1)];
         if (!piece->isVisible() || !piece->getBoundingBox().containsPoint(at)) continue;
-        puzzles::playTap();
+        kit::playTap();
         selected = k;
         selectedZ = piece->getLocalZOrder();
         piece->setLocalZOrder(kLiftedZ);

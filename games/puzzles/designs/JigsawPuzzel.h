@@ -15,7 +15,6 @@
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class ParticleSystem;
 class Sprite;
 class Touch;
@@ -33,7 +32,6 @@ public:
     // Keeps `key` and returns a new scene named "JigsawPuzzel" holding the layer.
     static engine::Scene* createScene(std::string key);
     ENGINE_CREATE_FUNC(JigsawPuzzel)
-    ~JigsawPuzzel() override;
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -72,7 +70,4 @@ private:
     // Piece k back in its panel place at its old z; the selection ends.
     void sendBack(int k);
     void finish();
-
-    engine::EventListenerTouchOneByOne* listener = nullptr;
-    StarCount* ownOverlay = nullptr; // compared only, never followed
 };

@@ -18,7 +18,7 @@ namespace puzzles {
 // element count - 1 with the one at a 32-bit draw modulo count.
 void randomize(int* values, int n);
 
-// The three voice lists; the draw is uniform on the engine's shared generator.
+// The three voice lists of the games kit's pickers (engine's shared generator).
 enum class Voices {
     Praise,      // "perfect.ogg" .. "owsome.ogg", seven
     ShortPraise, // the first three of them
@@ -30,8 +30,5 @@ enum class StopEffects : bool { No = false, Yes = true };
 // Plays one voice of `list`, first stopping every playing effect when asked;
 // returns its file name.
 std::string playVoice(Voices list, StopEffects stop);
-
-// "Tap Button.ogg", the tap every puzzle plays on a pick or a flip.
-void playTap();
 
 } // namespace puzzles
