@@ -170,15 +170,15 @@ TEST_F(RenderTest, MissingAndEmptyPictureNames) {
     EXPECT_EQ(empty->getTexture(), nullptr);
     EXPECT_EQ(loggedLines().size(), 0u);
 
-    Sprite* missing = Sprite::create("Apple.png");
-    Sprite* again = Sprite::create("Apple.png");
+    Sprite* missing = Sprite::create("Not_Shipped.png");
+    Sprite* again = Sprite::create("Not_Shipped.png");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getContentSize(), Size(96, 96));
-    EXPECT_EQ(missing->getFileName(), "Apple.png");
+    EXPECT_EQ(missing->getFileName(), "Not_Shipped.png");
     ASSERT_NE(missing->getTexture(), nullptr);
     EXPECT_TRUE(missing->getTexture()->isPlaceholder());
     EXPECT_EQ(again->getContentSize(), Size(96, 96));
-    EXPECT_EQ(logLinesWith("Apple.png"), 1u);
+    EXPECT_EQ(logLinesWith("Not_Shipped.png"), 1u);
 
     // The placeholder shows something where an empty sprite shows nothing.
     missing->setPosition(200, 200);
@@ -192,9 +192,9 @@ TEST_F(RenderTest, MissingAndEmptyPictureNames) {
     // Replacing a real picture by a missing or empty name never keeps the old one.
     Sprite* s = Sprite::create("real.png");
     EXPECT_EQ(s->getContentSize(), Size(30, 40));
-    s->setTexture("Apple2.png");
+    s->setTexture("Not_Shipped_2.png");
     EXPECT_EQ(s->getContentSize(), Size(96, 96));
-    EXPECT_EQ(s->getFileName(), "Apple2.png");
+    EXPECT_EQ(s->getFileName(), "Not_Shipped_2.png");
     s->setTexture("");
     EXPECT_EQ(s->getContentSize(), Size(0, 0));
     EXPECT_EQ(s->getTexture(), nullptr);
