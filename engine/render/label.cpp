@@ -302,6 +302,15 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
         cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
         cairo_t* cr = cairo_create(img);
         const double ox = L.pad - L.boxLeft, oy = L.pad + L.textTop;
+        // A fixed box cuts what does not fit: wrapped lines below it, a word wider than it.
+        if (m_dimensions.width > 0 || m_dimensions.height > 0) {
+            const double left = m_dimensions.width > 0 ? L.pad : 0;
+            const double right = m_dimensions.width > 0 ? L.pad + L.box.width : w;
+            const double top = m_dimensions.height > 0 ? L.pad : 0;
+            const double bottom = m_dimensions.height > 0 ? L.pad + L.box.height : h;
+            cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_clip(cr);
+        }
         PangoLayout* layout = L.layout;
         auto strokeText = [&](double x, double y, double width, const Color4B& c) {
             cairo_new_path(cr);

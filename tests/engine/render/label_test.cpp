@@ -158,6 +158,32 @@ TEST_F(RenderTest, LabelAlignmentInsideItsBox) {
     }
 }
 
+// A fixed box cuts the text that does not fit; a free height lets it all show.
+TEST_F(RenderTest, LabelTextIsCutToAFixedBox) {
+    struct Case {
+        const char* what;
+        Size box;
+        bool cut;
+    } cases[] = {{"one-line box", {300, 40}, true}, {"free height", {300, 0}, false}};
+    // Centred at (512, 384): a 40 high box covers buffer rows 364..404.
+    for (const Case& c : cases) {
+        Label* l = Label::createWithSystemFont("one\ntwo\nthree", "arial", 30, c.box, TextHAlignment::CENTER,
+                                              TextVAlignment::TOP);
+        l->setPosition(512, 384);
+        scene->addChild(l);
+        renderer.renderScene();
+        const Ink ink = inkOf(renderer);
+        ASSERT_GT(ink.count, 0) << c.what;
+        if (c.cut) {
+            EXPECT_GE(ink.minY, 363) << c.what;
+            EXPECT_LE(ink.maxY, 405) << c.what;
+        } else {
+            EXPECT_GT(ink.maxY - ink.minY, 80) << c.what;
+        }
+        l->removeFromParent();
+    }
+}
+
 TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", folder + "/cars.ttf");
     clearLoggedLines();
