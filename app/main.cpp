@@ -7,6 +7,7 @@
 #include "app/script.h"
 #include "app/session.h"
 #include "app/start_system.h"
+#include "app/virtual_time.h"
 #include "app/window.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         ExitConfirmation::setDrawnInWindow(true); // offscreen: requests are only counted
         ExitConfirmation::setQuitCallback([] { lumakin::closeWindow(); });
     }
+    if (offscreen) lumakin::seedTimeFromVirtualClock();
     DesktopHost::setExitConfirmationHook([] { ExitConfirmation::request(); });
     lumakin::registerDumpFields();
 

@@ -1,6 +1,9 @@
 #include "app/scene_args.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/virtual_time.h"
+#include "engine/scene/director.h"
+#include "engine/services/random/random_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +147,25 @@ TEST(Script, SceneArgumentsFollowTheClassShape) {
             EXPECT_EQ(err, c.error);
         }
     }
+}
+
+// Time-seeded shuffles repeat in offscreen runs: the seed is the virtual clock's whole seconds.
+TEST(VirtualTimeSeed, FollowsTheDirectorsClock) {
+    engine::Director* d = engine::Director::getInstance();
+    engine::RandomSources& rnd = engine::RandomSources::shared();
+    d->reset();
+    seedTimeFromVirtualClock();
+    struct Case {
+        double at;
+        int64_t seconds;
+    } cases[] = {{0.0, 0}, {0.99, 0}, {2.5, 2}, {61.0, 61}};
+    for (const Case& c : cases) {
+        d->advance(c.at - d->seconds());
+        rnd.seed48FromTime();
+        const int64_t drawn = rnd.lrand48();
+        rnd.srand48(c.seconds);
+        EXPECT_EQ(drawn, rnd.lrand48()) << c.at;
+    }
+    rnd.reset(1);
+    d->reset();
 }
