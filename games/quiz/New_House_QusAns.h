@@ -1,12 +1,18 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// The question popup quiz in the house scenery (games/quiz/popup_quiz.h holds
+// the play; its scenery row holds what is this scenery's own).
 
-namespace engine {
-class Scene;
-}
+#include "games/quiz/popup_quiz.h"
 
-class New_House_QusAns {
+class StarCount;
+
+// The overlay of the running house quiz.
+extern StarCount* New_HouseStar;
+
+class New_House_QusAns : public PopupQuiz {
 public:
-    static engine::Scene* createScene(const char*);
+    // Keeps the entry name and returns a new scene named "New_House_QusAns".
+    static engine::Scene* createScene(const char* entryName);
+    ENGINE_CREATE_FUNC(New_House_QusAns)
+    New_House_QusAns() : PopupQuiz(quiz::PopupKind::House) {}
 };

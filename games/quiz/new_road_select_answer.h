@@ -1,14 +1,20 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// The question popup quiz by the river road (games/quiz/popup_quiz.h holds the
+// play; its scenery row holds what is this scenery's own).
+
+#include "games/quiz/popup_quiz.h"
 
 #include <string>
 
-namespace engine {
-class Scene;
-}
+class StarCount;
 
-class new_road_select_answer {
+// The overlay of the running river road quiz.
+extern StarCount* New_roadStar;
+
+class new_road_select_answer : public PopupQuiz {
 public:
-    static engine::Scene* createScene(std::string);
+    // Keeps the entry name and returns a new scene named "new_road_select_answer".
+    static engine::Scene* createScene(std::string entryName);
+    ENGINE_CREATE_FUNC(new_road_select_answer)
+    new_road_select_answer() : PopupQuiz(quiz::PopupKind::River) {}
 };

@@ -1,8 +1,15 @@
 #include "games/quiz/quiz_scenes.h"
 
+#include "games/quiz/New_House_QusAns.h"
+#include "games/quiz/new_car_select_answer.h"
+#include "games/quiz/new_road_select_answer.h"
+#include "games/quiz/new_tijori_select_answer.h"
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerQuizScenes() {}
+// One line per built game; a class without a line stays "not built yet" for the router.
+void registerQuizScenes() {
+    registerBuiltScene<&new_car_select_answer::createScene>("new_car_select_answer");
+    registerBuiltScene<&new_tijori_select_answer::createScene>("new_tijori_select_answer");
+    registerBuiltScene<&new_road_select_answer::createScene>("new_road_select_answer");
+    registerBuiltScene<&New_House_QusAns::createScene>("New_House_QusAns");
+}

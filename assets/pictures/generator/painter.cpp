@@ -283,6 +283,7 @@ Surface paintPicture(const Recipe& r) {
     case Kind::Figure: paintFigure(cr, r); break;
     case Kind::Story: paintStory(cr, r); break;
     case Kind::Hand: paintHand(cr, r); break;
+    case Kind::Thing: paintThing(cr, r); break;
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

@@ -28,5 +28,7 @@ void paintFigure(cairo_t* cr, const Recipe& r);
 // Painters of the puzzles' pictures (paint_puzzles.cpp).
 void paintStory(cairo_t* cr, const Recipe& r);
 void paintHand(cairo_t* cr, const Recipe& r);
+// The quiz family's things (paint_quiz.cpp).
+void paintThing(cairo_t* cr, const Recipe& r);
 
 } // namespace pictures

@@ -34,6 +34,7 @@ enum class Kind {
     Figure,     // a little character or thing (the motif says which)
     Story,      // a framed storybook picture: sky, sun, ground, the thing and its name
     Hand,       // a hand (two for 6 to 10) showing `text` fingers
+    Thing,      // a quiz thing or scenery piece (the text names the drawing)
 };
 
 enum class Symbol {
@@ -74,6 +75,8 @@ struct Recipe {
 
 // The story-frame puzzles' pictures (puzzle_pictures.cpp).
 [[nodiscard]] std::vector<Recipe> puzzlePictures();
+// The quiz family's pictures (quiz_pictures.cpp).
+[[nodiscard]] std::vector<Recipe> quizPictures();
 
 // Every picture the generator writes, frames expanded, in table order.
 [[nodiscard]] const std::vector<Recipe>& pictureRecipes();

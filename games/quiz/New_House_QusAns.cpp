@@ -1,0 +1,8 @@
+#include "games/quiz/New_House_QusAns.h"
+
+StarCount* New_HouseStar = nullptr;
+
+engine::Scene* New_House_QusAns::createScene(const char* entryName) {
+    quiz::houseEntryName = entryName ? entryName : "";
+    return sceneOf<New_House_QusAns>("New_House_QusAns");
+}

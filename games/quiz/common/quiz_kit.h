@@ -1,0 +1,91 @@
+#pragma once
+// Pieces every quiz scene shares: the hint hand, the praise and wrong voices,
+// the shuffle with its random source, and the two ways a worksheet spreads over
+// a run of scenes (by game number, by key list).
+
+#include "core/layout_scale.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+class Sprite;
+} // namespace engine
+
+class StarCount;
+
+namespace quiz {
+
+// ---- layout: sx, sy and the mean scale come from the window (core/layout_scale.h)
+[[nodiscard]] inline LayoutScale layout() { return LayoutScale::current(); }
+
+// ---- the hint hand: "corvel_Hand.png", anchor (0.75, 1), turned -50 degrees,
+// at the layout scale; each game gives its motion and adds it at kHintHandZ.
+inline constexpr const char* kHintHandPicture = "corvel_Hand.png";
+inline constexpr int kHintHandZ = 500;
+[[nodiscard]] engine::Sprite* makeHintHand(const LayoutScale& scale);
+
+// ---- voices, each drawn uniformly with the engine's generator
+inline constexpr std::array<const char*, 7> kPraiseVoices = {
+    "perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg", "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg"};
+inline constexpr std::array<const char*, 3> kWrongVoices = {"No.ogg", "ohono.ogg", "wrong_ans123.ogg"};
+
+enum class Effects { Keep, StopFirst };
+// One of all seven praise voices; the name played.
+const char* playPraise(Effects effects);
+// One of the first three ("perfect", "Vary_Good", "Well_Done").
+const char* playShortPraise(Effects effects);
+const char* playWrong(Effects effects);
+
+// ---- the shuffle: for n from count down to 2, swap element n - 1 with element
+// r mod n, r a fresh value of the source.
+enum class ShuffleSource {
+    System32,     // the system's 32-bit source
+    TimeSeeded48, // the 48-bit generator, seeded with the time first
+};
+void randomize(int* values, int count, ShuffleSource source);
+
+// ---- chained run by game number: the scene class keeps `whichgame`, `time`
+// (1-based position in the run) and `nooftimes` in file-level ints.
+using GameNumberFactory = engine::Scene* (*)(int whichgame, int time, int nooftimes);
+enum class ChainResult { NextScene, Ended };
+// While the position is below the run length (and the next game is at most
+// `lastGame`), steps both and replaces the running scene at once, without a
+// transition; otherwise ends the worksheet: call_level_complete, then full_paticle(0).
+ChainResult chainByGameNumber(int& whichgame, int& time, int nooftimes, int lastGame, GameNumberFactory create,
+                              StarCount* overlay);
+
+// ---- chained run by key list: the class keeps up to N keys, the index and the count.
+template <size_t N>
+struct KeyListRun {
+    std::array<std::string, N> keys{};
+    int index = 0;
+    int count = 0;
+
+    // Copies up to N keys (a longer list is cut and false returned); `keys` may be
+    // this run's own array.
+    bool store(const std::string* given, int start, int total) {
+        const bool fits = total >= 0 && total <= static_cast<int>(N);
+        const int n = total < 0 ? 0 : (fits ? total : static_cast<int>(N));
+        if (given != keys.data())
+            for (int i = 0; i < n; ++i) keys[static_cast<size_t>(i)] = given ? given[i] : std::string();
+        count = n;
+        index = start;
+        return fits;
+    }
+    // The key of the entry to show, empty when the index lies outside the run.
+    [[nodiscard]] std::string current() const {
+        return index >= 0 && index < count ? keys[static_cast<size_t>(index)] : std::string();
+    }
+};
+
+// Adds 1 to `index`; while it is below `count`, schedules the scene `make` gives
+// `delay` seconds later (a re-armed one-shot of `owner`) and returns NextScene;
+// otherwise returns Ended and the caller ends its worksheet.
+ChainResult chainByKeyList(engine::Node* owner, float delay, int& index, int count,
+                           std::function<engine::Scene*()> make);
+
+} // namespace quiz
