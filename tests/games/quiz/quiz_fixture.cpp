@@ -1,0 +1,66 @@
+#include "tests/games/quiz/quiz_fixture.h"
+
+#include "core/skeleton_caches.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/random/random_sources.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+std::string envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+} // namespace
+
+void QuizTest::SetUp() {
+    Harness::resetAll();
+    UserDefault::useMemoryStore();
+    const std::string build = envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS);
+    const std::string source = envOr("LUMAKIN_ASSETS", LUMAKIN_TEST_ASSETS);
+    FigureFiles::setSearchFolders({build + "/figures", source + "/figures"});
+    preloadSkeletonCaches();
+    ASSERT_TRUE(folder.made());
+    FileUtils::getInstance().setSearchPaths({folder.dir()});
+    AudioEngine::getInstance().clearCalls();
+    RandomSources::shared().reset(7);
+}
+
+void QuizTest::TearDown() { Harness::resetAll(); }
+
+Node* QuizTest::run(Scene* scene) {
+    Director::getInstance()->replaceScene(scene);
+    Harness::step(1);
+    startedAt = Harness::now();
+    return scene && scene->getChildrenCount() ? scene->getChildren().front() : nullptr;
+}
+
+int QuizTest::effectCount(const std::string& file) {
+    int n = 0;
+    for (const AudioCall& c : AudioEngine::getInstance().calls())
+        if (c.op == AudioCall::Op::PlayEffect && c.file == file) ++n;
+    return n;
+}
+
+int QuizTest::effectCount(const std::vector<const char*>& files) {
+    int n = 0;
+    for (const char* f : files) n += effectCount(f);
+    return n;
+}
+
+int QuizTest::stopAllCount() {
+    int n = 0;
+    for (const AudioCall& c : AudioEngine::getInstance().calls()) n += c.op == AudioCall::Op::StopAllEffects;
+    return n;
+}
+
+void QuizTest::advanceTo(double seconds) const { Harness::advanceTo(startedAt + seconds); }
+double QuizTest::sinceStart() const { return Harness::now() - startedAt; }

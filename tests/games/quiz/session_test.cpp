@@ -1,0 +1,122 @@
+// Each question popup quiz played through the router as a scripted session:
+// the worksheet opens, one wrong tap, then the right one; the result screen
+// gives 4 stars and the progress file holds the play, once. The scripts and
+// screenshots stay in the test's data folder.
+
+#include "app/script.h"
+#include "app/session.h"
+#include "core/LevelCompleted.h"
+#include "core/PlayedWorksheetData.h"
+#include "core/StarCount.h"
+#include "core/globals.h"
+#include "core/persistent_keys.h"
+#include "core/skeleton_caches.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/random/random_sources.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+#include "games/quiz/common/que_ans.h"
+#include "games/quiz/popup_quiz.h"
+#include "games/quiz/quiz_scenes.h"
+#include "router/router_scenes.h"
+#include "tests/support/script_backend.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+struct SeededBackend : testing_support::ScriptBackend {
+    void seed(const std::string& source, unsigned long value) override {
+        RandomSources& r = RandomSources::shared();
+        if (source == "lrand48") r.srand48(static_cast<int64_t>(value));
+        else r.seed(static_cast<uint32_t>(value));
+    }
+};
+
+lumakin::SessionResult play(const std::string& text, SeededBackend& backend, const std::string& file) {
+    std::ofstream(file, std::ios::app) << text;
+    std::istringstream in(text);
+    const lumakin::ParsedScript parsed = lumakin::parseScript(in);
+    if (parsed.error) return {false, false, parsed.error->line, parsed.error->message};
+    return lumakin::runScript(parsed, backend);
+}
+
+std::string tapAt(Vec2 p) {
+    std::ostringstream s;
+    s << "tap " << p.x << ' ' << p.y << '\n';
+    return s.str();
+}
+
+} // namespace
+
+TEST(PopupQuizSession, EachSceneryIsWonAfterOneWrongTapWithFourStars) {
+    struct Case {
+        int worksheet;
+        const char* scene;
+        const char* key;
+    } cases[] = {{17, "new_car_select_answer", "Game_2"},
+                 {2, "new_tijori_select_answer", "Game_29"},
+                 {12, "new_road_select_answer", "Game_29"},
+                 {6, "New_House_QusAns", "Game_31"}};
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Harness::resetAll();
+        testing_support::TempFolder data("lumakin-quiz-session");
+        FileUtils::getInstance().setWritablePath(data.path());
+        UserDefault::useMemoryStore();
+        UserDefault::getInstance().setString(keys::userType, "student");
+        UserDefault::getInstance().setString(keys::UserId, "42");
+        FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+        preloadSkeletonCaches();
+        registerRouterScenes();
+        registerQuizScenes();
+
+        const std::string name = out + "/worksheet_" + std::to_string(c.worksheet);
+        std::filesystem::remove(name + ".script");
+        SeededBackend backend;
+        lumakin::SessionResult r =
+            play("seed system 3\nscene ReplaceLevelScreen " + std::to_string(c.worksheet) + "\nwait 3\nshot " + name +
+                     "_open.png\n",
+                 backend, name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        ASSERT_EQ(Harness::runningSceneName(), c.scene);
+        Scene* scene = Director::getInstance()->getRunningScene();
+        auto* quiz = dynamic_cast<PopupQuiz*>(scene->getChildren().front());
+        ASSERT_NE(quiz, nullptr);
+        ASSERT_TRUE(quiz->hasQuestion()) << c.key;
+        EXPECT_EQ(worksheetId, c.worksheet);
+
+        // The places the deal gave the options, as a scene dump shows them.
+        Vec2 wrong, right;
+        for (Sprite* o : quiz->options) {
+            const Rect box = o->getWorldBoundingBox();
+            (o->getTag() == quiz::kRightTag ? right : wrong) = {box.getMidX(), box.getMidY()};
+        }
+        r = play(tapAt(wrong) + "wait 1\n" + tapAt(right) + "wait 6\nshot " + name + "_result.png\n", backend,
+                 name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_TRUE(level_complete->isVisible());
+        EXPECT_EQ(level_complete->starCount, 4);
+
+        const auto path = PlayedWorksheetData::pathOfStoredUser();
+        ASSERT_TRUE(path);
+        const auto record = PlayedWorksheetData::load(*path).record(c.worksheet);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->TotalPlayed, 1);
+        EXPECT_EQ(record->TotalStar, 4);
+        Harness::resetAll();
+    }
+}
