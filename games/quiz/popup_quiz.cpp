@@ -2,16 +2,17 @@
 
 #include "games/quiz/New_House_QusAns.h"
 #include "games/quiz/common/quiz_kit.h"
+#include "games/kit/overlay.h"
+#include "games/kit/screen/touches.h"
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
 
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -41,7 +42,6 @@ constexpr const char* kRightSparks = "toolComplete.plist";
 constexpr const char* kHindiPrefix = "hindi_word";
 constexpr int kFallingStarsZ = 1000;
 constexpr int kSparksZ = 50;
-constexpr int kOverlayZ = 100;
 constexpr int kQuestionZ = 3;
 constexpr int kQuestionOnPictureZ = 2;
 constexpr float kQuestionGrow = 1.0f;
@@ -96,31 +96,19 @@ using namespace quiz;
 
 PopupQuiz::PopupQuiz(PopupKind kind) : m_scenery(popupScenery(kind)) {}
 
-PopupQuiz::~PopupQuiz() {
-    if (m_ownOverlay && *m_scenery.overlay == m_ownOverlay) *m_scenery.overlay = nullptr;
-}
-
 bool PopupQuiz::init() {
     if (!Layer::init()) return false;
     scale = LayoutScale::current();
     order.fill(0);
 
-    overlay = StarCount::create();
-    m_ownOverlay = overlay;
-    *m_scenery.overlay = overlay;
-    if (overlay) addChild(overlay, kOverlayZ);
-    else log("%s: no overlay", m_scenery.sceneName);
+    // The global forgets the overlay when it goes (kit::attachOverlay).
+    overlay = kit::attachOverlay(this, *m_scenery.overlay, kit::kOverlayZ);
     AudioEngine::getInstance().playEffect(kOpeningVoice);
 
     questionParent = this;
     m_scenery.build(*this);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    EventDispatcher::getInstance()->setEnabled(true);
+    kit::listenToTouches(this, kit::Input::TurnOn);
 
     if (m_scenery.hasFallingStars) {
         fallingStars = ParticleSystem::create(kFallingStars);
@@ -271,7 +259,7 @@ void PopupQuiz::Ans_Entry() {
 }
 
 bool PopupQuiz::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    touchPoint = kit::touchIn(this, touch);
     // Every option under the finger is judged; popping or bouncing ones are not.
     for (size_t c = 0; c < options.size(); ++c) {
         Sprite* o = options[c];
@@ -280,8 +268,8 @@ bool PopupQuiz::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void PopupQuiz::onTouchMoved(Touch* touch, Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
-void PopupQuiz::onTouchEnded(Touch* touch, Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void PopupQuiz::onTouchMoved(Touch* touch, Event*) { touchPoint = kit::touchIn(this, touch); }
+void PopupQuiz::onTouchEnded(Touch* touch, Event*) { touchPoint = kit::touchIn(this, touch); }
 
 void PopupQuiz::judge(size_t c) {
     Sprite* o = options[c];

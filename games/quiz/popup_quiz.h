@@ -8,7 +8,7 @@
 
 #include "games/quiz/common/que_ans.h"
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
 
@@ -94,7 +94,6 @@ void buildHouseScenery(PopupQuiz& quiz);
 class PopupQuiz : public engine::Layer {
 public:
     explicit PopupQuiz(quiz::PopupKind kind);
-    ~PopupQuiz() override;
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -136,15 +135,6 @@ public:
     std::vector<engine::Label*> optionLabels;
     std::vector<engine::Vec2> places; // the options' own places, before the deal
 
-protected:
-    template <class T>
-    static engine::Scene* sceneOf(const char* name) {
-        engine::Scene* scene = engine::Scene::create();
-        scene->setName(name);
-        if (T* layer = T::create()) scene->addChild(layer);
-        return scene;
-    }
-
 private:
     void buildQuestion();
     void buildFixedPictures();
@@ -155,5 +145,4 @@ private:
     [[nodiscard]] engine::Vec2 labelCentreIn(size_t option) const;
 
     const quiz::PopupScenery& m_scenery;
-    StarCount* m_ownOverlay = nullptr; // compared only
 };

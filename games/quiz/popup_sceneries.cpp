@@ -3,7 +3,7 @@
 
 #include "games/quiz/popup_quiz.h"
 
-#include "core/StarCount.h"
+#include "core/overlay/StarCount.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/services/random/random_sources.h"

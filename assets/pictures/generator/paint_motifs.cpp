@@ -28,20 +28,6 @@ double swing(const Recipe& r, double offset = 0) { return std::sin(2 * kPi * (ph
 // 0 .. 1 .. 0 over the frames, never exactly 0 so every frame differs.
 double hop(const Recipe& r) { return std::sin(kPi * (r.frame + 0.5) / std::max(1, r.frames)); }
 
-void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
-void fill(cairo_t* cr, Rgb c) {
-    setColour(cr, c);
-    cairo_fill(cr);
-}
-
 // Rolling ground from `base` down to the bottom edge.
 void hill(cairo_t* cr, double w, double h, double base, double amp, double waves, double offset, Rgb c) {
     cairo_move_to(cr, 0, h);

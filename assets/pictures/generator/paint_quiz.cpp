@@ -16,20 +16,6 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kGrass{0.4, 0.72, 0.3};
 constexpr Rgb kDarkGrass{0.28, 0.58, 0.22};
 
-void fill(cairo_t* cr, Rgb c) {
-    setColour(cr, c);
-    cairo_fill(cr);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void polygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
     for (int i = 0; i < sides; ++i) {
         const double a = turn + i * 2 * kPi / sides;
@@ -168,24 +154,24 @@ void thing(cairo_t* cr, const Recipe& rc) {
         circle(cr, cx - 12, cy + 6, 30);
         circle(cr, cx + 12, cy + 6, 30);
         fill(cr, f);
-        line(cr, cx, cy - 20, cx + 4, cy - 38, {0.4, 0.25, 0.1}, 5);
+        strokeLine(cr, cx, cy - 20, cx + 4, cy - 38, {0.4, 0.25, 0.1}, 5);
         leaf(cr, cx + 4, cy - 32, 26, -0.5, kGrass);
     } else if (t == "ball") {
         circle(cr, cx, cy, 40);
         fillAndStroke(cr, f, shade(f, 0.6), 3);
         cairo_arc(cr, cx, cy, 40, -0.3, 0.3);
-        line(cr, cx - 40, cy, cx + 40, cy, kWhite, 6);
-        line(cr, cx, cy - 40, cx, cy + 40, kWhite, 6);
+        strokeLine(cr, cx - 40, cy, cx + 40, cy, kWhite, 6);
+        strokeLine(cr, cx, cy - 40, cx, cy + 40, kWhite, 6);
     } else if (t == "flower") {
-        line(cr, cx, cy, cx, h - 6, kDarkGrass, 6);
+        strokeLine(cr, cx, cy, cx, h - 6, kDarkGrass, 6);
         leaf(cr, cx, h - 22, 24, -0.6, kGrass);
         flowerHead(cr, cx, cy - 10, 30, f, a);
     } else if (t == "plant") {
         // root, stem, leaves, flower and fruit, each plain to see
-        for (int i = -2; i <= 2; ++i) line(cr, cx, h * 0.78, cx + i * 12, h - 4, {0.55, 0.38, 0.2}, 3);
+        for (int i = -2; i <= 2; ++i) strokeLine(cr, cx, h * 0.78, cx + i * 12, h - 4, {0.55, 0.38, 0.2}, 3);
         cairo_rectangle(cr, 0, h * 0.78, w, 3);
         fill(cr, {0.45, 0.3, 0.15});
-        line(cr, cx, h * 0.78, cx, h * 0.25, kDarkGrass, 5);
+        strokeLine(cr, cx, h * 0.78, cx, h * 0.25, kDarkGrass, 5);
         leaf(cr, cx, h * 0.6, 30, -0.4, kGrass);
         leaf(cr, cx, h * 0.5, 30, kPi + 0.4, kGrass);
         circle(cr, cx + 22, h * 0.38, 8);
@@ -216,7 +202,7 @@ void thing(cairo_t* cr, const Recipe& rc) {
             fill(cr, f);
             circle(cr, cx + s * 12, cy + 2, 5);
             fill(cr, kInk);
-            line(cr, cx + s * 10, cy + 18, cx + s * 40, cy + 12, kInk, 2);
+            strokeLine(cr, cx + s * 10, cy + 18, cx + s * 40, cy + 12, kInk, 2);
         }
     } else if (t == "kite") {
         cairo_move_to(cr, cx, 8);
@@ -225,11 +211,11 @@ void thing(cairo_t* cr, const Recipe& rc) {
         cairo_line_to(cr, cx - 30, cy - 6);
         cairo_close_path(cr);
         fillAndStroke(cr, f, a, 3);
-        line(cr, cx, h - 26, cx - 10, h - 4, kInk, 2);
+        strokeLine(cr, cx, h - 26, cx - 10, h - 4, kInk, 2);
     } else if (t == "sun") {
         for (int i = 0; i < 12; ++i) {
             const double ang = i * kPi / 6;
-            line(cr, cx + 30 * std::cos(ang), cy + 30 * std::sin(ang), cx + 46 * std::cos(ang),
+            strokeLine(cr, cx + 30 * std::cos(ang), cy + 30 * std::sin(ang), cx + 46 * std::cos(ang),
                  cy + 46 * std::sin(ang), a, 5);
         }
         circle(cr, cx, cy, 26);
@@ -298,7 +284,7 @@ void thing(cairo_t* cr, const Recipe& rc) {
         fill(cr, f);
         for (int i = 0; i < 14; ++i) {
             const double x = (i * 173) % static_cast<int>(w), y = h * 0.3 + (i * 37) % static_cast<int>(h * 0.6);
-            line(cr, x, y, x + 50, y, withAlpha(kWhite, 0.6), 4);
+            strokeLine(cr, x, y, x + 50, y, withAlpha(kWhite, 0.6), 4);
         }
     } else if (t == "hills") {
         for (int k = 0; k < 2; ++k) {
@@ -312,9 +298,9 @@ void thing(cairo_t* cr, const Recipe& rc) {
     } else if (t == "bridge") {
         roundedRect(cr, 10, h * 0.3, w - 20, h * 0.6, 20);
         fillAndStroke(cr, f, shade(f, 0.6), 5);
-        for (double x = 40; x < w - 20; x += 46) line(cr, x, h * 0.32, x, h * 0.88, shade(f, 0.75), 3);
-        line(cr, 20, h * 0.12, w - 20, h * 0.12, shade(f, 0.6), 8);
-        for (double x = 30; x < w; x += 120) line(cr, x, h * 0.12, x, h * 0.32, shade(f, 0.6), 8);
+        for (double x = 40; x < w - 20; x += 46) strokeLine(cr, x, h * 0.32, x, h * 0.88, shade(f, 0.75), 3);
+        strokeLine(cr, 20, h * 0.12, w - 20, h * 0.12, shade(f, 0.6), 8);
+        for (double x = 30; x < w; x += 120) strokeLine(cr, x, h * 0.12, x, h * 0.32, shade(f, 0.6), 8);
     } else if (t == "car garden") {
         // a garden under the sky, the car parked on its right
         wash(cr, w, h, {0.6, 0.83, 0.98}, {0.86, 0.95, 1.0});

@@ -308,4 +308,18 @@ void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb 
     cairo_restore(cr);
 }
 
+void fill(cairo_t* cr, Rgb c) {
+    setColour(cr, c);
+    cairo_fill(cr);
+}
+
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 } // namespace pictures

@@ -22,6 +22,10 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 // Fill the current path, then stroke it with `line` at `width`; the path is consumed.
 void fillAndStroke(cairo_t* cr, Rgb fill, Rgb line, double width);
+// Fills the current path with `c` (the path is consumed).
+void fill(cairo_t* cr, Rgb c);
+// A round-capped line.
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width);
 // A vertical wash over the whole target.
 void wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
 

@@ -1,8 +1,8 @@
 #include "games/quiz/common/quiz_kit.h"
 
-#include "core/StarCount.h"
+#include "core/overlay/StarCount.h"
 #include "engine/base/log.h"
-#include "engine/render/sprite.h"
+#include "games/kit/screen/voices.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
@@ -14,34 +14,25 @@ using namespace engine;
 namespace quiz {
 
 namespace {
-constexpr float kHintHandAnchorX = 0.75f;
-constexpr float kHintHandAnchorY = 1.0f;
-constexpr float kHintHandTurn = -50;
 constexpr const char* kChainTimer = "quiz_next_key";
 
-template <size_t N>
-const char* playOneOf(const std::array<const char*, N>& voices, int first, Effects effects) {
-    AudioEngine& audio = AudioEngine::getInstance();
-    if (effects == Effects::StopFirst) audio.stopAllEffects();
-    const int r = RandomSources::shared().uniformInt(1, first);
-    const char* name = voices[static_cast<size_t>(r - 1)];
-    audio.playEffect(name);
-    return name;
+void before(Effects effects) {
+    if (effects == Effects::StopFirst) AudioEngine::getInstance().stopAllEffects();
 }
 } // namespace
 
-Sprite* makeHintHand(const LayoutScale& scale) {
-    Sprite* hand = Sprite::create(kHintHandPicture);
-    if (!hand) return nullptr;
-    hand->setAnchorPoint({kHintHandAnchorX, kHintHandAnchorY});
-    hand->setRotation(kHintHandTurn);
-    hand->setScale(scale.sx, scale.sy);
-    return hand;
+const char* playPraise(Effects effects) {
+    before(effects);
+    return kit::playPraise(kit::Praise::All);
 }
-
-const char* playPraise(Effects effects) { return playOneOf(kPraiseVoices, 7, effects); }
-const char* playShortPraise(Effects effects) { return playOneOf(kPraiseVoices, 3, effects); }
-const char* playWrong(Effects effects) { return playOneOf(kWrongVoices, 3, effects); }
+const char* playShortPraise(Effects effects) {
+    before(effects);
+    return kit::playPraise(kit::Praise::FirstThree);
+}
+const char* playWrong(Effects effects) {
+    before(effects);
+    return kit::playWrong(kit::Wrong::FirstThree);
+}
 
 void randomize(int* values, int count, ShuffleSource source) {
     if (!values || count < 2) return;

@@ -1,9 +1,10 @@
 #pragma once
-// Pieces every quiz scene shares: the hint hand, the praise and wrong voices,
-// the shuffle with its random source, and the two ways a worksheet spreads over
-// a run of scenes (by game number, by key list).
+// What the quiz games share beyond the games kit (games/kit): the voices with
+// the choice of stopping the playing effects first, the shuffle with its random
+// source, and the two ways a worksheet spreads over a run of scenes (by game
+// number, by key list). The hint hand is the kit's (kit::HintHand).
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 
 #include <array>
 #include <functional>
@@ -12,7 +13,6 @@
 namespace engine {
 class Node;
 class Scene;
-class Sprite;
 } // namespace engine
 
 class StarCount;
@@ -22,22 +22,13 @@ namespace quiz {
 // ---- layout: sx, sy and the mean scale come from the window (core/layout_scale.h)
 [[nodiscard]] inline LayoutScale layout() { return LayoutScale::current(); }
 
-// ---- the hint hand: "corvel_Hand.png", anchor (0.75, 1), turned -50 degrees,
-// at the layout scale; each game gives its motion and adds it at kHintHandZ.
-inline constexpr const char* kHintHandPicture = "corvel_Hand.png";
-inline constexpr int kHintHandZ = 500;
-[[nodiscard]] engine::Sprite* makeHintHand(const LayoutScale& scale);
-
-// ---- voices, each drawn uniformly with the engine's generator
-inline constexpr std::array<const char*, 7> kPraiseVoices = {
-    "perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg", "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg"};
-inline constexpr std::array<const char*, 3> kWrongVoices = {"No.ogg", "ohono.ogg", "wrong_ans123.ogg"};
-
+// ---- voices (the kit's lists, drawn uniformly with the engine's generator)
 enum class Effects { Keep, StopFirst };
 // One of all seven praise voices; the name played.
 const char* playPraise(Effects effects);
 // One of the first three ("perfect", "Vary_Good", "Well_Done").
 const char* playShortPraise(Effects effects);
+// One of "No", "ohono", "wrong_ans123".
 const char* playWrong(Effects effects);
 
 // ---- the shuffle: for n from count down to 2, swap element n - 1 with element

@@ -8,8 +8,8 @@
 #include "tests/games/quiz/que_fixture.h"
 #include "tests/games/quiz/quiz_fixture.h"
 
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"

@@ -1,6 +1,6 @@
 #include "tests/games/quiz/quiz_fixture.h"
 
-#include "core/skeleton_caches.h"
+#include "core/state/skeleton_caches.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/audio/audio_engine.h"
@@ -10,26 +10,15 @@
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 
-#include <cstdlib>
-
 using namespace engine;
-
-namespace {
-std::string envOr(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? v : fallback;
-}
-} // namespace
 
 void QuizTest::SetUp() {
     Harness::resetAll();
     UserDefault::useMemoryStore();
-    const std::string build = envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS);
-    const std::string source = envOr("LUMAKIN_ASSETS", LUMAKIN_TEST_ASSETS);
-    FigureFiles::setSearchFolders({build + "/figures", source + "/figures"});
-    preloadSkeletonCaches();
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches(); // the overlay's mascot
     ASSERT_TRUE(folder.made());
-    FileUtils::getInstance().setSearchPaths({folder.dir()});
+    FileUtils::getInstance().setSearchPaths({folder.dir()}); // fixture content before the built assets
     AudioEngine::getInstance().clearCalls();
     RandomSources::shared().reset(7);
 }

@@ -1,11 +1,10 @@
-// The quiz kit: layout scale, hint hand, voices, the shuffle and its sources,
+// The quiz kit: layout scale, voices, the shuffle and its sources,
 // and both kinds of chained runs.
 
 #include "games/quiz/common/quiz_kit.h"
 #include "tests/games/quiz/quiz_fixture.h"
 
-#include "core/StarCount.h"
-#include "engine/render/sprite.h"
+#include "core/overlay/StarCount.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/audio/audio_engine.h"
@@ -29,7 +28,7 @@ Scene* recordGame(int whichgame, int time, int nooftimes) {
 
 class QuizKitTest : public QuizTest {};
 
-TEST_F(QuizKitTest, LayoutScaleAndHintHand) {
+TEST_F(QuizKitTest, LayoutScale) {
     struct Case {
         Size window;
         float sx, sy, mean;
@@ -40,13 +39,6 @@ TEST_F(QuizKitTest, LayoutScaleAndHintHand) {
         EXPECT_FLOAT_EQ(s.sx, c.sx);
         EXPECT_FLOAT_EQ(s.sy, c.sy);
         EXPECT_FLOAT_EQ(s.mean(), c.mean);
-        Sprite* hand = makeHintHand(s);
-        ASSERT_NE(hand, nullptr);
-        EXPECT_EQ(hand->getFileName(), "corvel_Hand.png");
-        EXPECT_EQ(hand->getAnchorPoint(), Vec2(0.75f, 1.0f));
-        EXPECT_FLOAT_EQ(hand->getRotation(), -50);
-        EXPECT_FLOAT_EQ(hand->getScaleX(), c.sx);
-        EXPECT_FLOAT_EQ(hand->getScaleY(), c.sy);
     }
     Director::getInstance()->overrideWinSize({});
 }
