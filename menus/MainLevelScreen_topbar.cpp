@@ -1,7 +1,7 @@
 // The subject menu's top bar and ways out: the play-time clock, the greeting,
 // the pupil's picture, achievements, logout with its confirmation, back key.
 
-#include "accounts/protocol/account_files.h"
+#include "core/protocol/account_files.h"
 
 #include "core/navigation/navigation.h"
 #include "core/state/globals.h"

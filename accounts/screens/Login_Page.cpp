@@ -1,7 +1,7 @@
 #include "accounts/screens/Login_Page.h"
 
-#include "accounts/protocol/login_reply.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/login_reply.h"
+#include "core/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
 #include "accounts/screens/Out_Of_Date.h"
 #include "accounts/screens/TeacherLogin.h"

@@ -1,7 +1,7 @@
 #include "accounts/screens/OTP_Info.h"
 
-#include "accounts/protocol/otp_reply.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/otp_reply.h"
+#include "core/protocol/server_config.h"
 #include "accounts/screens/ContactInfo_Page.h"
 #include "accounts/screens/screen_support.h"
 #include "core/navigation/navigation.h"

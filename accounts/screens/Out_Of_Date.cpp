@@ -1,7 +1,7 @@
 #include "accounts/screens/Out_Of_Date.h"
 
-#include "accounts/protocol/safe_names.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/safe_names.h"
+#include "core/protocol/server_config.h"
 #include "accounts/screens/screen_support.h"
 #include "accounts/sync/account_keys.h"
 #include "core/state/globals.h"

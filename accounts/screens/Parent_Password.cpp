@@ -1,7 +1,7 @@
 #include "accounts/screens/Parent_Password.h"
 
-#include "accounts/protocol/login_reply.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/login_reply.h"
+#include "core/protocol/server_config.h"
 #include "accounts/screens/Out_Of_Date.h"
 #include "accounts/screens/screen_support.h"
 #include "accounts/sync/account_keys.h"

@@ -1,8 +1,8 @@
 #include "accounts/screens/TeacherLogin.h"
 
-#include "accounts/protocol/login_reply.h"
-#include "accounts/protocol/safe_names.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/login_reply.h"
+#include "core/protocol/safe_names.h"
+#include "core/protocol/server_config.h"
 #include "accounts/screens/Login_Page.h"
 #include "accounts/screens/screen_support.h"
 #include "accounts/sync/account_keys.h"

@@ -1,6 +1,6 @@
 #include "accounts/screens/screen_support.h"
 
-#include "accounts/protocol/http_request_of.h"
+#include "core/protocol/http_request_of.h"
 #include "accounts/screens/edit_box_log.h"
 #include "accounts/sync/key_writes.h"
 #include "core/state/globals.h"

@@ -4,9 +4,9 @@
 // its screen and logging its reply, the touch listener, the form base with its
 // fields, and the installed version from the host.
 
-#include "accounts/protocol/account_request.h"
-#include "accounts/protocol/failure_texts.h"
-#include "accounts/protocol/login_reply.h"
+#include "core/protocol/account_request.h"
+#include "core/protocol/failure_texts.h"
+#include "core/protocol/login_reply.h"
 #include "core/state/layout_scale.h"
 #include "engine/input/edit_box.h"
 #include "engine/input/event_dispatcher.h"

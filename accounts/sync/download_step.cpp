@@ -1,6 +1,6 @@
 #include "accounts/sync/download_step.h"
 
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/safe_names.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/net/downloader.h"

@@ -4,7 +4,7 @@
 // new file or what was there before. Account files and the progress file must
 // also parse as what they should be before they replace anything.
 
-#include "accounts/protocol/account_files.h"
+#include "core/protocol/account_files.h"
 #include "engine/base/ref.h"
 
 #include <functional>

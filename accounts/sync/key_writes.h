@@ -1,7 +1,7 @@
 #pragma once
 // Applies the account code's key writes to the persistent store, in order.
 
-#include "accounts/protocol/key_write.h"
+#include "core/protocol/key_write.h"
 #include "engine/services/store/key_value_store.h"
 
 #include <vector>

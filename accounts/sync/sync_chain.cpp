@@ -1,8 +1,8 @@
 #include "accounts/sync/sync_chain.h"
 
-#include "accounts/protocol/account_request.h"
-#include "accounts/protocol/http_request_of.h"
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/account_request.h"
+#include "core/protocol/http_request_of.h"
+#include "core/protocol/safe_names.h"
 #include "accounts/sync/download_step.h"
 #include "accounts/sync/sync_flags.h"
 #include "core/state/globals.h"

@@ -5,7 +5,7 @@
 // run one after the other on the screen's timers; every report is dropped once
 // the screen has been released. Only a failed account file stops the chain.
 
-#include "accounts/protocol/account_files.h"
+#include "core/protocol/account_files.h"
 #include "accounts/sync/sync_variant.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "core/progress/PlayedWorksheetData.h"
 
-#include "accounts/protocol/account_files.h"
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/account_files.h"
+#include "core/protocol/safe_names.h"
 #include "core/state/persistent_keys.h"
 #include "core/progress/progress_plist.h"
 #include "engine/base/log.h"

@@ -1,7 +1,7 @@
 #include "core/progress/ProgressUpload.h"
 
-#include "accounts/protocol/http_request_of.h"
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/http_request_of.h"
+#include "core/protocol/server_config.h"
 #include "core/progress/PlayedWorksheetData.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"

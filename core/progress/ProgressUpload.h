@@ -4,7 +4,7 @@
 // client, to "tobbleApp/uploads/movefile.php" below the configured server address
 // (setting "server_url"). The reply is only reported on standard output.
 
-#include "accounts/protocol/account_request.h"
+#include "core/protocol/account_request.h"
 #include "engine/services/net/http_request.h"
 
 #include <optional>

@@ -2,11 +2,11 @@
 // builders and reply judges, so both sides of the protocol are checked together.
 #include "tools/account_server/local_account_server.h"
 
-#include "accounts/protocol/account_files.h"
-#include "accounts/protocol/account_request.h"
-#include "accounts/protocol/login_reply.h"
-#include "accounts/protocol/otp_reply.h"
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/account_files.h"
+#include "core/protocol/account_request.h"
+#include "core/protocol/login_reply.h"
+#include "core/protocol/otp_reply.h"
+#include "core/protocol/safe_names.h"
 #include "engine/services/plist/plist_file.h"
 #include "tests/support/temp_folder.h"
 

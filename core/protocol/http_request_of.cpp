@@ -1,4 +1,4 @@
-#include "accounts/protocol/http_request_of.h"
+#include "core/protocol/http_request_of.h"
 
 namespace accounts {
 

@@ -3,7 +3,7 @@
 // callback (with the screen as its target, so a reply for a released screen is
 // dropped) and hands it to the HTTP client.
 
-#include "accounts/protocol/account_request.h"
+#include "core/protocol/account_request.h"
 #include "engine/services/net/http_request.h"
 
 namespace accounts {

@@ -1,4 +1,4 @@
-#include "accounts/protocol/url_parts.h"
+#include "core/protocol/url_parts.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "accounts/protocol/otp_reply.h"
+#include "core/protocol/otp_reply.h"
 
 namespace accounts {
 

@@ -4,7 +4,7 @@
 // request hold the token and often a password or one-time code: they are never
 // logged, printed or shown.
 
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/server_config.h"
 
 #include <optional>
 #include <string>

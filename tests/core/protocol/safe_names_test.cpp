@@ -1,6 +1,6 @@
 // Names and addresses from the server before they touch a path or a download.
-#include "accounts/protocol/account_files.h"
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/account_files.h"
+#include "core/protocol/safe_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Judging `LoginReply` bodies and the keys an accepted sign-in stores.
-#include "accounts/protocol/account_files.h"
-#include "accounts/protocol/login_reply.h"
+#include "core/protocol/account_files.h"
+#include "core/protocol/login_reply.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

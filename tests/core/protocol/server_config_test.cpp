@@ -1,5 +1,5 @@
 // The base-address rule and the four settings.
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/server_config.h"
 
 #include "engine/base/log.h"
 #include "engine/base/settings.h"

@@ -1,6 +1,6 @@
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/safe_names.h"
 
-#include "accounts/protocol/url_parts.h"
+#include "core/protocol/url_parts.h"
 
 namespace accounts {
 

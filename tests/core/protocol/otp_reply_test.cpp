@@ -1,5 +1,5 @@
 // `OtpReply`: only "message", compared exactly.
-#include "accounts/protocol/otp_reply.h"
+#include "core/protocol/otp_reply.h"
 
 #include <gtest/gtest.h>
 

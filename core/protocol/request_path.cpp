@@ -1,4 +1,4 @@
-#include "accounts/protocol/request_path.h"
+#include "core/protocol/request_path.h"
 
 namespace accounts {
 

@@ -1,6 +1,6 @@
 // Request addresses, request data and the progress upload body, byte for byte.
-#include "accounts/protocol/account_request.h"
-#include "accounts/protocol/request_path.h"
+#include "core/protocol/account_request.h"
+#include "core/protocol/request_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "accounts/protocol/login_reply.h"
+#include "core/protocol/login_reply.h"
 
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/safe_names.h"
 #include "engine/services/json/json_reply.h"
 #include "engine/services/value/text_convert.h"
 

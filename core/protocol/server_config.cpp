@@ -1,6 +1,6 @@
-#include "accounts/protocol/server_config.h"
+#include "core/protocol/server_config.h"
 
-#include "accounts/protocol/url_parts.h"
+#include "core/protocol/url_parts.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 

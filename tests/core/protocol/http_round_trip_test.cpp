@@ -1,8 +1,8 @@
 // Account requests through the engine's HTTP client (libcurl) to the local account
 // server on 127.0.0.1: addresses, request data on GET, the upload, and a failed
 // request whose log holds no secret.
-#include "accounts/protocol/http_request_of.h"
-#include "accounts/protocol/login_reply.h"
+#include "core/protocol/http_request_of.h"
+#include "core/protocol/login_reply.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/ref.h"

@@ -1,6 +1,6 @@
-#include "accounts/protocol/account_files.h"
+#include "core/protocol/account_files.h"
 
-#include "accounts/protocol/safe_names.h"
+#include "core/protocol/safe_names.h"
 
 namespace accounts {
 

@@ -4,7 +4,7 @@
 // accepted sign-in stores. A reply whose names cannot be used safely is handled
 // as unusable before anything is stored.
 
-#include "accounts/protocol/key_write.h"
+#include "core/protocol/key_write.h"
 #include "engine/services/json/json_reply.h"
 
 #include <optional>

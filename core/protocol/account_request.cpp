@@ -1,6 +1,6 @@
-#include "accounts/protocol/account_request.h"
+#include "core/protocol/account_request.h"
 
-#include "accounts/protocol/request_path.h"
+#include "core/protocol/request_path.h"
 
 namespace accounts {
 

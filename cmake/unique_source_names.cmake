@@ -1,0 +1,22 @@
+# cmake -DROOT=<repository> -P unique_source_names.cmake : fails when two source
+# files of the repository share a file name, so a name found in a log, a stack
+# trace or a search leads to one file.
+set(names "")
+set(clashes "")
+foreach(top engine core menus router tracing games accounts app assets tests bench tools)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.h)
+  foreach(f ${files})
+    get_filename_component(name ${f} NAME)
+    string(HEX "${name}" key)
+    set(key "seen_${key}")
+    if(DEFINED ${key})
+      list(APPEND clashes "${name}: ${${key}} ${f}")
+    else()
+      set(${key} ${f})
+    endif()
+  endforeach()
+endforeach()
+if(clashes)
+  list(JOIN clashes "\n  " text)
+  message(FATAL_ERROR "source files sharing a name:\n  ${text}")
+endif()
