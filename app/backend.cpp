@@ -2,6 +2,7 @@
 
 #include "app/dump.h"
 #include "app/scene_args.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/text_input.h"
@@ -46,6 +47,8 @@ void EngineBackend::touch(char phase, float x, float y) {
 void EngineBackend::keyBack() { InputHarness::backKey(); }
 
 bool EngineBackend::typeText(const std::string& text) { return TextInput::typeText(text); }
+
+void EngineBackend::setWorksheets(const std::vector<int>& numbers) { setSelectedWorksheets(numbers); }
 
 bool EngineBackend::store(const std::string& type, const std::string& key, const std::string& value) {
     KeyValueStore& kv = UserDefault::getInstance();

@@ -21,6 +21,7 @@ public:
     bool store(const std::string& type, const std::string& key, const std::string& value) override;
     bool putFile(const std::string& src, const std::string& dest, std::string& error) override;
     void seed(const std::string& source, unsigned long value) override;
+    void setWorksheets(const std::vector<int>& numbers) override;
     bool openScene(const std::vector<std::string>& words, std::string& error) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool dump(const std::string& path, std::string& error) override;

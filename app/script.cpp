@@ -1,6 +1,9 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -132,6 +135,20 @@ ParsedScript parseScript(std::istream& in) {
             cmd.op = Op::Seed;
             cmd.words = {args[0]};
             cmd.numbers = {v};
+        } else if (name == "worksheets") {
+            // Whole numbers, blanks or commas between them.
+            std::string list = rest;
+            std::replace(list.begin(), list.end(), ',', ' ');
+            auto args = words(list);
+            if (args.empty()) return fail("worksheets takes worksheet numbers");
+            for (const auto& a : args) {
+                char* end = nullptr;
+                errno = 0;
+                const long v = std::strtol(a.c_str(), &end, 10);
+                if (*end || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return fail("not a whole number: " + a);
+                cmd.numbers.push_back(static_cast<double>(v));
+            }
+            cmd.op = Op::Worksheets;
         } else if (name == "scene") {
             std::string err;
             auto args = splitArguments(rest, &err);

@@ -10,10 +10,10 @@
 namespace lumakin {
 
 struct ScriptCommand {
-    enum class Op { Wait, Down, Move, Up, Cancel, Tap, Drag, KeyBack, Type, Store, Put, Seed, Scene, Shot, Dump, Quit };
+    enum class Op { Wait, Down, Move, Up, Cancel, Tap, Drag, KeyBack, Type, Store, Put, Seed, Worksheets, Scene, Shot, Dump, Quit };
     Op op = Op::Quit;
     int line = 0;
-    std::vector<double> numbers;     // coordinates, seconds, seed
+    std::vector<double> numbers;     // coordinates, seconds, seed, worksheet numbers
     std::vector<std::string> words;  // store type/key, put paths, seed source, scene name and raw arguments
     std::string text;                // type TEXT, store VALUE, shot/dump file
 };

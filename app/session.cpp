@@ -67,6 +67,9 @@ SessionResult runScript(const ParsedScript& script, SessionBackend& b) {
         case Op::Seed:
             b.seed(c.words[0], static_cast<unsigned long>(n[0]));
             break;
+        case Op::Worksheets:
+            b.setWorksheets(std::vector<int>(n.begin(), n.end()));
+            break;
         case Op::Scene:
             if (!b.openScene(c.words, error)) return fail(error);
             break;

@@ -5,6 +5,7 @@
 #include "app/script.h"
 
 #include <string>
+#include <vector>
 
 namespace lumakin {
 
@@ -18,6 +19,8 @@ public:
     virtual bool store(const std::string& type, const std::string& key, const std::string& value) = 0;
     virtual bool putFile(const std::string& src, const std::string& dest, std::string& error) = 0;
     virtual void seed(const std::string& source, unsigned long value) = 0;
+    // The worksheet set a picker shows (what the sub-topic chooser sets before it opens one).
+    virtual void setWorksheets(const std::vector<int>& numbers) = 0;
     virtual bool openScene(const std::vector<std::string>& words, std::string& error) = 0;
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     virtual bool dump(const std::string& path, std::string& error) = 0;

@@ -3,6 +3,8 @@
 #include "core/state/host_class_path.h"
 #include "engine/base/reset_hooks.h"
 
+#include <algorithm>
+
 int subjectNo = 0;
 int totalLevel = 1;
 WorksheetSet selectedLevel{};
@@ -41,6 +43,14 @@ const char* AppActivityClassName = kHostActivityClassPath;
 const char* AppActivityClassName3 = kHostActivityClassPath;
 const char* App_Activity_Class_Name2 = kHostActivityClassPath;
 const char* App_Activity_ClassName = kHostActivityClassPath;
+
+void setSelectedWorksheets(const std::vector<int>& numbers) {
+    // The count, "Last Played", the numbers and the next-row link fit the row.
+    const size_t count = std::min(numbers.size(), static_cast<size_t>(kSelectedLevelSize - 3));
+    selectedLevel.fill(0);
+    selectedLevel[0] = static_cast<int>(count);
+    for (size_t i = 0; i < count; ++i) selectedLevel[i + 2] = numbers[i];
+}
 
 void resetSharedGlobals() {
     subjectNo = 0;

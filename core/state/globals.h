@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class LevelCompleted;
 
@@ -62,6 +63,11 @@ extern const char* AppActivityClassName;      // subject menu back key: "popup1"
 extern const char* AppActivityClassName3;     // forced-update screen: "popup1"
 extern const char* App_Activity_Class_Name2;  // parent password popup: "getVersion"
 extern const char* App_Activity_ClassName;    // no caller
+
+// Sets `selectedLevel` to a worksheet set as the sub-topic chooser writes it: the
+// count, "Last Played" 0, the numbers, the next-row link 0. Numbers past the
+// row's room are dropped.
+void setSelectedWorksheets(const std::vector<int>& numbers);
 
 // Puts every global above back to its start value (test runs and scripted
 // sessions; also registered as the engine reset hook "core globals").

@@ -40,6 +40,11 @@ struct FakeBackend : SessionBackend {
         return true;
     }
     void seed(const std::string& src, unsigned long v) override { calls.push_back("seed " + src + " " + std::to_string(v)); }
+    void setWorksheets(const std::vector<int>& numbers) override {
+        std::string s = "worksheets";
+        for (int n : numbers) s += " " + std::to_string(n);
+        calls.push_back(s);
+    }
     bool openScene(const std::vector<std::string>& w, std::string& error) override {
         if (w[0] == "Missing") {
             error = "no scene class Missing";
@@ -76,6 +81,9 @@ TEST(Script, ParseErrorsNameTheLine) {
         {"scene \"open\n", 1, "missing closing \""},
         {"shot\n", 1, "shot needs a file name"},
         {"wait -1\n", 1, "seconds must not be negative"},
+        {"worksheets\n", 1, "worksheets takes worksheet numbers"},
+        {"worksheets 301 three\n", 1, "not a whole number: three"},
+        {"worksheets 301 99999999999\n", 1, "not a whole number: 99999999999"},
     };
     for (const Case& c : cases) {
         ParsedScript p = parse(c.text);
@@ -90,6 +98,7 @@ TEST(Script, SessionDrivesBackendInOrderOnTheClock) {
         "# a session\n"
         "store string classname_data senior KG\n"
         "seed engine 7\n"
+        "worksheets 301, 302 303\n"
         "wait 0.5\n"
         "tap 100 200\n"
         "drag 0 0 30 0 0.05\n"
@@ -105,7 +114,7 @@ TEST(Script, SessionDrivesBackendInOrderOnTheClock) {
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.quit);
     EXPECT_EQ(b.calls, (std::vector<std::string>{
-                           "store string classname_data=senior KG", "seed engine 7", "d 100 200 @30", "u 100 200 @31",
+                           "store string classname_data=senior KG", "seed engine 7", "worksheets 301 302 303", "d 100 200 @30", "u 100 200 @31",
                            "d 0 0 @32", "m 10 0 @33", "m 20 0 @34", "m 30 0 @35", "u 30 0 @36", "type Hello world",
                            "back", "scene Letter_Tracing \"NUMBER_7\" 2", "shot out.png"}));
     EXPECT_EQ(b.frames, 39); // the wait after quit never runs

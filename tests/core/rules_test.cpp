@@ -86,3 +86,28 @@ TEST(Globals, WritesFromOutsideDataAreBoundsChecked) {
     EXPECT_FALSE(putAt(SubTopicId, 300, 0, 1, "SubTopicId"));
     EXPECT_EQ(worksheetid[499][2], 5);
 }
+
+TEST(SharedGlobals, AWorksheetSetFillsTheRowAsTheChooserDoes) {
+    std::vector<int> many(600);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<int>(i) + 1;
+    const struct {
+        std::vector<int> numbers;
+        int count, first, last, afterLast;
+    } cases[] = {
+        {{301, 302, 303}, 3, 301, 303, 0},
+        {{}, 0, 0, 0, 0},
+        {many, kSelectedLevelSize - 3, 1, kSelectedLevelSize - 3, 0}, // cut to the row's room
+    };
+    for (const auto& c : cases) {
+        selectedLevel.fill(7);
+        setSelectedWorksheets(c.numbers);
+        EXPECT_EQ(selectedLevel[0], c.count);
+        EXPECT_EQ(selectedLevel[1], 0); // "Last Played"
+        EXPECT_EQ(selectedLevel[2], c.first);
+        if (c.count > 0) {
+            EXPECT_EQ(selectedLevel[c.count + 1], c.last);
+        }
+        EXPECT_EQ(selectedLevel[c.count + 2], c.afterLast); // the next-row link
+    }
+    resetSharedGlobals();
+}

@@ -6,6 +6,7 @@
 
 #include "app/scene_args.h"
 #include "app/session.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -33,6 +34,7 @@ public:
         return false;
     }
     void seed(const std::string&, unsigned long) override {}
+    void setWorksheets(const std::vector<int>& numbers) override { setSelectedWorksheets(numbers); }
     // The scene with the words after its name as arguments, replacing the running one, one frame on.
     bool openScene(const std::vector<std::string>& words, std::string& error) override {
         const engine::SceneClass* cls = engine::SceneRegistry::find(words[0]);

@@ -172,16 +172,11 @@ TEST_F(PickerTest, OlderPickersDimAboveTheStoredLimit) {
     }
 }
 
-TEST_F(PickerTest, ASessionCanStoreTheWorksheetSet) {
-    UserDefault::getInstance().setString(kSessionSetKey, "301, 302 303");
+TEST_F(PickerTest, ASessionsWorksheetSetIsThePickersSet) {
+    setSelectedWorksheets({301, 302, 303}); // the script command "worksheets 301 302 303"
     PickerFrame* picker = open("Level_Screen_C");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->MaximumLevelLimit, 3);
     EXPECT_EQ(selectedLevel[0], 3);
     EXPECT_EQ(selectedLevel[4], 303);
-    EXPECT_FALSE(UserDefault::getInstance().hasKey(kSessionSetKey)); // taken once
-
-    UserDefault::getInstance().setString(kSessionSetKey, "301 three");
-    EXPECT_FALSE(takeSessionWorksheetSet());
-    EXPECT_EQ(selectedLevel[0], 3); // unchanged
 }
