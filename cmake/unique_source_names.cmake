@@ -18,5 +18,5 @@ foreach(top engine core menus router tracing games accounts app assets tests ben
 endforeach()
 if(clashes)
   list(JOIN clashes "\n  " text)
-  message(FATAL_ERROR "source files sharing a name:\n  ${text}")
+  message(FATAL_ERROR "source files sharing a name (give one a name of its own, e.g. quiz_session_test.cpp):\n  ${text}")
 endif()
