@@ -1,8 +1,8 @@
 #include "games/target/target_scenes.h"
 
+#include "games/target/ballon_worksheet.h"
+
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerTargetScenes() {}
+// One line per built game; a class without a line stays "not built yet" for the router.
+void registerTargetScenes() { registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet"); }
