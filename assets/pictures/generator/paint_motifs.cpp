@@ -828,6 +828,152 @@ void subjectBlock(cairo_t* cr, const Recipe& r) {
     cairo_restore(cr);
 }
 
+
+// ---- the balloon game
+
+// A clear sky with a few clouds; the sun rises in front of it.
+void balloonSky(cairo_t* cr, const Recipe& r) {
+    wash(cr, r.width, r.height, r.fill, r.accent);
+    cloud(cr, 150, 150, 220, {1, 1, 1, 0.9});
+    cloud(cr, 820, 110, 260, {1, 1, 1, 0.85});
+    cloud(cr, 430, 250, 160, {1, 1, 1, 0.7});
+    cloud(cr, 930, 330, 130, {1, 1, 1, 0.6});
+}
+
+// Hills and little houses along the bottom; the top is clear so the sky, rays
+// and sun show through.
+void balloonTown(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    hill(cr, w, h, h * 0.72, 40, 2.0, 0.6, {0.64, 0.86, 0.5});
+    for (int i = 0; i < 7; ++i) {
+        const double x = 40 + i * 150 + (i % 2) * 30, base = h * 0.8 + (i % 3) * 8;
+        const double hw = 46 + (i % 3) * 8, hh = 40 + (i % 2) * 14;
+        const std::array<Rgb, 4> walls{{{0.98, 0.85, 0.65}, {0.85, 0.9, 1.0}, {1.0, 0.8, 0.8}, {0.9, 0.95, 0.8}}};
+        cairo_rectangle(cr, x, base - hh, hw, hh);
+        fillAndStroke(cr, walls[static_cast<size_t>(i) % walls.size()], kWoodDark, 2);
+        cairo_move_to(cr, x - 8, base - hh);
+        cairo_line_to(cr, x + hw / 2, base - hh - 30);
+        cairo_line_to(cr, x + hw + 8, base - hh);
+        cairo_close_path(cr);
+        fillAndStroke(cr, kRed, shade(kRed, 0.7), 2);
+        cairo_rectangle(cr, x + hw * 0.38, base - 18, hw * 0.24, 18);
+        fill(cr, kWoodDark);
+    }
+    hill(cr, w, h, h * 0.86, 22, 3.0, 1.7, {0.5, 0.78, 0.38});
+    flowers(cr, 30, w - 30, h * 0.94, 16, 14);
+}
+
+// A balloon whose round body fills the top of the picture around 20 % of its
+// height, where the game places the balloon point (anchor 0.5, 0.8); the string
+// hangs below.
+void balloon(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    const double cx = w / 2, cy = h * 0.2, rx = w * 0.45, ry = h * 0.19;
+    cairo_move_to(cr, cx, cy + ry);
+    cairo_curve_to(cr, cx - 12, cy + ry + h * 0.15, cx + 14, cy + ry + h * 0.35, cx - 4, h - 4);
+    setColour(cr, {0.35, 0.35, 0.35, 0.9});
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 9, cy + ry + 12);
+    cairo_line_to(cr, cx + 9, cy + ry + 12);
+    cairo_line_to(cr, cx, cy + ry - 3);
+    cairo_close_path(cr);
+    fill(cr, shade(r.fill, 0.8));
+    ellipse(cr, cx, cy, rx, ry);
+    cairo_pattern_t* body = cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, rx * 0.1, cx, cy, rx * 1.1);
+    const Rgb light = shade(r.fill, 1.35), dark = shade(r.fill, 0.8);
+    cairo_pattern_add_color_stop_rgba(body, 0, light.r, light.g, light.b, 1);
+    cairo_pattern_add_color_stop_rgba(body, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, shade(r.fill, 0.65));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    ellipse(cr, cx - rx * 0.42, cy - ry * 0.45, rx * 0.14, ry * 0.22);
+    fill(cr, {1, 1, 1, 0.55});
+}
+
+// A pop: the first frames a jagged flash, the later ones scraps flying apart
+// and fading (the game plays the frames from the last to the first).
+void balloonBurst(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, cx = w / 2, cy = h / 2;
+    const double t = r.frames > 1 ? 1.0 - static_cast<double>(r.frame) / (r.frames - 1) : 0; // 0: just popped
+    const double flash = 1 - t;
+    if (flash > 0.2) {
+        starPath(cr, cx, cy, w * (0.2 + 0.25 * t), w * (0.1 + 0.1 * t));
+        fill(cr, {1, 0.95, 0.6, flash});
+    }
+    const std::array<Rgb, 5> scraps{{{0.95, 0.3, 0.3}, {1, 0.85, 0.3}, {0.35, 0.6, 0.95}, {0.4, 0.8, 0.4}, {1, 0.6, 0.25}}};
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * 2 * kPi / 10 + 0.3;
+        const double d = w * (0.08 + 0.36 * t);
+        const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a + t * 3);
+        roundedRect(cr, -w * 0.04, -w * 0.02, w * 0.08, w * 0.04, w * 0.01);
+        cairo_restore(cr);
+        fill(cr, withAlpha(scraps[static_cast<size_t>(i) % scraps.size()], 1 - 0.6 * t));
+    }
+}
+
+// The sun's round face with closed eyes and a smile; the open eyes are a
+// picture of their own laid over it.
+void sunFace(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, cx = w / 2, cy = h / 2, rad = std::min(w, h) * 0.46;
+    circle(cr, cx, cy, rad);
+    fillAndStroke(cr, kSunny, {1, 0.65, 0.15}, 4);
+    for (int side : {-1, 1}) {
+        cairo_arc(cr, cx + side * rad * 0.3, cy - rad * 0.02, rad * 0.13, 0.2, kPi - 0.2);
+        setColour(cr, {0.55, 0.3, 0.1});
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        circle(cr, cx + side * rad * 0.55, cy + rad * 0.3, rad * 0.12);
+        fill(cr, {1, 0.55, 0.5, 0.6});
+    }
+    cairo_arc(cr, cx, cy + rad * 0.25, rad * 0.3, 0.3, kPi - 0.3);
+    setColour(cr, {0.55, 0.3, 0.1});
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+void sunEyes(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    for (int side : {-1, 1}) {
+        const double x = w / 2 + side * w * 0.28;
+        ellipse(cr, x, h / 2, w * 0.14, h * 0.4);
+        fill(cr, kWhite);
+        circle(cr, x + 1, h / 2 + 1, h * 0.24);
+        fill(cr, kDark);
+        circle(cr, x - 1, h / 2 - 3, h * 0.08);
+        fill(cr, kWhite);
+    }
+}
+
+// Three birds in a loose line, wings beating with the frames.
+void birds(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    const std::array<std::array<double, 3>, 3> flock{{{0.22, 0.55, 1.0}, {0.55, 0.3, 0.85}, {0.82, 0.62, 0.75}}};
+    for (size_t i = 0; i < flock.size(); ++i) {
+        const double x = w * flock[i][0], y = h * flock[i][1], k = flock[i][2] * h * 0.32;
+        const double beat = swing(r, 0.2 * static_cast<double>(i));
+        ellipse(cr, x, y, k * 0.5, k * 0.28);
+        fill(cr, {0.3, 0.32, 0.45});
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + side * k * 0.5, y - k * (0.2 + 0.6 * beat), x + side * k * 0.9,
+                           y - k * (0.1 + 0.7 * beat), x + side * k * 1.3, y - k * 0.8 * beat);
+            setColour(cr, {0.3, 0.32, 0.45});
+            cairo_set_line_width(cr, k * 0.18);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+        circle(cr, x + k * 0.5, y - k * 0.05, k * 0.08);
+        fill(cr, {1, 0.7, 0.2});
+    }
+}
+
 } // namespace
 
 void paintScenery(cairo_t* cr, const Recipe& r) {
@@ -840,6 +986,8 @@ void paintScenery(cairo_t* cr, const Recipe& r) {
     case Motif::Paper: paper(cr, r); break;
     case Motif::Loading: loadingScene(cr, r); break;
     case Motif::Certificate: certificateDecor(cr, r); break;
+    case Motif::BalloonSky: balloonSky(cr, r); break;
+    case Motif::BalloonTown: balloonTown(cr, r); break;
     default: wash(cr, r.width, r.height, r.fill, r.accent); break;
     }
 }
@@ -935,6 +1083,11 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::Garden: garden(cr, r); break;
     case Motif::Pond: pond(cr, r); break;
     case Motif::SubjectBlock: subjectBlock(cr, r); break;
+    case Motif::Balloon: balloon(cr, r); break;
+    case Motif::BalloonBurst: balloonBurst(cr, r); break;
+    case Motif::SunFace: sunFace(cr, r); break;
+    case Motif::SunEyes: sunEyes(cr, r); break;
+    case Motif::Birds: birds(cr, r); break;
     default: break;
     }
 }

@@ -1,5 +1,7 @@
 #include "assets/pictures/generator/paint_tools.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,6 +138,38 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
     }
     setColour(cr, ink);
     cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void shapedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double maxWidth,
+                double maxHeight, Rgb outline, double outlineWidth) {
+    if (text.empty()) return;
+    cairo_save(cr);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string(kFace);
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle ink_box, logical;
+    pango_layout_get_pixel_extents(layout, &ink_box, &logical);
+    double k = 1;
+    if (maxWidth > 0 && ink_box.width > maxWidth) k = maxWidth / ink_box.width;
+    if (maxHeight > 0 && ink_box.height * k > maxHeight) k = maxHeight / ink_box.height;
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -(ink_box.x + ink_box.width / 2.0), -(ink_box.y + ink_box.height / 2.0));
+    pango_cairo_layout_path(cr, layout);
+    if (outlineWidth > 0) {
+        setColour(cr, outline);
+        cairo_set_line_width(cr, outlineWidth / k);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColour(cr, ink);
+    cairo_fill(cr);
+    pango_font_description_free(font);
+    g_object_unref(layout);
     cairo_restore(cr);
 }
 

@@ -33,6 +33,11 @@ void wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink,
                  double maxWidth = 0, Rgb outline = {0, 0, 0, 0}, double outlineWidth = 0);
 
+// Text set by pango (so Devanagari vowels and conjuncts are shaped), bold,
+// centred on (cx, cy) and shrunk to fit maxWidth x maxHeight.
+void shapedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double maxWidth,
+                double maxHeight, Rgb outline = {0, 0, 0, 0}, double outlineWidth = 0);
+
 // A symbol fitting a box of side `s` centred on (cx, cy).
 void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb ink);
 

@@ -35,6 +35,7 @@ enum class Kind {
     Story,      // a framed storybook picture: sky, sun, ground, the thing and its name
     Hand,       // a hand (two for 6 to 10) showing `text` fingers
     Thing,      // a quiz thing or scenery piece (the text names the drawing)
+    Card,       // an item card: its name in large friendly text, `count` dots under it
 };
 
 enum class Symbol {
@@ -51,6 +52,8 @@ enum class Motif {
     // figures
     FireCamp, TorchStand, BoyJump, BoyWalk, BoyPlane, BoySlider, LetterSign, Fish, Frog, Whale, ClownJuggling,
     ClownBall, Elephant, GorillaCage, MerryGoRound, GoalHouse, IceBase, Garden, Pond, SubjectBlock,
+    // the find-the-target games
+    BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
 };
 
 struct Recipe {
@@ -71,6 +74,7 @@ struct Recipe {
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
+    int count = 0;             // dots a card shows under its text (a hand's fingers)
 };
 
 // The story-frame puzzles' pictures (puzzle_pictures.cpp).
@@ -80,6 +84,9 @@ struct Recipe {
 
 // Every picture the generator writes, frames expanded, in table order.
 [[nodiscard]] const std::vector<Recipe>& pictureRecipes();
+
+// The pictures of the find-the-target games (target_pictures.cpp), frames expanded.
+[[nodiscard]] std::vector<Recipe> targetGamePictures();
 
 // Names the screens use that other generators draw or the app writes itself;
 // the picture table leaves them alone. A "%d" or "%s" stands for any number or text.

@@ -311,6 +311,7 @@ std::vector<Recipe> expand() {
     std::vector<Recipe> all;
     for (const Row& r : singles()) all.push_back(r.recipe);
     for (Recipe& r : quizPictures()) all.push_back(std::move(r));
+    for (Recipe& r : targetGamePictures()) all.push_back(std::move(r));
     for (const Series& s : series()) {
         for (int n = s.from; n <= s.to; ++n) {
             Recipe r = s.recipe;

@@ -1,0 +1,156 @@
+// The pictures of the find-the-target games: their scenery, the balloons and
+// the item cards the balloons carry. Sizes follow where the games show them
+// (a letter card is drawn at 0.3, so 300 pixels make a 90-pixel card on a
+// balloon body about 136 pixels wide).
+
+#include "assets/pictures/generator/picture_recipe.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace pictures {
+namespace {
+
+constexpr Rgb kInk{0.2, 0.2, 0.32};
+constexpr Rgb kCardEdge{1, 1, 1, 0.95};
+
+// Card colours, cycled by item number so neighbours differ.
+constexpr std::array<Rgb, 6> kCardColours{{{1.0, 0.78, 0.45},
+                                           {0.62, 0.84, 1.0},
+                                           {0.72, 0.92, 0.6},
+                                           {1.0, 0.7, 0.78},
+                                           {0.84, 0.76, 1.0},
+                                           {1.0, 0.9, 0.45}}};
+
+// The ten balloon colours, in the order of their numbers and colour voices.
+constexpr std::array<Rgb, 10> kBalloonColours{{{0.93, 0.2, 0.2},  {1.0, 0.85, 0.15}, {0.2, 0.45, 0.95},
+                                               {0.25, 0.7, 0.3},  {1.0, 0.55, 0.1},  {0.6, 0.3, 0.8},
+                                               {0.18, 0.18, 0.2}, {0.96, 0.96, 0.94}, {1.0, 0.5, 0.75},
+                                               {0.55, 0.33, 0.18}}};
+
+std::string numbered(const char* pattern, int n) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+Recipe card(std::string name, int size, std::string text, int colour) {
+    return {.name = std::move(name), .kind = Kind::Card, .width = size, .height = size,
+            .fill = kCardColours[static_cast<size_t>(colour) % kCardColours.size()], .accent = kCardEdge, .ink = kInk,
+            .text = std::move(text)};
+}
+
+Recipe figure(std::string name, Motif motif, int w, int h, Rgb fill = {1, 1, 1, 1}) {
+    return {.name = std::move(name), .kind = Kind::Figure, .width = w, .height = h, .fill = fill, .motif = motif};
+}
+
+// Frames `from`..`to` of `pattern`, numbered as the game prints them.
+void series(std::vector<Recipe>& out, const char* pattern, int from, int to, Recipe r) {
+    for (int n = from; n <= to; ++n) {
+        r.name = numbered(pattern, n);
+        r.frame = n - from;
+        r.frames = to - from + 1;
+        out.push_back(r);
+    }
+}
+
+// Word pictures: the file name and the word the card shows.
+struct Word {
+    const char* file;
+    const char* text;
+};
+
+// Three things for each letter A..Z, then the fruits and body parts not among them.
+constexpr Word kWords[] = {
+    {"Apple.png", "Apple"},   {"Ant.png", "Ant"},         {"Anchor.png", "Anchor"},  {"Bag.png", "Bag"},
+    {"Ball.png", "Ball"},     {"Bottle.png", "Bottle"},   {"Cane.png", "Cane"},      {"Cup.png", "Cup"},
+    {"Cat.png", "Cat"},       {"Dog.png", "Dog"},         {"Doll.png", "Doll"},      {"Duck.png", "Duck"},
+    {"Elephant.png", "Elephant"}, {"Elbow.png", "Elbow"}, {"Engine.png", "Engine"},  {"Fan.png", "Fan"},
+    {"Finger.png", "Finger"}, {"Fish.png", "Fish"},       {"Goat.png", "Goat"},      {"Girl.png", "Girl"},
+    {"Gate.png", "Gate"},     {"Hat.png", "Hat"},         {"Hen.png", "Hen"},        {"Horse.png", "Horse"},
+    {"Igloo.png", "Igloo"},   {"India.png", "India"},     {"Ink.png", "Ink"},        {"Jug.png", "Jug"},
+    {"Juice.png", "Juice"},   {"Jar.png", "Jar"},         {"Kettle.png", "Kettle"},  {"Key.png", "Key"},
+    {"King.png", "King"},     {"Leaf.png", "Leaf"},       {"Lion.png", "Lion"},      {"Lock.png", "Lock"},
+    {"Mango.png", "Mango"},   {"Monkey.png", "Monkey"},   {"Mug.png", "Mug"},        {"Nest.png", "Nest"},
+    {"Nail.png", "Nail"},     {"Nut.png", "Nut"},         {"Orange.png", "Orange"},  {"Ox.png", "Ox"},
+    {"Octopus.png", "Octopus"}, {"Parrot.png", "Parrot"}, {"Pot.png", "Pot"},        {"Pen.png", "Pen"},
+    {"Queen.png", "Queen"},   {"Quill.png", "Quill"},     {"Quilt.png", "Quilt"},    {"Rainbow.png", "Rainbow"},
+    {"Rat.png", "Rat"},       {"Rose.png", "Rose"},       {"Shocks.png", "Socks"},   {"Sun.png", "Sun"},
+    {"Soap.png", "Soap"},     {"Table.png", "Table"},     {"Tiger.png", "Tiger"},    {"Top.png", "Top"},
+    {"Umbrella.png", "Umbrella"}, {"Uncle.png", "Uncle"}, {"Up.png", "Up"},          {"Van.png", "Van"},
+    {"Violin.png", "Violin"}, {"Vase.png", "Vase"},       {"Wall.png", "Wall"},      {"Watch.png", "Watch"},
+    {"Watermelon.png", "Watermelon"}, {"Fox.png", "Fox"}, {"Box.png", "Box"},        {"Fix.png", "Fix"},
+    {"Yak.png", "Yak"},       {"Yarn.png", "Yarn"},       {"Yacht.png", "Yacht"},    {"Zebra.png", "Zebra"},
+    {"Zip.png", "Zip"},       {"Zoo.png", "Zoo"},
+    {"Banana_Yellow.png", "Banana"}, {"Chiku.png", "Chiku"},
+};
+
+// Body parts 1..6 are drawn at 1.0, 7..13 at 0.3: both come out about 100 pixels.
+constexpr Word kBodyParts[] = {
+    {"Eye.png", "Eye"},     {"Ear.png", "Ear"},       {"Mouth.png", "Mouth"},         {"Nose.png", "Nose"},
+    {"Tongue_2.png", "Tongue"}, {"Hand.png", "Hand"}, {"Brain.png", "Brain"},         {"Heart.png", "Heart"},
+    {"intestine.png", "Intestine"}, {"Kidney.png", "Kidney"}, {"Lungs.png", "Lungs"}, {"rib_cage.png", "Rib cage"},
+    {"Skull.png", "Skull"},
+};
+
+constexpr const char* kHindiVowels[] = {"\u0905", "\u0906", "\u0907", "\u0908", "\u0909", "\u090A", "\u090B",
+                                        "\u090F", "\u0910", "\u0913", "\u0914", "\u0905\u0902", "\u0905\u0903"};
+
+void balloonScenery(std::vector<Recipe>& out) {
+    const std::string screen = "Balloon Poping  With Object_Play Screen_";
+    out.push_back({.name = screen + "sky_kor.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.42, 0.72, 0.97}, .accent = {0.82, 0.93, 1.0}, .motif = Motif::BalloonSky});
+    out.push_back({.name = screen + "Play Screen_Rays_kor.png", .kind = Kind::Rays, .width = 760, .height = 760,
+                   .fill = {1, 0.95, 0.6, 0.4}});
+    // The eye picture sits at (54, 55) of the sun, its middle.
+    out.push_back(figure(screen + "Play Screen_sun_kor.png", Motif::SunFace, 110, 110));
+    out.push_back(figure(screen + "Play Screen_eye_kor.png", Motif::SunEyes, 62, 22));
+    out.push_back({.name = screen + "bg_kor.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .motif = Motif::BalloonTown});
+    series(out, "BalloonPoping_WithObject_Birds_%d_kor.png", 1, 6, figure("", Motif::Birds, 170, 90));
+    // Balloons: the body's middle at 20 % of the height, where the balloon point is.
+    for (int c = 1; c <= static_cast<int>(kBalloonColours.size()); ++c)
+        out.push_back(figure(numbered("corvel_use_image_balon_%d.png", c), Motif::Balloon, 150, 320,
+                             kBalloonColours[static_cast<size_t>(c - 1)]));
+    series(out, "ballon_1_%d_kor.png", 1, 8, figure("", Motif::BalloonBurst, 200, 200));
+}
+
+void itemCards(std::vector<Recipe>& out) {
+    for (int i = 1; i <= 26; ++i) {
+        out.push_back(card(numbered("Alphabate_Capital_%d.png", i), 300, std::string(1, static_cast<char>('A' + i - 1)), i));
+        out.push_back(card(numbered("Alphabate_Small_%d.png", i), 300, std::string(1, static_cast<char>('a' + i - 1)), i + 2));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        out.push_back(card(numbered("Number_%d.png", i), 400, std::to_string(i), i));
+        Recipe hand = card(numbered("FC_Number_Hand_%d.png", i), 120, std::to_string(i), i + 1);
+        hand.count = i;
+        out.push_back(hand);
+    }
+    int k = 0;
+    for (const char* v : kHindiVowels) {
+        ++k;
+        out.push_back(card(numbered("Hindi_alphabet_%d.png", k), 250, v, k));
+    }
+    k = 0;
+    for (const Word& w : kWords) {
+        ++k;
+        out.push_back(card(w.file, 240, w.text, k));
+    }
+    k = 0;
+    for (const Word& w : kBodyParts) {
+        ++k;
+        out.push_back(card(w.file, k <= 6 ? 100 : 330, w.text, k));
+    }
+}
+
+} // namespace
+
+std::vector<Recipe> targetGamePictures() {
+    std::vector<Recipe> out;
+    balloonScenery(out);
+    itemCards(out);
+    return out;
+}
+
+} // namespace pictures
