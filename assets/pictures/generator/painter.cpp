@@ -264,14 +264,20 @@ void paintShadow(cairo_t* cr, const Recipe& r) {
 void paintCard(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height, s = std::min(w, h);
     const double m = s * 0.05, radius = s * 0.18;
-    roundedRect(cr, m, m + s * 0.02, w - 2 * m, h - 2 * m, radius);
-    setColour(cr, kShadow);
-    cairo_fill(cr);
-    roundedRect(cr, m, m, w - 2 * m, h - 2 * m - s * 0.02, radius);
-    fillAndStroke(cr, r.fill, r.accent, s * 0.045);
+    // A see-through card is only its text (white, so a tint colours it), outlined dark.
+    const bool bare = r.fill.a <= 0;
+    if (!bare) {
+        roundedRect(cr, m, m + s * 0.02, w - 2 * m, h - 2 * m, radius);
+        setColour(cr, kShadow);
+        cairo_fill(cr);
+        roundedRect(cr, m, m, w - 2 * m, h - 2 * m - s * 0.02, radius);
+        fillAndStroke(cr, r.fill, r.accent, s * 0.045);
+    }
     const double textY = r.count > 0 ? h * 0.4 : h * 0.5;
     const double textH = (r.count > 0 ? 0.5 : 0.66) * h;
-    shapedText(cr, r.text, w / 2, textY, s * 0.6, r.ink, w * 0.78, textH, {1, 1, 1, 1}, s * 0.03);
+    const Rgb outline = bare ? Rgb{0.25, 0.1, 0.1, 1} : Rgb{1, 1, 1, 1};
+    shapedText(cr, r.text, w / 2, textY, s * (bare ? 0.7 : 0.6), r.ink, w * 0.85, bare ? 0.8 * h : textH, outline,
+               s * (bare ? 0.05 : 0.03));
     for (int i = 0; i < r.count; ++i) {
         const int perRow = 5, row = i / perRow, col = i % perRow;
         const int inRow = std::min(perRow, r.count - row * perRow);

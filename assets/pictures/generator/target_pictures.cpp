@@ -130,7 +130,11 @@ void itemCards(std::vector<Recipe>& out) {
     int k = 0;
     for (const char* v : kHindiVowels) {
         ++k;
-        out.push_back(card(numbered("Hindi_alphabet_%d.png", k), 250, v, k));
+        // Drawn white on nothing: the game tints the vowels red.
+        Recipe vowel = card(numbered("Hindi_alphabet_%d.png", k), 250, v, k);
+        vowel.fill = {1, 1, 1, 0};
+        vowel.ink = {1, 1, 1, 1};
+        out.push_back(vowel);
     }
     k = 0;
     for (const Word& w : kWords) {
