@@ -38,6 +38,12 @@ constexpr const char* kInstructionVoice = "Select the correct answer and pop the
 constexpr const char* kPopSound = "Bubble_pop.ogg";
 constexpr const char* kBalloonPattern = "corvel_use_image_balon_%d.png";
 constexpr const char* kBurstPattern = "ballon_1_%d_kor.png";
+// The scenery (two blanks after "Poping").
+constexpr const char* kSky = "Balloon Poping  With Object_Play Screen_sky_kor.png";
+constexpr const char* kRays = "Balloon Poping  With Object_Play Screen_Play Screen_Rays_kor.png";
+constexpr const char* kSun = "Balloon Poping  With Object_Play Screen_Play Screen_sun_kor.png";
+constexpr const char* kSunEye = "Balloon Poping  With Object_Play Screen_Play Screen_eye_kor.png";
+constexpr const char* kBackground = "Balloon Poping  With Object_Play Screen_bg_kor.png";
 constexpr const char* kBirdPattern = "BalloonPoping_WithObject_Birds_%d_kor.png";
 constexpr const char* kBoardFont = "GROBOLD.ttf";
 constexpr const char* kNumberFont = "cars.ttf";
@@ -232,22 +238,21 @@ void ballon_worksheet::buildScenery() {
         addChild(s, kSceneryZ);
         return s;
     };
-    const std::string screen = "Balloon Poping  With Object_Play Screen_";
-    sky = piece(screen + "sky_kor.png", {512, 384});
+    sky = piece(kSky, {512, 384});
 
-    rays = piece(screen + "Play Screen_Rays_kor.png", {568, -200});
+    rays = piece(kRays, {568, -200});
     rays->runAction(MoveTo::create(8, m_scale.at(568, 408)));
     rays->runAction(RepeatForever::create(RotateBy::create(15, 360)));
 
-    sun = piece(screen + "Play Screen_sun_kor.png", {565, -200});
+    sun = piece(kSun, {565, -200});
     sun->runAction(MoveTo::create(8, m_scale.at(565, 400)));
-    sunEye = Sprite::create(screen + "Play Screen_eye_kor.png");
+    sunEye = Sprite::create(kSunEye);
     sunEye->setPosition({54, 55});
     sunEye->setVisible(false);
     sun->addChild(sunEye);
     scheduleOnce([this](float dt) { suneye_blink(dt); }, "suneye_blink", 1);
 
-    background = piece(screen + "bg_kor.png", {512, 384});
+    background = piece(kBackground, {512, 384});
 
     birds = piece(numbered(kBirdPattern, 1), {1500, 550});
     birds->runAction(RepeatForever::create(Sequence::create(
