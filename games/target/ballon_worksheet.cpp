@@ -1,14 +1,13 @@
 #include "games/target/ballon_worksheet.h"
 
-#include "games/target/common/feedback_voices.h"
 #include "games/target/common/letter_pictures.h"
 #include "games/target/common/target_rules.h"
+#include "games/kit/kit.h"
 
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/label.h"
@@ -115,43 +114,23 @@ bool itemIsBalloon(int set) { return set == 3 || isSizeSet(set); }
 Scene* ballon_worksheet::createScene(int value, int type) {
     whatValue = value;
     whichType = type;
-    Scene* scene = Scene::create();
-    scene->setName(kSceneName);
-    if (ballon_worksheet* layer = create())
-        scene->addChild(layer);
-    else
-        log("ballon_worksheet: the layer could not be built");
-    return scene;
-}
-
-ballon_worksheet::~ballon_worksheet() {
-    if (m_ownOverlay && ballon_star == m_ownOverlay) ballon_star = nullptr;
+    return kit::sceneOf<ballon_worksheet>(kSceneName);
 }
 
 bool ballon_worksheet::init() {
     if (!Layer::init()) return false;
     m_scale = LayoutScale::current();
-    buildOverlay();
+    if (kit::attachOverlay(this, ballon_star, kOverlayZ) && ballon_star->mascotFigure)
+        ballon_star->mascotFigure->setScale(0);
     log("ballon_whatValue %d", whatValue);
     log("whichType %d", whichType);
     Initialtion(whatValue, whichType);
-    target_kit::playVoice(kInstructionVoice);
+    kit::playOnce(kInstructionVoice);
     buildScenery();
-    buildInput();
+    touchListener = kit::listenToTouches(this, kit::Input::TurnOn);
     schedule([this](float dt) { create_ballon(dt); }, "create_ballon", kSpawnInterval, kRepeatForever, 0);
     startIdleTimer();
     return true;
-}
-
-void ballon_worksheet::buildOverlay() {
-    ballon_star = StarCount::create();
-    m_ownOverlay = ballon_star;
-    if (!ballon_star) {
-        log("ballon_worksheet: no overlay");
-        return;
-    }
-    if (ballon_star->mascotFigure) ballon_star->mascotFigure->setScale(0);
-    addChild(ballon_star, kOverlayZ);
 }
 
 void ballon_worksheet::Initialtion(int value, int type) {
@@ -261,16 +240,6 @@ void ballon_worksheet::buildScenery() {
     std::vector<std::string> flaps;
     for (int i = 1; i <= 6; ++i) flaps.push_back(numbered(kBirdPattern, i));
     birds->runAction(RepeatForever::create(Animate::create(FrameAnimation::createWithFiles(flaps, 0.1f))));
-}
-
-void ballon_worksheet::buildInput() {
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [](Touch*, Event*) {};
-    touchListener->onTouchEnded = [](Touch*, Event*) {};
-    EventDispatcher* dispatcher = EventDispatcher::getInstance();
-    dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher->setEnabled(true);
 }
 
 void ballon_worksheet::startIdleTimer() {
@@ -409,11 +378,11 @@ void ballon_worksheet::park(Node* node) const {
 }
 
 void ballon_worksheet::action_ballon(float) {
-    AudioEngine::getInstance().playEffect(kPopSound);
+    kit::playOnce(kPopSound);
     log("Done.......");
     if (!isSizeSet(set)) {
         const std::string& voice = content.voice(target);
-        target_kit::playVoice(voice);
+        if (!voice.empty()) kit::playOnce(voice.c_str());
         log("Sound Name :: %s", voice.c_str());
     }
     Sprite* balloon = balloons.get(tappedNumber); // null once it has risen away
@@ -447,9 +416,9 @@ void ballon_worksheet::position_out(float) {
         park(items.get(m_poppedNumber));
 }
 
-void ballon_worksheet::appriciation(float) { target_kit::playPraiseVoice(); }
+void ballon_worksheet::appriciation(float) { kit::playPraise(); }
 
-void ballon_worksheet::wrong_appriciation(float) { target_kit::playWrongVoice(target_kit::WrongVoices::Four); }
+void ballon_worksheet::wrong_appriciation(float) { kit::playWrong(kit::Wrong::WithOops); }
 
 // ---- the balloon mascot
 

@@ -12,7 +12,7 @@
 #include "games/target/ballon_content.h"
 #include "games/target/common/spawn_table.h"
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "engine/scene/scene.h"
 
 #include <string>
@@ -36,7 +36,6 @@ public:
     // Keeps both arguments for the build and returns the scene "ballon_worksheet".
     static engine::Scene* createScene(int whatValue, int whichType);
     ENGINE_CREATE_FUNC(ballon_worksheet)
-    ~ballon_worksheet() override;
     bool init() override;
 
     // Fills the content from set `whichType` and builds the size prompt, the
@@ -58,6 +57,9 @@ public:
 
     // Judges every balloon item under the touch, newest first; claims the touch.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // Moves and ends of a touch change nothing.
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
 
     // ---- what the scene is made of (tests read it)
     engine::Figure* balloonMascot = nullptr;
@@ -86,12 +88,10 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
-    void buildOverlay();
     void buildPrompt();
     void buildBoard();
     void buildMascot();
     void buildScenery();
-    void buildInput();
     void startIdleTimer();
     [[nodiscard]] bool isRightHit(engine::Node* judged) const;
     // The node a touch is judged on: the item text in the text sets, the item picture otherwise.
@@ -103,5 +103,4 @@ private:
     target_kit::SpawnTable<bool> m_popped;
     // The balloon the last right hit popped, which position_out takes away.
     int m_poppedNumber = 0;
-    StarCount* m_ownOverlay = nullptr; // compared only, never followed
 };

@@ -3,7 +3,7 @@
 // that say which node is right, key prefixes, parking places and the layout
 // scale the games size their nodes by.
 
-#include "core/layout_scale.h"
+#include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 
 #include <cstdint>

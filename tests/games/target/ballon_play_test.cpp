@@ -5,7 +5,7 @@
 #include "games/target/ballon_worksheet.h"
 #include "tests/games/target/target_fixture.h"
 
-#include "core/StarCount.h"
+#include "core/overlay/StarCount.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/label.h"

@@ -5,14 +5,14 @@
 #include "tests/games/target/target_fixture.h"
 #include "tests/support/script_backend.h"
 
-#include "core/LevelCompleted.h"
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/result/LevelCompleted.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
 #include "router/router_scenes.h"
-#include "router/scene_call.h"
+#include "games/target/target_scenes.h"
 
 using namespace engine;
 
@@ -40,7 +40,7 @@ class BalloonSessionTest : public TargetGameTest {};
 
 TEST_F(BalloonSessionTest, WorksheetsWonToFiveStars) {
     registerRouterScenes();
-    registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
+    registerTargetScenes();
     const struct {
         int worksheet;
         bool bySize;

@@ -1,43 +1,17 @@
 #include "tests/games/target/target_fixture.h"
+#include "tests/support/game_scene_env.h"
 
-#include "core/globals.h"
-#include "core/skeleton_caches.h"
+#include "core/state/globals.h"
 #include "engine/input/input_harness.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
-#include "engine/services/random/random_sources.h"
-#include "engine/services/store/user_default.h"
-#include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
-
-#include <cstdlib>
+#include "games/kit/screen/voices.h"
 
 using namespace engine;
 
-namespace {
-
-std::string envOr(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? v : fallback;
-}
-
-const char* const kPraise[] = {"perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg",
-                               "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg"};
-const char* const kWrong[] = {"No.ogg", "ohono.ogg", "wrong_ans123.ogg", "girl-oops-try-again.ogg"};
-
-} // namespace
-
-void TargetGameTest::SetUp() {
-    Harness::resetAll();
-    UserDefault::useMemoryStore();
-    const std::string build = envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS);
-    const std::string source = envOr("LUMAKIN_ASSETS", LUMAKIN_TEST_ASSETS);
-    FigureFiles::setSearchFolders({build + "/figures", source + "/figures"});
-    preloadSkeletonCaches();
-    AudioEngine::getInstance().clearCalls();
-    RandomSources::shared().reset(7);
-}
+void TargetGameTest::SetUp() { testing_support::startGameSceneTest(7); }
 
 void TargetGameTest::TearDown() { Harness::resetAll(); }
 
@@ -73,13 +47,13 @@ int TargetGameTest::effectCount(const std::string& file) {
 
 int TargetGameTest::praiseCount() {
     int n = 0;
-    for (const char* f : kPraise) n += effectCount(f);
+    for (const char* f : kit::kPraiseVoices) n += effectCount(f);
     return n;
 }
 
 int TargetGameTest::wrongCount() {
     int n = 0;
-    for (const char* f : kWrong) n += effectCount(f);
+    for (const char* f : kit::kWrongVoices) n += effectCount(f);
     return n;
 }
 

@@ -1,38 +1,18 @@
 #include "tests/tracing/letters/tracing_fixture.h"
+#include "tests/support/game_scene_env.h"
 
-#include "core/state/skeleton_caches.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
-#include "engine/services/store/user_default.h"
-#include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "games/kit/screen/voices.h"
 
-#include <cstdlib>
-
 using namespace engine;
 
-namespace {
-std::string envOr(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? v : fallback;
-}
-} // namespace
-
-void TracingTest::SetUp() {
-    Harness::resetAll();
-    UserDefault::useMemoryStore();
-    const std::string build = envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS);
-    const std::string source = envOr("LUMAKIN_ASSETS", LUMAKIN_TEST_ASSETS);
-    FigureFiles::setSearchFolders({build + "/figures", source + "/figures"});
-    preloadSkeletonCaches();
-    AudioEngine::getInstance().clearCalls();
-    RandomSources::shared().reset(7);
-}
+void TracingTest::SetUp() { testing_support::startGameSceneTest(7); }
 
 void TracingTest::TearDown() { Harness::resetAll(); }
 

@@ -1,13 +1,12 @@
-// The family kit: show rule, marks, prefixes, pickers, shared tables, spawn
+// The family kit: show rule, marks, prefixes, shared tables, spawn
 // tables, the content check and the instruction lines of every scene.
 
 #include "games/target/common/content_check.h"
-#include "games/target/common/feedback_voices.h"
 #include "games/target/common/letter_pictures.h"
 #include "games/target/common/spawn_table.h"
 #include "games/target/common/target_rules.h"
 
-#include "core/instruction_lines.h"
+#include "core/state/instruction_lines.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/services/plist/plist_file.h"
@@ -61,23 +60,6 @@ TEST(TargetKit, MarksAndPrefixes) {
     } keys[] = {{"phonics_a", "phonics_", true}, {"PHONIC_A", "phonics_", false}, {"NUMBER_NAME_7", "NUMBER_NAME", true},
                 {"NUM", "NUMBER_NAME", false}, {"sound_dog", "sound_", true}, {"", "sound_", false}};
     for (const auto& k : keys) EXPECT_EQ(startsWith(k.key, k.prefix), k.starts) << k.key;
-}
-
-TEST(TargetKit, VoicePickersDrawFromTheirLists) {
-    engine::RandomSources& random = engine::RandomSources::shared();
-    random.reset(1);
-    random.queueInts({1, 7, 1, 4, 3});
-    EXPECT_STREQ(pickPraiseVoice(), "perfect.ogg");
-    EXPECT_STREQ(pickPraiseVoice(), "owsome.ogg");
-    EXPECT_STREQ(pickWrongVoice(WrongVoices::Four), "No.ogg");
-    EXPECT_STREQ(pickWrongVoice(WrongVoices::Four), "girl-oops-try-again.ogg");
-    EXPECT_STREQ(pickWrongVoice(WrongVoices::Three), "wrong_ans123.ogg");
-    const std::vector<engine::RandomDraw>& d = random.draws();
-    ASSERT_EQ(d.size(), 5u);
-    EXPECT_EQ(d[0].high, 7);
-    EXPECT_EQ(d[2].high, 4);
-    EXPECT_EQ(d[4].high, 3);
-    for (const auto& draw : d) EXPECT_EQ(draw.low, 1);
 }
 
 TEST(TargetKit, LetterPicturesAndColourVoices) {
