@@ -11,7 +11,7 @@ class MenuTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        usePictureSizes({{"Up.png", {100, 60}}, {"Down.png", {100, 60}}, {"Big.png", {200, 120}}});
+        usePictureSizes({{"test_menu_up.png", {100, 60}}, {"test_menu_down.png", {100, 60}}, {"test_menu_big.png", {200, 120}}});
     }
     void TearDown() override {
         forgetPictureSizes();
@@ -19,7 +19,7 @@ protected:
     }
     // A 100 x 60 item centred at (500, 400) in a menu under `parent`.
     MenuItemImage* addItem(Node* parent, const std::string& name) {
-        auto* item = MenuItemImage::create("Up.png", "Down.png", [this, name](Ref*) { calls.push_back(name); });
+        auto* item = MenuItemImage::create("test_menu_up.png", "test_menu_down.png", [this, name](Ref*) { calls.push_back(name); });
         auto* menu = Menu::create(item);
         menu->setPosition(500, 400);
         parent->addChild(menu, 10);
@@ -48,7 +48,7 @@ TEST_F(MenuTest, ClaimsOnlyWhenShownEnabledAndHitAndThenShieldsTheGame) {
         {"mirrored item keeps its box", [](Menu*, Node*, MenuItemImage* i) { i->setScaleX(-1); }, {455, 380}, {"item"}},
         {"scaled item grows its box", [](Menu*, Node*, MenuItemImage* i) { i->setScale(2); }, {590, 455}, {"item"}},
         {"replaced picture resizes the box",
-         [](Menu*, Node*, MenuItemImage* i) { i->setNormalImage("Big.png"); }, {590, 455}, {"item"}},
+         [](Menu*, Node*, MenuItemImage* i) { i->setNormalImage("test_menu_big.png"); }, {590, 455}, {"item"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +120,7 @@ TEST_F(MenuTest, FollowsOneTouchAtATimeAndToleratesAHandlerThatRemovesIt) {
 }
 
 TEST_F(MenuTest, ItemWithoutHandlerStillShieldsAndReplacedPicturesShowUp) {
-    auto* background = MenuItemImage::create("Big.png", "Big.png");
+    auto* background = MenuItemImage::create("test_menu_big.png", "test_menu_big.png");
     auto* menu = Menu::create(background);
     menu->setPosition(300, 300);
     scene->addChild(menu, 1);
@@ -128,12 +128,12 @@ TEST_F(MenuTest, ItemWithoutHandlerStillShieldsAndReplacedPicturesShowUp) {
     InputHarness::tapNow({300, 300});
     EXPECT_TRUE(calls.empty());
 
-    background->setNormalImage("Up.png");
-    background->setSelectedImage("Down.png");
-    EXPECT_EQ(background->getNormalImageFile(), "Up.png");
-    EXPECT_EQ(background->getSelectedImageFile(), "Down.png");
+    background->setNormalImage("test_menu_up.png");
+    background->setSelectedImage("test_menu_down.png");
+    EXPECT_EQ(background->getNormalImageFile(), "test_menu_up.png");
+    EXPECT_EQ(background->getSelectedImageFile(), "test_menu_down.png");
     EXPECT_EQ(background->getContentSize(), (Size{100, 60}));
-    EXPECT_EQ(background->getSelectedImage()->getFileName(), "Down.png");
+    EXPECT_EQ(background->getSelectedImage()->getFileName(), "test_menu_down.png");
 }
 
 TEST_F(MenuTest, OpacityCascadesToThePictures) {

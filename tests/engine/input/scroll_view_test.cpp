@@ -16,7 +16,7 @@ class ScrollViewTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        usePictureSizes({{"Box.png", {100, 100}}});
+        usePictureSizes({{"test_box.png", {100, 100}}});
     }
     void TearDown() override {
         forgetPictureSizes();
@@ -41,7 +41,7 @@ protected:
 
         buttons.clear();
         for (int s = 0; s < cells; ++s) {
-            Button* b = Button::create("Box.png");
+            Button* b = Button::create("test_box.png");
             b->setPosition(90 + 180.f * static_cast<float>(s), 100);
             b->setTag(s);
             b->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) {

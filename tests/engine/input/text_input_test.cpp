@@ -13,7 +13,7 @@ class TextInputTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        usePictureSizes({{"Box.png", {300, 60}}});
+        usePictureSizes({{"test_box.png", {300, 60}}});
     }
     void TearDown() override {
         forgetPictureSizes();
@@ -62,7 +62,7 @@ TEST_F(TextInputTest, TypedTextStopsAtTheMaximumLengthInCharacters) {
         SCOPED_TRACE(c.name);
         scene->removeAllChildren();
         TextField* field = addField("f");
-        EditBox* box = EditBox::create({300, 60}, "Box.png");
+        EditBox* box = EditBox::create({300, 60}, "test_box.png");
         scene->addChild(box);
         if (c.maxLength >= 0) {
             field->setMaxLengthEnabled(true);
@@ -98,7 +98,7 @@ TEST_F(TextInputTest, PasswordModeShowsOneStarPerCharacterAndNeverLogsTheText) {
     EXPECT_EQ(field->getDisplayedText(), "***********");
     EXPECT_FALSE(logContains("sécret"));
 
-    EditBox* box = EditBox::create({300, 60}, "Box.png");
+    EditBox* box = EditBox::create({300, 60}, "test_box.png");
     box->setInputFlag(EditBox::InputFlag::PASSWORD);
     box->setText("ab");
     EXPECT_EQ(box->getDisplayedText(), "**");
@@ -138,7 +138,7 @@ TEST_F(TextInputTest, TheGlobalSwitchGatesTapsAndTyping) {
 }
 
 TEST_F(TextInputTest, EditBoxTellsItsDelegateAndForgetsADelegateThatDied) {
-    EditBox* box = EditBox::create({300, 60}, "Box.png");
+    EditBox* box = EditBox::create({300, 60}, "test_box.png");
     box->setPosition(582, 406);
     box->setPlaceHolder("    Enter Mobile No");
     box->setMaxLength(10);

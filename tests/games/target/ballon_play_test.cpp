@@ -33,7 +33,7 @@ class BalloonTest : public TargetGameTest {
 protected:
     void SetUp() override {
         TargetGameTest::SetUp();
-        // Sizes as the game's art has them, whatever the build drew.
+        // A picture the build has not drawn stands in at the size the art has.
         for (int i = 1; i <= 10; ++i) PictureSizes::setOverride(numbered("corvel_use_image_balon_%d.png", i), {150, 320});
         for (int i = 1; i <= 8; ++i) PictureSizes::setOverride(numbered("ballon_1_%d_kor.png", i), {200, 200});
         for (int i = 1; i <= 26; ++i) PictureSizes::setOverride(numbered("Alphabate_Capital_%d.png", i), {300, 300});
