@@ -260,7 +260,7 @@ void paintShadow(cairo_t* cr, const Recipe& r) {
     cairo_restore(cr);
 }
 
-// A rounded card with its name large in the middle; hand cards add a row of dots.
+// A rounded card with its name large in the middle.
 void paintCard(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height, s = std::min(w, h);
     const double m = s * 0.05, radius = s * 0.18;
@@ -273,18 +273,9 @@ void paintCard(cairo_t* cr, const Recipe& r) {
         roundedRect(cr, m, m, w - 2 * m, h - 2 * m - s * 0.02, radius);
         fillAndStroke(cr, r.fill, r.accent, s * 0.045);
     }
-    const double textY = r.count > 0 ? h * 0.4 : h * 0.5;
-    const double textH = (r.count > 0 ? 0.5 : 0.66) * h;
     const Rgb outline = bare ? Rgb{0.25, 0.1, 0.1, 1} : Rgb{1, 1, 1, 1};
-    shapedText(cr, r.text, w / 2, textY, s * (bare ? 0.7 : 0.6), r.ink, w * 0.85, bare ? 0.8 * h : textH, outline,
-               s * (bare ? 0.05 : 0.03));
-    for (int i = 0; i < r.count; ++i) {
-        const int perRow = 5, row = i / perRow, col = i % perRow;
-        const int inRow = std::min(perRow, r.count - row * perRow);
-        const double d = w * 0.13;
-        circle(cr, w / 2 + (col - (inRow - 1) / 2.0) * d, h * 0.74 + row * d * 0.95, d * 0.36);
-        fillAndStroke(cr, r.accent, shade(r.accent, 0.7), s * 0.012);
-    }
+    shapedText(cr, r.text, w / 2, h / 2, s * (bare ? 0.7 : 0.6), r.ink, w * (bare ? 0.85 : 0.78),
+               h * (bare ? 0.8 : 0.66), outline, s * (bare ? 0.05 : 0.03));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ enum class Kind {
     Story,      // a framed storybook picture: sky, sun, ground, the thing and its name
     Hand,       // a hand (two for 6 to 10) showing `text` fingers
     Thing,      // a quiz thing or scenery piece (the text names the drawing)
-    Card,       // an item card: its name in large friendly text, `count` dots under it
+    Card,       // an item card: its name in large friendly text
 };
 
 enum class Symbol {
@@ -74,7 +74,6 @@ struct Recipe {
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
-    int count = 0;             // dots a card shows under its text (a hand's fingers)
 };
 
 // The story-frame puzzles' pictures (puzzle_pictures.cpp).

@@ -62,8 +62,9 @@ struct Word {
 };
 
 // Three things for each letter A..Z, then the fruits and body parts not among them.
+// "Apple.png" and the hands "FC_Number_Hand_%d.png" come from the puzzle pictures.
 constexpr Word kWords[] = {
-    {"Apple.png", "Apple"},   {"Ant.png", "Ant"},         {"Anchor.png", "Anchor"},  {"Bag.png", "Bag"},
+    {"Ant.png", "Ant"},         {"Anchor.png", "Anchor"},  {"Bag.png", "Bag"},
     {"Ball.png", "Ball"},     {"Bottle.png", "Bottle"},   {"Cane.png", "Cane"},      {"Cup.png", "Cup"},
     {"Cat.png", "Cat"},       {"Dog.png", "Dog"},         {"Doll.png", "Doll"},      {"Duck.png", "Duck"},
     {"Elephant.png", "Elephant"}, {"Elbow.png", "Elbow"}, {"Engine.png", "Engine"},  {"Fan.png", "Fan"},
@@ -121,12 +122,7 @@ void itemCards(std::vector<Recipe>& out) {
         out.push_back(card(numbered("Alphabate_Capital_%d.png", i), 300, std::string(1, static_cast<char>('A' + i - 1)), i));
         out.push_back(card(numbered("Alphabate_Small_%d.png", i), 300, std::string(1, static_cast<char>('a' + i - 1)), i + 2));
     }
-    for (int i = 1; i <= 10; ++i) {
-        out.push_back(card(numbered("Number_%d.png", i), 400, std::to_string(i), i));
-        Recipe hand = card(numbered("FC_Number_Hand_%d.png", i), 120, std::to_string(i), i + 1);
-        hand.count = i;
-        out.push_back(hand);
-    }
+    for (int i = 1; i <= 10; ++i) out.push_back(card(numbered("Number_%d.png", i), 400, std::to_string(i), i));
     int k = 0;
     for (const char* v : kHindiVowels) {
         ++k;
