@@ -143,6 +143,177 @@ std::optional<int> parseFormula(std::string_view s) {
     return s[1] == '+' ? *n : -*n;
 }
 
+// A row line as its fields are read: the row so far and what the random,
+// placeholder and formula fields have said.
+struct LineParse {
+    enum Phase { Args, Random, Pick, Fade };
+    CatalogueRow row;
+    Phase phase = Args;
+    std::vector<int> slots; // arguments the draw fills
+    std::optional<int> offset;
+    std::optional<CatalogueArg::Kind> placeholder;
+    std::optional<std::string_view> pickText;
+};
+
+// "random:engine:A..B" or "random:arc4random%K" (given without "random:").
+bool parseRandomField(LineParse& p, std::string_view draw, const std::string& where, std::string& why) {
+    if (p.phase != LineParse::Args) {
+        why = where + "random out of place";
+        return false;
+    }
+    p.phase = LineParse::Random;
+    RandomDraw d;
+    if (startsWith(draw, "engine:")) {
+        auto range = draw.substr(7);
+        size_t dots = range.find("..");
+        auto lo = dots == std::string_view::npos ? std::nullopt : parseInt(range.substr(0, dots));
+        auto hi = dots == std::string_view::npos ? std::nullopt : parseInt(range.substr(dots + 2));
+        if (!lo || !hi || *lo > *hi) {
+            why = where + "bad engine range \"" + std::string(range) + "\"";
+            return false;
+        }
+        d.source = RandomDraw::EngineUniform;
+        d.a = *lo;
+        d.b = *hi;
+    } else if (startsWith(draw, "arc4random%")) {
+        auto k = parseInt(draw.substr(11));
+        if (!k || *k < 1) {
+            why = where + "bad arc4random modulus";
+            return false;
+        }
+        d.source = RandomDraw::Arc4Random;
+        d.k = *k;
+    } else {
+        why = where + "unknown random source \"" + std::string(draw) + "\"";
+        return false;
+    }
+    p.row.random = d;
+    return true;
+}
+
+// "pick:V|V|..." (given without "pick:"): read once the draw's kind is known.
+bool parsePickField(LineParse& p, std::string_view values, const std::string& where, std::string& why) {
+    if (p.phase != LineParse::Random) {
+        why = where + "pick must follow random";
+        return false;
+    }
+    p.phase = LineParse::Pick;
+    p.pickText = values;
+    return true;
+}
+
+// "fade:0.1", once.
+bool parseFadeField(LineParse& p, std::string_view f, const std::string& where, std::string& why) {
+    if (p.phase == LineParse::Fade || f != "fade:0.1") {
+        why = where + "bad fade \"" + std::string(f) + "\"";
+        return false;
+    }
+    p.phase = LineParse::Fade;
+    p.row.fade = true;
+    return true;
+}
+
+// "?X": an argument of kind X that the draw fills.
+bool parsePlaceholderField(LineParse& p, std::string_view f, const std::string& where, std::string& why) {
+    auto kind = kindOfLetter(f[1]);
+    if (!kind || *kind == CatalogueArg::TextArray) {
+        why = where + "bad placeholder \"" + std::string(f) + "\"";
+        return false;
+    }
+    p.placeholder = *kind;
+    p.slots.push_back(static_cast<int>(p.row.args.size()));
+    CatalogueArg a;
+    a.kind = *kind;
+    p.row.args.push_back(std::move(a));
+    return true;
+}
+
+// "X:value", or "I:r", "I:r+N", "I:r-N" (the drawn r with an offset).
+bool parseValueField(LineParse& p, std::string_view f, const std::string& where, std::string& why) {
+    auto kind = *kindOfLetter(f[0]);
+    std::string_view body = f.substr(2);
+    if (kind == CatalogueArg::Int && !body.empty() && body[0] == 'r') {
+        auto off = parseFormula(body);
+        if (!off) {
+            why = where + "bad formula \"" + std::string(body) + "\"";
+            return false;
+        }
+        p.offset = *off;
+        p.slots.push_back(static_cast<int>(p.row.args.size()));
+        p.row.args.push_back(CatalogueArg::makeInt(0));
+        return true;
+    }
+    std::string vwhy;
+    auto v = parseValue(kind, body, vwhy);
+    if (!v) {
+        why = where + vwhy;
+        return false;
+    }
+    p.row.args.push_back(std::move(*v));
+    return true;
+}
+
+// One field after the class name, by its kind.
+bool parseField(LineParse& p, std::string_view f, const std::string& where, std::string& why) {
+    if (startsWith(f, "random:")) return parseRandomField(p, f.substr(7), where, why);
+    if (startsWith(f, "pick:")) return parsePickField(p, f.substr(5), where, why);
+    if (startsWith(f, "fade:")) return parseFadeField(p, f, where, why);
+    if (p.phase != LineParse::Args) {
+        why = where + "argument after random, pick or fade";
+        return false;
+    }
+    if (f.size() == 2 && f[0] == '?') return parsePlaceholderField(p, f, where, why);
+    if (f.size() >= 2 && f[1] == ':' && kindOfLetter(f[0])) return parseValueField(p, f, where, why);
+    why = where + "unknown field \"" + std::string(f) + "\"";
+    return false;
+}
+
+// The draw of a random row against its drawn argument: a formula, or one pick
+// per value of r.
+bool finishDraw(LineParse& p, std::string& why) {
+    if (p.slots.size() != 1) {
+        why = "random needs exactly one drawn argument, has " + std::to_string(p.slots.size());
+        return false;
+    }
+    RandomDraw& d = *p.row.random;
+    d.slot = p.slots[0];
+    const long long span = static_cast<long long>(d.highest()) - d.lowest() + 1;
+    if (p.offset) {
+        if (p.pickText) {
+            why = "a formula takes no pick list";
+            return false;
+        }
+        d.offset = p.offset;
+        // Every r must give an int.
+        const long long lo = static_cast<long long>(d.lowest()) + *p.offset;
+        const long long hi = static_cast<long long>(d.highest()) + *p.offset;
+        if (lo < std::numeric_limits<int>::min() || hi > std::numeric_limits<int>::max()) {
+            why = "formula leaves the int range";
+            return false;
+        }
+        return true;
+    }
+    if (!p.pickText) {
+        why = "placeholder without pick list";
+        return false;
+    }
+    for (std::string_view v : split(*p.pickText, '|')) {
+        std::string vwhy;
+        auto value = parseValue(*p.placeholder, v, vwhy);
+        if (!value) {
+            why = "pick list: " + vwhy;
+            return false;
+        }
+        d.picks.push_back(std::move(*value));
+    }
+    if (static_cast<long long>(d.picks.size()) != span) {
+        why = "pick list has " + std::to_string(d.picks.size()) + " values for " + std::to_string(span) +
+              " draws";
+        return false;
+    }
+    return true;
+}
+
 // Parses one row line; on failure returns nothing and sets `why`.
 std::optional<CatalogueRow> parseLine(std::string_view line, int lineNo, std::string& why) {
     std::vector<std::string_view> fields = split(line, '\t');
@@ -150,165 +321,32 @@ std::optional<CatalogueRow> parseLine(std::string_view line, int lineNo, std::st
         why = "expected a worksheet number and a scene class";
         return std::nullopt;
     }
-    CatalogueRow row;
-    row.line = lineNo;
+    LineParse p;
+    p.row.line = lineNo;
     auto n = parseInt(fields[0]);
     if (!n || *n < kFirstWorksheet || *n > kLastWorksheet) {
         why = "bad worksheet number \"" + std::string(fields[0]) + "\"";
         return std::nullopt;
     }
-    row.worksheet = *n;
+    p.row.worksheet = *n;
     if (!validClassName(fields[1])) {
         why = "bad scene class \"" + std::string(fields[1]) + "\"";
         return std::nullopt;
     }
-    row.sceneClass = std::string(fields[1]);
-
-    enum Phase { Args, Random, Pick, Fade } phase = Args;
-    std::vector<int> slots;
-    std::optional<int> offset;
-    std::optional<CatalogueArg::Kind> placeholder;
-    std::optional<std::string_view> pickText;
+    p.row.sceneClass = std::string(fields[1]);
 
     for (size_t i = 2; i < fields.size(); ++i) {
-        std::string_view f = fields[i];
-        const std::string where = "field " + std::to_string(i + 1) + ": ";
-        if (startsWith(f, "random:")) {
-            if (phase != Args) {
-                why = where + "random out of place";
-                return std::nullopt;
-            }
-            phase = Random;
-            RandomDraw d;
-            std::string_view draw = f.substr(7);
-            if (startsWith(draw, "engine:")) {
-                auto range = draw.substr(7);
-                size_t dots = range.find("..");
-                auto lo = dots == std::string_view::npos ? std::nullopt : parseInt(range.substr(0, dots));
-                auto hi = dots == std::string_view::npos ? std::nullopt : parseInt(range.substr(dots + 2));
-                if (!lo || !hi || *lo > *hi) {
-                    why = where + "bad engine range \"" + std::string(range) + "\"";
-                    return std::nullopt;
-                }
-                d.source = RandomDraw::EngineUniform;
-                d.a = *lo;
-                d.b = *hi;
-            } else if (startsWith(draw, "arc4random%")) {
-                auto k = parseInt(draw.substr(11));
-                if (!k || *k < 1) {
-                    why = where + "bad arc4random modulus";
-                    return std::nullopt;
-                }
-                d.source = RandomDraw::Arc4Random;
-                d.k = *k;
-            } else {
-                why = where + "unknown random source \"" + std::string(draw) + "\"";
-                return std::nullopt;
-            }
-            row.random = d;
-        } else if (startsWith(f, "pick:")) {
-            if (phase != Random) {
-                why = where + "pick must follow random";
-                return std::nullopt;
-            }
-            phase = Pick;
-            pickText = f.substr(5);
-        } else if (startsWith(f, "fade:")) {
-            if (phase == Fade || f != "fade:0.1") {
-                why = where + "bad fade \"" + std::string(f) + "\"";
-                return std::nullopt;
-            }
-            phase = Fade;
-            row.fade = true;
-        } else if (phase != Args) {
-            why = where + "argument after random, pick or fade";
-            return std::nullopt;
-        } else if (f.size() == 2 && f[0] == '?') {
-            auto kind = kindOfLetter(f[1]);
-            if (!kind || *kind == CatalogueArg::TextArray) {
-                why = where + "bad placeholder \"" + std::string(f) + "\"";
-                return std::nullopt;
-            }
-            placeholder = *kind;
-            slots.push_back(static_cast<int>(row.args.size()));
-            CatalogueArg a;
-            a.kind = *kind;
-            row.args.push_back(std::move(a));
-        } else if (f.size() >= 2 && f[1] == ':' && kindOfLetter(f[0])) {
-            auto kind = *kindOfLetter(f[0]);
-            std::string_view body = f.substr(2);
-            if (kind == CatalogueArg::Int && !body.empty() && body[0] == 'r') {
-                auto off = parseFormula(body);
-                if (!off) {
-                    why = where + "bad formula \"" + std::string(body) + "\"";
-                    return std::nullopt;
-                }
-                offset = *off;
-                slots.push_back(static_cast<int>(row.args.size()));
-                row.args.push_back(CatalogueArg::makeInt(0));
-                continue;
-            }
-            std::string vwhy;
-            auto v = parseValue(kind, body, vwhy);
-            if (!v) {
-                why = where + vwhy;
-                return std::nullopt;
-            }
-            row.args.push_back(std::move(*v));
-        } else {
-            why = where + "unknown field \"" + std::string(f) + "\"";
-            return std::nullopt;
-        }
+        if (!parseField(p, fields[i], "field " + std::to_string(i + 1) + ": ", why)) return std::nullopt;
     }
-
-    if (!row.random) {
-        if (!slots.empty()) {
+    if (!p.row.random) {
+        if (!p.slots.empty()) {
             why = "drawn argument without random";
             return std::nullopt;
         }
-        return row;
+        return std::move(p.row);
     }
-    if (slots.size() != 1) {
-        why = "random needs exactly one drawn argument, has " + std::to_string(slots.size());
-        return std::nullopt;
-    }
-    RandomDraw& d = *row.random;
-    d.slot = slots[0];
-    const long long span = static_cast<long long>(d.highest()) - d.lowest() + 1;
-    if (offset) {
-        if (pickText) {
-            why = "a formula takes no pick list";
-            return std::nullopt;
-        }
-        d.offset = offset;
-        // Every r must give an int.
-        const long long lo = static_cast<long long>(d.lowest()) + *offset;
-        const long long hi = static_cast<long long>(d.highest()) + *offset;
-        if (lo < std::numeric_limits<int>::min() || hi > std::numeric_limits<int>::max()) {
-            why = "formula leaves the int range";
-            return std::nullopt;
-        }
-        return row;
-    }
-    if (!pickText) {
-        why = "placeholder without pick list";
-        return std::nullopt;
-    }
-    for (std::string_view v : split(*pickText, '|')) {
-        std::string vwhy;
-        auto value = parseValue(*placeholder, v, vwhy);
-        if (!value) {
-            why = "pick list: " + vwhy;
-            return std::nullopt;
-        }
-        d.picks.push_back(std::move(*value));
-    }
-    if (static_cast<long long>(d.picks.size()) != span) {
-        why = "pick list has " + std::to_string(d.picks.size()) + " values for " + std::to_string(span) +
-              " draws";
-        return std::nullopt;
-    }
-    return row;
+    if (!finishDraw(p, why)) return std::nullopt;
+    return std::move(p.row);
 }
 
 } // namespace
