@@ -3,6 +3,7 @@
 
 #include "app/backend.h"
 #include "app/dump.h"
+#include "app/lumakin_identity.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/session.h"
@@ -42,6 +43,7 @@ std::string absolute(const std::string& p) { return std::filesystem::absolute(p)
 } // namespace
 
 int main(int argc, char** argv) {
+    lumakin::useAppIdentity(); // before any path, setting or log line
     std::vector<std::string> args(argv + 1, argv + argc);
     lumakin::OptionsResult parsed = lumakin::parseOptions(args);
     if (!parsed.error.empty()) {

@@ -30,7 +30,7 @@ function(lumakin_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_env.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lumakin_identity GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     LUMAKIN_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     LUMAKIN_TEST_BUILD_ASSETS="${PROJECT_BINARY_DIR}/assets"
@@ -44,8 +44,8 @@ endfunction()
 function(lumakin_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/bench_env.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lumakin_identity benchmark::benchmark benchmark::benchmark_main)
   lumakin_warnings(${name})
 endfunction()
 

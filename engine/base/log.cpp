@@ -1,8 +1,11 @@
 #include "engine/base/log.h"
 
+#include "engine/base/app_identity.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -12,8 +15,7 @@ constexpr size_t kMaxLines = 20000;
 struct Record {
     std::mutex mutex;
     std::vector<LogLine> lines;
-    bool echo = std::getenv("LUMAKIN_QUIET") == nullptr;
-    bool debugEcho = std::getenv("LUMAKIN_DEBUG") != nullptr;
+    std::optional<bool> echo; // set by setLogEcho; else the app's "QUIET" variable decides
 };
 
 Record& record() {
@@ -24,7 +26,9 @@ Record& record() {
 void add(LogStream stream, std::string text) {
     Record& r = record();
     std::lock_guard lock(r.mutex);
-    if (r.echo && (stream != LogStream::Debug || r.debugEcho)) {
+    // Read each time: the app may name its variables after the first line is logged.
+    const bool echo = r.echo ? *r.echo : !appEnvSet("QUIET");
+    if (echo && (stream != LogStream::Debug || appEnvSet("DEBUG"))) {
         std::FILE* f = stream == LogStream::Out ? stdout : stderr;
         std::fwrite(text.data(), 1, text.size(), f);
         std::fputc('\n', f);

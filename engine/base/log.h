@@ -17,7 +17,7 @@ struct LogLine {
 };
 
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// Debug lines: recorded, printed only when LUMAKIN_DEBUG is set.
+// Debug lines: recorded, printed only when the app's "DEBUG" variable is set.
 void logDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A line on standard output (server replies).
 void printOut(const std::string& text);

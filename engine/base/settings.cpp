@@ -1,5 +1,6 @@
 #include "engine/base/settings.h"
 
+#include "engine/base/app_identity.h"
 #include "engine/base/log.h"
 
 #include <cctype>
@@ -19,7 +20,7 @@ std::string trim(const std::string& s) {
 }
 
 std::string envName(const std::string& key) {
-    std::string name = "LUMAKIN_";
+    std::string name = appIdentity().envPrefix;
     for (char c : key) name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
     return name;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Run settings of the app: a small "key = value" file plus environment
-// overrides. An environment variable LUMAKIN_<KEY> (key upper-cased) wins over
-// the file, the file over the caller's default. Nothing here is ever logged by
-// value, because settings may hold tokens.
+// overrides. The app's environment variable <prefix><KEY> (key upper-cased, the
+// prefix from engine/base/app_identity.h) wins over the file, the file over the
+// caller's default. Nothing here is ever logged by value, because settings may
+// hold tokens.
 
 #include <map>
 #include <optional>

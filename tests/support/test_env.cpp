@@ -1,6 +1,8 @@
-// Linked into every test program: where the assets and a private writable
-// folder are, quiet logs, and the leak reports that belong to font libraries'
-// process-wide caches rather than to our code.
+// Linked into every test program: the app's names in the engine, where the
+// assets and a private writable folder are, quiet logs, and the leak reports
+// that belong to font libraries' process-wide caches rather than to our code.
+
+#include "app/lumakin_identity.h"
 
 #include <cstdlib>
 
@@ -14,6 +16,7 @@ struct TestEnvironment {
         setenv("LUMAKIN_BUILD_ASSETS", LUMAKIN_TEST_BUILD_ASSETS, 0);
         setenv("LUMAKIN_DATA", LUMAKIN_TEST_DATA, 0);
         setenv("LUMAKIN_QUIET", "1", 0);
+        lumakin::useAppIdentity();
     }
 };
 const TestEnvironment g_environment;

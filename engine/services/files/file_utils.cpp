@@ -1,5 +1,6 @@
 #include "engine/services/files/file_utils.h"
 
+#include "engine/base/app_identity.h"
 #include "engine/base/log.h"
 #include "engine/services/files/path_rules.h"
 
@@ -16,19 +17,20 @@ namespace engine {
 
 namespace {
 
-std::string envOr(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return (v && *v) ? std::string(v) : std::string(fallback);
+std::string envOr(const char* name, const std::string& fallback) {
+    std::string v = appEnv(name);
+    return v.empty() ? fallback : v;
 }
 
 std::string defaultWritablePath() {
-    if (const char* env = std::getenv("LUMAKIN_DATA"); env && *env) return env;
-    if (char* pref = SDL_GetPrefPath("lumakin", "lumakin")) {
+    if (std::string env = appEnv("DATA"); !env.empty()) return env;
+    const std::string& folder = appIdentity().folderName;
+    if (char* pref = SDL_GetPrefPath(folder.c_str(), folder.c_str())) {
         std::string p = pref;
         SDL_free(pref);
         return p;
     }
-    return "/tmp/lumakin-" + std::to_string(getuid());
+    return "/tmp/" + folder + "-" + std::to_string(getuid());
 }
 
 bool statIs(const std::string& path, mode_t kind) {
@@ -73,8 +75,8 @@ void FileUtils::reset() {
     m_writablePath.clear();
     m_searchPaths.clear();
     m_assetRoots.clear();
-    for (const std::string& root : {envOr("LUMAKIN_ASSETS", LUMAKIN_DEFAULT_ASSETS),
-                                    envOr("LUMAKIN_BUILD_ASSETS", LUMAKIN_DEFAULT_BUILD_ASSETS)})
+    for (const std::string& root :
+         {envOr("ASSETS", appIdentity().assetRoot), envOr("BUILD_ASSETS", appIdentity().builtAssetRoot)})
         if (!root.empty()) m_assetRoots.push_back(withTrailingSlash(root));
 }
 

@@ -19,7 +19,8 @@ public:
     static FileUtils& getInstance();
 
     // The per-user data folder, ending with '/'. Chosen once, in this order: the
-    // folder set by setWritablePath, env LUMAKIN_DATA, the platform's preferences folder.
+    // folder set by setWritablePath, the app's env "DATA" variable, the platform's
+    // preferences folder of the app's folder name (engine/base/app_identity.h).
     [[nodiscard]] const std::string& getWritablePath();
     // Overrides the writable folder (created when missing).
     void setWritablePath(const std::string& dir);
@@ -28,8 +29,8 @@ public:
     // The asset roots are still searched after the list.
     void setSearchPaths(const std::vector<std::string>& dirs);
     [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
-    // Replaces the asset roots (default: env LUMAKIN_ASSETS and LUMAKIN_BUILD_ASSETS,
-    // else the folders set at build time).
+    // Replaces the asset roots (default: the app's env "ASSETS" and "BUILD_ASSETS"
+    // variables, else the roots the app handed in).
     void setAssetRoots(const std::vector<std::string>& dirs);
     [[nodiscard]] const std::vector<std::string>& getAssetRoots() const { return m_assetRoots; }
     // Back to the defaults (environment and build settings); forgets overrides.

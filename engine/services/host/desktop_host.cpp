@@ -1,5 +1,6 @@
 #include "engine/services/host/desktop_host.h"
 
+#include "engine/base/app_identity.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ ExitState& exitState() {
 }
 } // namespace
 
-std::string DesktopHost::buildVersion() { return LUMAKIN_APP_VERSION; }
+std::string DesktopHost::buildVersion() { return appIdentity().version; }
 
 bool DesktopHost::callVoid(const HostCall& call) {
     if (call.method == "ShareImageAndroidJNI" && call.signature == kStringArgSignature) {
