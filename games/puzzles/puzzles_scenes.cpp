@@ -2,6 +2,7 @@
 
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "router/scene_call.h"
 
@@ -9,4 +10,5 @@
 void registerPuzzlesScenes() {
     registerBuiltScene<&JigsawPuzzel::createScene>("JigsawPuzzel");
     registerBuiltScene<&FlipCards_Pattern_1::createScene>("FlipCards_Pattern_1");
+    registerBuiltScene<&MatchTheShedow::createScene>("MatchTheShedow");
 }

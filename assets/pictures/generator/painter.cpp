@@ -303,6 +303,8 @@ Surface paintPicture(const Recipe& r) {
     case Kind::Hand: paintHand(cr, r); break;
     case Kind::Thing: paintThing(cr, r); break;
     case Kind::Card: paintCard(cr, r); break;
+    case Kind::Outlined: paintOutlined(cr, r); break;
+    case Kind::Riverside: paintRiverside(cr, r); break;
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

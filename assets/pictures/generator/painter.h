@@ -30,5 +30,8 @@ void paintStory(cairo_t* cr, const Recipe& r);
 void paintHand(cairo_t* cr, const Recipe& r);
 // The quiz family's things (paint_quiz.cpp).
 void paintThing(cairo_t* cr, const Recipe& r);
+// The shadow match's pictures (paint_river.cpp).
+void paintOutlined(cairo_t* cr, const Recipe& r);
+void paintRiverside(cairo_t* cr, const Recipe& r);
 
 } // namespace pictures

@@ -36,6 +36,13 @@ enum class Kind {
     Hand,       // a hand (two for 6 to 10) showing `text` fingers
     Thing,      // a quiz thing or scenery piece (the text names the drawing)
     Card,       // an item card: its name in large friendly text
+    Outlined,   // one object of a clear outline (its shadow must tell it apart)
+    Riverside,  // a piece of the river landscape (the motif says which)
+};
+
+// The shape of an Outlined picture.
+enum class Outline {
+    Circle, Square, Triangle, Star, Heart, Diamond, Moon, Drop, House, Tree, Fish, Bell, Umbrella, Cup, Flower,
 };
 
 enum class Symbol {
@@ -54,6 +61,8 @@ enum class Motif {
     ClownBall, Elephant, GorillaCage, MerryGoRound, GoalHouse, IceBase, Garden, Pond, SubjectBlock,
     // the find-the-target games
     BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
+    // the river landscape of the shadow match
+    Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
 };
 
 struct Recipe {
@@ -74,6 +83,7 @@ struct Recipe {
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
+    Outline outline = Outline::Circle; // an Outlined picture's shape
 };
 
 // The story-frame puzzles' pictures (puzzle_pictures.cpp).

@@ -3,6 +3,7 @@
 // (100 x 100, the box faces are fitted into), card backs and plates, bars and
 // backgrounds. The thing's colour comes from its name, so a list stays data.
 
+#include "assets/pictures/generator/paint_tools.h"
 #include "assets/pictures/generator/picture_recipe.h"
 
 #include <array>
@@ -289,6 +290,31 @@ constexpr Named kCardFaces[] = {
     {"FC_Zebra.png", "Zebra"},
 };
 
+struct ThingRow {
+    const char* file;
+    const char* caption;
+    Outline outline;
+};
+
+// The things of "MatchShedow.plist": every one of a game has an outline of its own.
+constexpr ThingRow kShadowThings[] = {
+    {"MS_Ball.png", "Ball", Outline::Circle},
+    {"MS_Gift.png", "Gift", Outline::Square},
+    {"MS_Tent.png", "Tent", Outline::Triangle},
+    {"MS_Star.png", "Star", Outline::Star},
+    {"MS_Heart.png", "Heart", Outline::Heart},
+    {"MS_Kite.png", "Kite", Outline::Diamond},
+    {"MS_Moon.png", "Moon", Outline::Moon},
+    {"MS_Drop.png", "Drop", Outline::Drop},
+    {"MS_Hut.png", "Hut", Outline::House},
+    {"MS_Tree.png", "Tree", Outline::Tree},
+    {"MS_Fish.png", "Fish", Outline::Fish},
+    {"MS_Bell.png", "Bell", Outline::Bell},
+    {"MS_Umbrella.png", "Umbrella", Outline::Umbrella},
+    {"MS_Cup.png", "Cup", Outline::Cup},
+    {"MS_Flower.png", "Flower", Outline::Flower},
+};
+
 unsigned hashOf(const std::string& s) {
     unsigned h = 2166136261u;
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -299,6 +325,43 @@ std::string numbered(const char* pattern, int n) {
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern, n);
     return buf;
+}
+
+Recipe riverside(const std::string& name, Motif motif, int w, int h, Rgb fill, Rgb accent = {1, 1, 1, 1}) {
+    return {.name = name, .kind = Kind::Riverside, .width = w, .height = h, .fill = fill, .accent = accent,
+            .motif = motif};
+}
+
+// The shadow match's landscape (its birds are the balloon game's), things and the
+// text cards' box "Apple2.png".
+void riversidePictures(std::vector<Recipe>& all) {
+    const Rgb leaf{0.35, 0.68, 0.25}, stone{0.62, 0.6, 0.58}, wood{0.55, 0.36, 0.2};
+    all.push_back(riverside("MS_Sand.png", Motif::Sand, 1024, 768, {0.96, 0.86, 0.6}));
+    all.push_back(riverside("MS_River.png", Motif::River, 1024, 320, {0.25, 0.55, 0.85}));
+    all.push_back(riverside("MS_Sky.png", Motif::SkyBand, 1024, 768, {0.45, 0.72, 0.98}, {0.75, 0.88, 1.0}));
+    all.push_back(riverside("MS_Cloude.png", Motif::Cloud, 300, 150, {1, 1, 1, 0.95}));
+    all.push_back(riverside("MS_Hill.png", Motif::Bank, 1024, 768, {0.4, 0.72, 0.3}));
+    all.push_back(riverside("bunny_hole_bg1_kor_New_Ship.png", Motif::Ship, 400, 300, {0.7, 0.35, 0.2}));
+    all.push_back(riverside("MS_Stone_Behind_L.png", Motif::Stone, 120, 80, shade(stone, 0.85)));
+    all.push_back(riverside("MS_Stone_L.png", Motif::Stone, 100, 60, stone));
+    all.push_back(riverside("MS_Strick.png", Motif::Stick, 124, 280, wood));
+    for (int k = 1; k <= 8; ++k)
+        all.push_back(riverside(numbered("MS_Leaf_0%d.png", k), Motif::StickLeaf, 60, 28, shade(leaf, 0.8 + 0.05 * k)));
+    all.push_back(riverside("MS_Leaf.png", Motif::BigLeaf, 200, 150, leaf));
+    all.push_back(riverside("MS_House.png", Motif::RiverHouse, 200, 180, {0.98, 0.9, 0.7}, {0.85, 0.3, 0.25}));
+    all.push_back(riverside("MS_Panel.png", Motif::BottomPanel, 1024, 134, {0.8, 0.6, 0.38}));
+    for (int f = 1; f <= 8; ++f) {
+        Recipe picture = riverside(numbered("Color The Pic_Lion_Duck (%d)_torum.png", f), Motif::LionDuck, 160, 140,
+                                   {1, 1, 1}, wood);
+        picture.frame = f - 1;
+        picture.frames = 8;
+        all.push_back(picture);
+    }
+    for (const ThingRow& t : kShadowThings)
+        all.push_back({.name = t.file, .kind = Kind::Outlined, .width = 120, .height = 120,
+                       .fill = kThings[hashOf(t.caption) % kThings.size()], .text = t.caption, .outline = t.outline});
+    all.push_back({.name = "Apple2.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = {0.9, 0.3, 0.3},
+                   .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = "Apple"});
 }
 
 } // namespace
@@ -345,6 +408,7 @@ std::vector<Recipe> puzzlePictures() {
                    .fill = {1.0, 0.97, 0.88}, .accent = {0.3, 0.55, 0.2}});
     all.push_back({.name = "FlipCard_progress.png", .kind = Kind::Pill, .width = 440, .height = 30,
                    .fill = {0.45, 0.78, 0.35}, .accent = {0.45, 0.78, 0.35}});
+    riversidePictures(all);
     return all;
 }
 

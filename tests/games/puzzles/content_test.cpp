@@ -1,10 +1,11 @@
-// The shipped content: every key the worksheets pass to the bare jigsaw and the
-// memory cards reads without a content error, the jigsaw places re-form each
-// picture over its faint copy, and every picture the files name is drawn.
+// The shipped content: every key the worksheets pass to the puzzles reads
+// without a content error, the jigsaw places re-form each picture over its faint
+// copy, shadow places keep apart, and every picture the files name is drawn.
 
 #include "games/puzzles/designs/jigsaw_design.h"
 #include "games/puzzles/designs/memory_cards.h"
 #include "games/puzzles/kit/puzzle_rules.h"
+#include "games/puzzles/shadow/shadow_content.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
 #include "engine/services/files/file_utils.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -91,4 +93,34 @@ TEST_F(Shipped, EveryMemoryCardKeyReadsAndItsFacesAreDrawn) {
     }
     EXPECT_TRUE(strictPairs);
     EXPECT_TRUE(colourWords);
+}
+
+TEST_F(Shipped, EveryShadowMatchKeyReadsWithItsPlacesApart) {
+    const std::set<std::string> keys = keysOf("MatchTheShedow");
+    EXPECT_EQ(keys.size(), 34u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    auto box = [&](const std::string& picture, Vec2 at, float scale) {
+        const Size size = drawn.at(textCardText(picture) ? "Apple2.png" : picture);
+        return Rect{at.x - size.width * scale / 2, at.y - size.height * scale / 2, size.width * scale,
+                    size.height * scale};
+    };
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<std::vector<ShadowItem>> read = loadShadowMatch("MatchShedow.plist", key);
+        ASSERT_TRUE(read) << read.error().text();
+        const bool numbers = std::isdigit(static_cast<unsigned char>(key[0])) != 0;
+        std::vector<Rect> boxes;
+        for (const ShadowItem& item : *read) {
+            EXPECT_EQ(textCardText(item.shadowPicture).has_value(), numbers) << item.shadowPicture;
+            if (!numbers) {
+                ASSERT_TRUE(drawn.count(item.panelPicture)) << item.panelPicture;
+                ASSERT_TRUE(drawn.count(item.shadowPicture)) << item.shadowPicture;
+            }
+            boxes.push_back(box(item.panelPicture, item.panelPlace, item.panelScale));
+            boxes.push_back(box(item.shadowPicture, item.shadowPlace, item.shadowScale));
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "places " << a << " and " << b << " meet";
+    }
 }

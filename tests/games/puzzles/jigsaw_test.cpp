@@ -73,11 +73,7 @@ protected:
     Sprite* target(int k) const { return layer->targets[static_cast<size_t>(k - 1)]; }
 
     // Down on piece k, one move to `to`, up there.
-    void drag(int k, Vec2 to) {
-        InputHarness::pressNow(0, piece(k)->getPosition());
-        InputHarness::moveNow(0, to);
-        InputHarness::liftNow(0, to);
-    }
+    void drag(int k, Vec2 to) { InputHarness::dragNow({piece(k)->getPosition(), to}); }
 
     JigsawPuzzel* layer = nullptr;
 };

@@ -1,11 +1,10 @@
-// Worksheets 1639 ("Purple", the jigsaw) and 16 ("ORGAN", the memory cards) as
-// scripted sessions through the router: the script drags every piece home, then
-// turns one wrong pair and every right one; the result screens give 5 and 4
-// stars and the progress file holds both plays.
+// Puzzle worksheets as scripted sessions through the router, played to their
+// result screens, with the plays in the progress file.
 
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
+#include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "app/script.h"
 #include "app/session.h"
@@ -13,6 +12,7 @@
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
 #include "core/state/skeleton_caches.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/files/file_utils.h"
@@ -48,19 +48,41 @@ T* runningLayer() {
 
 std::string at(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
+struct SessionSetUp {
+    explicit SessionSetUp(const testing_support::TempFolder& data) {
+        Harness::resetAll();
+        FileUtils::getInstance().setWritablePath(data.path());
+        UserDefault::useMemoryStore();
+        UserDefault::getInstance().setString("UserId", "42");
+        UserDefault::getInstance().setString("userType", "student");
+        FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+        preloadSkeletonCaches();
+        registerRouterScenes();
+        registerPuzzlesScenes();
+    }
+    ~SessionSetUp() {
+        Harness::resetAll();
+        FileUtils::getInstance().reset();
+    }
+};
+
+void expectRecords(const testing_support::TempFolder& data, std::vector<std::pair<int, int>> starsOf) {
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    for (const auto& [worksheet, stars] : starsOf) {
+        const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
+        ASSERT_NE(record, nullptr) << worksheet;
+        EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
+        EXPECT_EQ(record->at("TotalStar").asInt(), stars);
+    }
+}
+
 } // namespace
 
+// Worksheets 1639 ("Purple", the jigsaw) and 16 ("ORGAN", the memory cards): every
+// piece dragged home, then one wrong pair and every right one: 5 and 4 stars.
 TEST(PuzzleSessions, TheJigsawAndTheMemoryCardsThroughTheRouter) {
-    Harness::resetAll();
     testing_support::TempFolder data{"lumakin-puzzle-session"};
-    FileUtils::getInstance().setWritablePath(data.path());
-    UserDefault::useMemoryStore();
-    UserDefault::getInstance().setString("UserId", "42");
-    UserDefault::getInstance().setString("userType", "student");
-    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-    preloadSkeletonCaches();
-    registerRouterScenes();
-    registerPuzzlesScenes();
+    const SessionSetUp setUp(data);
     testing_support::ScriptBackend backend;
 
     // Worksheet 1639: the purple jigsaw, every piece dragged home.
@@ -100,13 +122,34 @@ TEST(PuzzleSessions, TheJigsawAndTheMemoryCardsThroughTheRouter) {
     EXPECT_EQ(level_complete->starCount, 4);
     play(backend, "wait 6\n");
 
-    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
-    for (const int worksheet : {1639, 16}) {
-        const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
-        ASSERT_NE(record, nullptr) << worksheet;
-        EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
-        EXPECT_EQ(record->at("TotalStar").asInt(), worksheet == 1639 ? 5 : 4);
+    expectRecords(data, {{1639, 5}, {16, 4}});
+}
+
+// Worksheets 19 ("Game_3", pictures) and 3163 ("21_25", numbers): one wrong drop,
+// then every item onto its shadow; 4 stars each, 3.5 s after the last drop.
+TEST(PuzzleSessions, TheShadowMatchesThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    for (const int worksheet : {19, 3163}) {
+        SCOPED_TRACE(worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(worksheet) + "\nwait 1\n");
+        MatchTheShedow* game = runningLayer<MatchTheShedow>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        EXPECT_EQ(game->panelTexts[0]->isVisible(), worksheet == 3163);
+        std::ostringstream drags;
+        drags << "drag " << at(game->panelPictures[0]->getPosition()) << " 100 250 0.3\nwait 1.3\n";
+        for (size_t i = 0; i < game->panelPictures.size(); ++i)
+            drags << "drag " << at(game->panelPictures[i]->getPosition()) << " "
+                  << at(game->shadowPictures[i]->getPosition()) << " 0.3\nwait 0.2\n";
+        play(backend, drags.str() + "wait 3.2\n");
+        EXPECT_EQ(game->matched, static_cast<int>(game->items.size()));
+        EXPECT_FALSE(MatchTheShedowStar->resultShown());
+        play(backend, "wait 0.4\n");
+        EXPECT_TRUE(MatchTheShedowStar->resultShown());
+        EXPECT_EQ(level_complete->starCount, 4);
+        play(backend, "wait 6\n");
     }
-    Harness::resetAll();
-    FileUtils::getInstance().reset();
+    expectRecords(data, {{19, 4}, {3163, 4}});
 }
