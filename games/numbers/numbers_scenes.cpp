@@ -1,8 +1,47 @@
 #include "games/numbers/numbers_scenes.h"
 
+#include "core/globals.h"
+#include "engine/base/reset_hooks.h"
+#include "games/numbers/Board_MissingNumber.h"
+#include "games/numbers/Magic_MissingNumber.h"
+#include "games/numbers/TV_MissingNumber.h"
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerNumbersScenes() {}
+namespace {
+
+// A worksheet opened through the registry (the router, the host's scene
+// command) starts its own count of wrong drops; the next level of a running
+// worksheet is made by the game itself and keeps the count.
+engine::Scene* openBoard(const char* key, int level) {
+    B_error = 0;
+    return Board_MissingNumber::createScene(key, level);
+}
+engine::Scene* openTV(const char* key, int level) {
+    T_error = 0;
+    return TV_MissingNumber::createScene(key, level);
+}
+engine::Scene* openMagic(const char* key, int level) {
+    M_error = 0;
+    return Magic_MissingNumber::createScene(key, level);
+}
+
+void resetNumberGlobals() {
+    board_missing_key.clear();
+    tv_missing_key.clear();
+    magic_missing_key.clear();
+    _boardLevelNo = 0;
+    _tvLevelNo = 0;
+    _levelNo = 0;
+    Board_Missing_star = nullptr;
+    tv_Missing_star = nullptr;
+    magic_Missing_star = nullptr;
+}
+
+} // namespace
+
+void registerNumbersScenes() {
+    engine::addResetHook("number games", resetNumberGlobals);
+    registerBuiltScene<&openBoard>("Board_MissingNumber");
+    registerBuiltScene<&openTV>("TV_MissingNumber");
+    registerBuiltScene<&openMagic>("Magic_MissingNumber");
+}

@@ -90,6 +90,8 @@ struct Recipe {
 [[nodiscard]] std::vector<Recipe> puzzlePictures();
 // The quiz family's pictures (quiz_pictures.cpp).
 [[nodiscard]] std::vector<Recipe> quizPictures();
+// The number games' pictures (number_pictures.cpp).
+[[nodiscard]] std::vector<Recipe> numberPictures();
 
 // Every picture the generator writes, frames expanded, in table order.
 [[nodiscard]] const std::vector<Recipe>& pictureRecipes();

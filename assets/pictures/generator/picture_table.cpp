@@ -322,6 +322,7 @@ std::vector<Recipe> expand() {
         }
     }
     for (Recipe& r : puzzlePictures()) all.push_back(std::move(r));
+    for (Recipe& r : numberPictures()) all.push_back(std::move(r));
     return all;
 }
 

@@ -138,7 +138,8 @@ TEST(PictureTable, ReportOfPictureNamesTheScreensUse) {
     std::map<std::string, std::string> missing; // name -> first file using it
     std::set<std::string> used;
     int literals = 0;
-    for (const char* folder : {"core", "menus", "router", "accounts", "tracing", "games/puzzles", "games/quiz", "games/target"}) {
+    for (const char* folder :
+         {"core", "menus", "router", "accounts", "tracing", "games/puzzles", "games/quiz", "games/target", "games/numbers"}) {
         const fs::path root = fs::path(PICTURE_SOURCE_ROOT) / folder;
         if (!fs::is_directory(root)) continue;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {

@@ -1,0 +1,90 @@
+// The pictures of the number games' scenes. Sizes are where the scenes show
+// them, in 1024 x 768 design pixels; boxes are picture pixels from the top-left.
+
+#include "assets/pictures/generator/picture_recipe.h"
+
+namespace pictures {
+namespace {
+
+constexpr Rgb kCream{1.0, 0.97, 0.88};
+constexpr Rgb kWhite{1, 1, 1};
+constexpr Rgb kGreen{0.45, 0.78, 0.35};
+constexpr Rgb kDeepTeal{0.14, 0.4, 0.46};
+constexpr Rgb kSun{1.0, 0.8, 0.25};
+constexpr Rgb kPurple{0.62, 0.5, 0.9};
+constexpr Rgb kWood{0.76, 0.53, 0.32};
+constexpr Rgb kGrey{0.6, 0.62, 0.68};
+constexpr Rgb kBoard{0.16, 0.36, 0.22};
+constexpr Rgb kCurtain{0.72, 0.1, 0.16};
+constexpr Rgb kNight{0.2, 0.12, 0.32};
+constexpr Rgb kDarkWood{0.5, 0.33, 0.18};
+constexpr Rgb kTableWood{0.64, 0.44, 0.26};
+constexpr Rgb kDarkCurtain{0.42, 0.05, 0.1};
+constexpr Rgb kDusk{0.38, 0.3, 0.55};
+
+Recipe panel(const char* name, int w, int h, Rgb fill, Rgb accent) {
+    return {.name = name, .kind = Kind::Panel, .width = w, .height = h, .fill = fill, .accent = accent};
+}
+
+Recipe pill(const char* name, int w, int h, Rgb fill, Rgb accent) {
+    return {.name = name, .kind = Kind::Pill, .width = w, .height = h, .fill = fill, .accent = accent, .ink = kWhite};
+}
+
+Recipe background(const char* name, Rgb top, Rgb bottom) {
+    return {.name = name, .kind = Kind::Background, .width = 1024, .height = 768, .fill = top, .accent = bottom,
+            .motif = Motif::Paper};
+}
+
+// One frame of a little animation: its own picture with its own look.
+Recipe frame(const char* name, Kind kind, int w, int h, Rgb fill) {
+    return {.name = name, .kind = kind, .width = w, .height = h, .fill = fill};
+}
+
+} // namespace
+
+std::vector<Recipe> numberPictures() {
+    // The missing numbers on a board in a classroom.
+    Recipe board = panel("Line Tracing_Board_kor.png", 900, 420, kBoard, kWood);
+    board.wells = {{40, 360, 820, 22}}; // the chalk ledge
+
+    // ... on TV sets in front of a door.
+    Recipe tv = panel("odd_one_out_tv.png", 220, 180, kGrey, kDeepTeal);
+    tv.wells = {{18, 18, 184, 128}}; // the screen the number shows on
+
+    // ... on pots on a magic stage: the valance and the edges of the stage;
+    // the pots and the tiles show through.
+    Recipe front = panel("magic_front_curtain.png", 1024, 768, kCurtain, kSun);
+    front.card = {0, 0, 1024, 768};
+    front.holes = {{40, 110, 944, 700}};
+
+    return {
+        background("Line Tracing_Bg_kor.png", {0.93, 0.88, 0.76}, {0.84, 0.74, 0.6}),
+        board,
+        panel("Answerpanal.png", 1000, 130, kWood, kDarkWood),
+        panel("bg_Panal.png", 170, 150, kCream, kGreen),
+
+        background("car_rep_step2_bg.png", {0.98, 0.9, 0.78}, {0.86, 0.7, 0.55}),
+        panel("Door.png", 240, 380, kWood, kDarkWood),
+        panel("odd_one_out_TABLE.png", 230, 120, kTableWood, kDarkWood),
+        tv,
+        pill("Layer-5.png", 190, 110, kPurple, kWhite),
+
+        background("magic_bg.png", kNight, kDusk),
+        panel("magic_pot.png", 200, 230, {0.3, 0.26, 0.36}, kSun),
+        pill("magic_option_button.png", 140, 100, kPurple, kSun),
+        front,
+        panel("magic_left_curtain.png", 520, 700, kCurtain, kDarkCurtain),
+        panel("magic_right_curtain.png", 520, 700, kCurtain, kDarkCurtain),
+        // the bubbling water and the swinging lamps' glow, frame by frame
+        frame("magic_water_ani_01.png", Kind::Shadow, 150, 40, {0.4, 0.7, 1.0, 0.8}),
+        frame("magic_water_ani_02.png", Kind::Shadow, 150, 40, {0.5, 0.78, 1.0, 0.9}),
+        frame("magic_water_ani_03.png", Kind::Shadow, 150, 40, {0.45, 0.74, 1.0, 1.0}),
+        frame("magic_anim_Light_01.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.5}),
+        frame("magic_anim_Light_02.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.6}),
+        frame("magic_anim_Light_03.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.7}),
+        frame("magic_anim_Light_04.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.8}),
+        frame("magic_anim_Light_05.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.9}),
+    };
+}
+
+} // namespace pictures

@@ -1,0 +1,11 @@
+#include "games/numbers/Board_MissingNumber.h"
+
+std::string board_missing_key;
+int _boardLevelNo = 0;
+StarCount* Board_Missing_star = nullptr;
+
+Board_MissingNumber::Board_MissingNumber() : MissingNumberLayer(boardSkin()) {}
+
+engine::Scene* Board_MissingNumber::createScene(const char* key, int level) {
+    return openMissingNumberScene(boardSkin(), key, level, []() -> MissingNumberLayer* { return create(); });
+}

@@ -1,0 +1,103 @@
+#include "games/numbers/common/content_reader.h"
+
+#include "engine/base/log.h"
+#include "engine/services/plist/plist_file.h"
+
+namespace number_kit {
+
+using engine::Value;
+
+std::string contentPath(const std::string& parent, const std::string& key) {
+    return parent.empty() ? key : parent + "/" + key;
+}
+
+ContentReader::ContentReader(std::string file) : m_file(std::move(file)), m_root(engine::readPlist(m_file)) {
+    if (!m_root.isMap()) problem("", "no dictionary in the file");
+}
+
+ContentReader::ContentReader(std::string file, Value root) : m_file(std::move(file)), m_root(std::move(root)) {
+    if (!m_root.isMap()) problem("", "no dictionary in the file");
+}
+
+void ContentReader::problem(const std::string& path, const std::string& what) {
+    m_ok = false;
+    engine::log("content: %s %s: %s", m_file.c_str(), path.empty() ? "(root)" : path.c_str(), what.c_str());
+}
+
+ContentDict ContentReader::root() const {
+    if (!m_root.isMap()) return {};
+    return {&m_root.asMap(), ""};
+}
+
+const Value* ContentReader::member(const ContentDict& in, const std::string& key, std::string& path) {
+    path = contentPath(in.path, key);
+    if (!in) return nullptr;
+    const Value* v = in.map->find(key);
+    if (!v) problem(path, "missing");
+    return v;
+}
+
+ContentDict ContentReader::dictionary(const ContentDict& in, const std::string& key) {
+    std::string path;
+    const Value* v = member(in, key, path);
+    if (!v) return {};
+    if (!v->isMap()) {
+        problem(path, "not a dictionary");
+        return {};
+    }
+    return {&v->asMap(), path};
+}
+
+ContentList ContentReader::list(const ContentDict& in, const std::string& key) {
+    std::string path;
+    const Value* v = member(in, key, path);
+    if (!v) return {};
+    if (!v->isArray()) {
+        problem(path, "not an array");
+        return {};
+    }
+    return {&v->asVector(), path};
+}
+
+namespace {
+std::optional<int> asInteger(const Value& v) {
+    if (v.getType() != Value::Type::Integer) return std::nullopt;
+    return v.asInt();
+}
+} // namespace
+
+std::optional<int> ContentReader::integer(const ContentDict& in, const std::string& key) {
+    std::string path;
+    const Value* v = member(in, key, path);
+    if (!v) return std::nullopt;
+    std::optional<int> n = asInteger(*v);
+    if (!n) problem(path, "not an integer");
+    return n;
+}
+
+std::optional<int> ContentReader::integer(const ContentList& in, size_t index) {
+    const std::string path = in.path + "[" + std::to_string(index) + "]";
+    if (!in || index >= in.items->size()) {
+        problem(path, "missing");
+        return std::nullopt;
+    }
+    std::optional<int> n = asInteger((*in.items)[index]);
+    if (!n) problem(path, "not an integer");
+    return n;
+}
+
+std::optional<std::string> ContentReader::text(const ContentList& in, size_t index) {
+    const std::string path = in.path + "[" + std::to_string(index) + "]";
+    if (!in || index >= in.items->size()) {
+        problem(path, "missing");
+        return std::nullopt;
+    }
+    const Value& v = (*in.items)[index];
+    if (v.getType() != Value::Type::Integer && v.getType() != Value::Type::String && v.getType() != Value::Type::Real) {
+        problem(path, "neither a number nor a string");
+        return std::nullopt;
+    }
+    return v.asString();
+}
+
+} // namespace number_kit
