@@ -1,0 +1,96 @@
+#include "tests/games/numbers/missing_number_fixture.h"
+
+#include "core/skeleton_caches.h"
+#include "engine/input/input_harness.h"
+#include "engine/render/label.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/random/random_sources.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+#include "games/numbers/common/number_voices.h"
+#include "games/numbers/number_scenes.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+void MissingNumberTest::SetUp() {
+    Harness::resetAll();
+    UserDefault::useMemoryStore();
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches();
+    ASSERT_TRUE(content.made());
+    const std::string fixture = std::string(NUMBERS_FIXTURES) + "/missing_levels.plist";
+    for (const char* name : {"board_missingNumber.plist", "tv_missingNumber.plist", "magic_missingNumber.plist"})
+        std::filesystem::copy_file(fixture, content / name);
+    FileUtils::getInstance().setSearchPaths({content.dir()});
+    registerNumberScenes();
+    AudioEngine::getInstance().clearCalls();
+    RandomSources::shared().reset(7);
+}
+
+void MissingNumberTest::TearDown() {
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+MissingNumberLayer* MissingNumberTest::runningLayer() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<MissingNumberLayer*>(scene->getChildren().front());
+}
+
+MissingNumberLayer* MissingNumberTest::open(const std::string& cls, const std::string& key, int level) {
+    Scene* scene = SceneRegistry::create(cls, {SceneArg::ofText(key), SceneArg::ofInt(level)});
+    if (!scene) return layer = nullptr;
+    Director::getInstance()->replaceScene(scene);
+    Harness::step(1);
+    return layer = runningLayer();
+}
+
+Label* MissingNumberTest::tile(const std::string& text) const {
+    for (Label* t : layer->tileLabels)
+        if (t->getName() == text) return t;
+    ADD_FAILURE() << "no tile " << text;
+    return layer->tileLabels.front();
+}
+
+Vec2 MissingNumberTest::onNumber(int k) const {
+    // The carried label stands on the point (anchor at its bottom centre).
+    return layer->questionLabels[static_cast<size_t>(k)]->getPosition() + Vec2{0, -30};
+}
+
+void MissingNumberTest::carry(const std::string& text, Vec2 to) {
+    const Vec2 from = tile(text)->getPosition();
+    InputHarness::pressNow(1, from);
+    InputHarness::moveNow(1, to);
+    InputHarness::liftNow(1, to);
+}
+
+void MissingNumberTest::solve() {
+    for (int k = 0; k < layer->rowLength; ++k)
+        if (layer->gapOpen[static_cast<size_t>(k)]) carry(layer->questionLabels[static_cast<size_t>(k)]->getName(), onNumber(k));
+}
+
+int MissingNumberTest::effectCount(const std::string& file) {
+    int n = 0;
+    for (const AudioCall& c : AudioEngine::getInstance().calls())
+        if (c.op == AudioCall::Op::PlayEffect && c.file == file) ++n;
+    return n;
+}
+
+int MissingNumberTest::praiseCount() {
+    int n = 0;
+    for (const char* f : number_kit::kPraiseVoices) n += effectCount(f);
+    return n;
+}
+
+int MissingNumberTest::wrongCount() {
+    int n = 0;
+    for (const char* f : number_kit::kWrongVoices) n += effectCount(f);
+    return n;
+}
