@@ -37,26 +37,26 @@ const Value* ContentReader::member(const ContentDict& in, const std::string& key
     return v;
 }
 
+const Value* ContentReader::member(const ContentDict& in, const std::string& key, std::string& path, bool (Value::*is)() const,
+                                   const char* otherwise) {
+    const Value* v = member(in, key, path);
+    if (v && !(v->*is)()) {
+        problem(path, otherwise);
+        return nullptr;
+    }
+    return v;
+}
+
 ContentDict ContentReader::dictionary(const ContentDict& in, const std::string& key) {
     std::string path;
-    const Value* v = member(in, key, path);
-    if (!v) return {};
-    if (!v->isMap()) {
-        problem(path, "not a dictionary");
-        return {};
-    }
-    return {&v->asMap(), path};
+    const Value* v = member(in, key, path, &Value::isMap, "not a dictionary");
+    return v ? ContentDict{&v->asMap(), path} : ContentDict{};
 }
 
 ContentList ContentReader::list(const ContentDict& in, const std::string& key) {
     std::string path;
-    const Value* v = member(in, key, path);
-    if (!v) return {};
-    if (!v->isArray()) {
-        problem(path, "not an array");
-        return {};
-    }
-    return {&v->asVector(), path};
+    const Value* v = member(in, key, path, &Value::isArray, "not an array");
+    return v ? ContentList{&v->asVector(), path} : ContentList{};
 }
 
 namespace {

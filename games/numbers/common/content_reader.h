@@ -50,6 +50,9 @@ public:
 
 private:
     [[nodiscard]] const engine::Value* member(const ContentDict& in, const std::string& key, std::string& path);
+    // The member when it is of the kind `is` tests; else logs `otherwise`.
+    [[nodiscard]] const engine::Value* member(const ContentDict& in, const std::string& key, std::string& path,
+                                              bool (engine::Value::*is)() const, const char* otherwise);
 
     std::string m_file;
     engine::Value m_root;

@@ -13,6 +13,7 @@
 #include "engine/testing/harness.h"
 #include "games/numbers/common/number_voices.h"
 #include "games/numbers/number_scenes.h"
+#include "tests/support/recorded_audio.h"
 
 #include <filesystem>
 
@@ -76,12 +77,7 @@ void MissingNumberTest::solve() {
         if (layer->gapOpen[static_cast<size_t>(k)]) carry(layer->questionLabels[static_cast<size_t>(k)]->getName(), onNumber(k));
 }
 
-int MissingNumberTest::effectCount(const std::string& file) {
-    int n = 0;
-    for (const AudioCall& c : AudioEngine::getInstance().calls())
-        if (c.op == AudioCall::Op::PlayEffect && c.file == file) ++n;
-    return n;
-}
+int MissingNumberTest::effectCount(const std::string& file) { return testing_support::playedEffectCount(file); }
 
 int MissingNumberTest::praiseCount() {
     int n = 0;

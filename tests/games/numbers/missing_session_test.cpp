@@ -4,6 +4,7 @@
 // session's own dumps; worksheet 4294 starts at its key's second level.
 
 #include "engine/services/plist/plist_file.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testing_support::readFileText;
 
 struct Place {
     std::string text;
@@ -61,8 +57,8 @@ protected:
         const std::string cmd = "cd '" + dir.path() + "' && rm -rf data && LUMAKIN_QUIET=1 ASAN_OPTIONS=detect_leaks=0 '" +
                                 LUMAKIN_BINARY + "' --offscreen --data data --script s.txt 2> err.txt";
         const int rc = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << readAll(dir.path() + "err.txt");
-        return nlohmann::json::parse(readAll(dir.path() + "state.json"));
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << readFileText(dir.path() + "err.txt");
+        return nlohmann::json::parse(readFileText(dir.path() + "state.json"));
     }
 
     testing_support::TempFolder dir{"lumakin-numbers-session"};
@@ -106,7 +102,7 @@ TEST_F(MissingNumberSession, Worksheet4289FilledToFourStars) {
     for (const auto& node : dump["nodes"])
         if (node.value("picture", "") == "LC_Star.png" && node.value("opacity", 0) == 255) ++litStars;
     EXPECT_EQ(litStars, 4);
-    const std::string progress = readAll(dir.path() + "data/PlayedWorksheetDataOfUser42.plist");
+    const std::string progress = readFileText(dir.path() + "data/PlayedWorksheetDataOfUser42.plist");
     EXPECT_NE(progress.find("<key>Worksheet4289</key>"), std::string::npos) << progress;
     EXPECT_NE(progress.find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress;
     for (const auto& line : dump["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
