@@ -1,5 +1,7 @@
 #include "games/numbers/Board_MissingNumber.h"
 
+#include "games/kit/screen/scenes.h"
+
 std::string board_missing_key;
 int _boardLevelNo = 0;
 StarCount* Board_Missing_star = nullptr;
@@ -7,5 +9,6 @@ StarCount* Board_Missing_star = nullptr;
 Board_MissingNumber::Board_MissingNumber() : MissingNumberLayer(boardSkin()) {}
 
 engine::Scene* Board_MissingNumber::createScene(const char* key, int level) {
-    return openMissingNumberScene(boardSkin(), key, level, []() -> MissingNumberLayer* { return create(); });
+    keepMissingNumberArgs(boardSkin(), key, level);
+    return kit::sceneOf<Board_MissingNumber>(boardSkin().sceneName);
 }

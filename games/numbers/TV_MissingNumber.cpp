@@ -1,5 +1,7 @@
 #include "games/numbers/TV_MissingNumber.h"
 
+#include "games/kit/screen/scenes.h"
+
 std::string tv_missing_key;
 int _tvLevelNo = 0;
 StarCount* tv_Missing_star = nullptr;
@@ -7,5 +9,6 @@ StarCount* tv_Missing_star = nullptr;
 TV_MissingNumber::TV_MissingNumber() : MissingNumberLayer(tvSkin()) {}
 
 engine::Scene* TV_MissingNumber::createScene(const char* key, int level) {
-    return openMissingNumberScene(tvSkin(), key, level, []() -> MissingNumberLayer* { return create(); });
+    keepMissingNumberArgs(tvSkin(), key, level);
+    return kit::sceneOf<TV_MissingNumber>(tvSkin().sceneName);
 }

@@ -1,6 +1,6 @@
 #include "games/numbers/numbers_scenes.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "engine/base/reset_hooks.h"
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Magic_MissingNumber.h"

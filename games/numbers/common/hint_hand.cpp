@@ -1,15 +1,13 @@
 #include "games/numbers/common/hint_hand.h"
 
-#include "engine/render/sprite.h"
-
 namespace number_kit {
 
-engine::Sprite* makeHintHand(engine::Vec2 anchor, float turn) {
-    engine::Sprite* hand = engine::Sprite::create(kHintHandPicture);
-    hand->setAnchorPoint(anchor);
-    hand->setRotation(turn);
-    hand->setOpacity(0);
-    return hand;
+kit::HintHandLook hiddenHand(engine::Vec2 anchor, float turn) {
+    kit::HintHandLook look;
+    look.anchor = anchor;
+    look.rotation = turn;
+    look.opacity = 0;
+    return look;
 }
 
 } // namespace number_kit

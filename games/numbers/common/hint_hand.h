@@ -1,18 +1,13 @@
 #pragma once
-// The pointing hand several number games move from an item to its place.
+// The pointing hand of the number games: the games kit's hand (kit::HintHand),
+// which these games start invisible; a demonstration fades it in.
 
-#include "engine/base/types.h"
-
-namespace engine {
-class Sprite;
-}
+#include "games/kit/hint_hand.h"
 
 namespace number_kit {
 
-inline constexpr const char* kHintHandPicture = "corvel_Hand.png";
-
-// A new hand, not yet added anywhere: anchored at the fingertip by default,
-// turned by `turn` degrees, invisible (opacity 0) until a demonstration fades it in.
-[[nodiscard]] engine::Sprite* makeHintHand(engine::Vec2 anchor = {0.75f, 1.0f}, float turn = -50);
+// "corvel_Hand.png" with its anchor (the fingertip by default), turned by `turn`
+// degrees, at opacity 0.
+[[nodiscard]] kit::HintHandLook hiddenHand(engine::Vec2 anchor = {0.75f, 1.0f}, float turn = -50);
 
 } // namespace number_kit

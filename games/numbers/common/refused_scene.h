@@ -12,10 +12,11 @@ class StarCount;
 
 namespace number_kit {
 
-// Adds `background` at the window centre, scaled to the window, and `overlay`
-// at `overlayZ` unless it is already on the layer (made here when null); logs
-// `why` once and switches input on so the overlay answers. Returns the overlay.
-StarCount* refuseScene(engine::Layer* layer, StarCount* overlay, const std::string& background, int overlayZ,
+// Adds `background` at the window centre, scaled to the window, and the overlay
+// at `overlayZ` (attached here, into `global`, unless `global` already names an
+// overlay on this layer); logs `why` once and switches input on so the overlay
+// answers. Returns the overlay.
+StarCount* refuseScene(engine::Layer* layer, StarCount*& global, const std::string& background, int overlayZ,
                        const std::string& why);
 
 } // namespace number_kit

@@ -1,17 +1,18 @@
 #include "games/numbers/missing_number/missing_number_layer.h"
 
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/visuals/animate.h"
 #include "engine/visuals/frame_animation.h"
 #include "engine/visuals/particle_system.h"
+#include "games/kit/overlay.h"
+#include "games/kit/screen/scenes.h"
+#include "games/kit/screen/touches.h"
+#include "games/kit/screen/voices.h"
 #include "games/numbers/common/number_voices.h"
 #include "games/numbers/common/refused_scene.h"
 #include "games/numbers/common/shuffle.h"
@@ -90,19 +91,9 @@ Sprite* picture(const char* file, Vec2 at, number_kit::NumberLayout s, float sca
 
 } // namespace
 
-MissingNumberLayer::~MissingNumberLayer() {
-    if (ownOverlay && *skin.overlay == ownOverlay) *skin.overlay = nullptr;
-}
-
 void MissingNumberLayer::makeOverlay() {
-    ownOverlay = StarCount::create();
-    *skin.overlay = ownOverlay;
-    if (!ownOverlay) {
-        log("%s: no overlay", skin.sceneName);
-        return;
-    }
-    addChild(ownOverlay, kOverlayZ);
-    if (ownOverlay->mascotFigure) ownOverlay->mascotFigure->setScale(0);
+    ownOverlay = kit::attachOverlay(this, *skin.overlay, kOverlayZ);
+    if (ownOverlay && ownOverlay->mascotFigure) ownOverlay->mascotFigure->setScale(0);
 }
 
 bool MissingNumberLayer::init() {
@@ -113,14 +104,13 @@ bool MissingNumberLayer::init() {
         refusedLevel = true;
         const std::string why = std::string(skin.sceneName) + ": no playable level " + std::to_string(*skin.level) +
                                 " of \"" + *skin.key + "\" in " + skin.contentFile;
-        ownOverlay = number_kit::refuseScene(this, ownOverlay, skin.background, kOverlayZ, why);
-        *skin.overlay = ownOverlay;
+        ownOverlay = number_kit::refuseScene(this, *skin.overlay, skin.background, kOverlayZ, why);
         if (ownOverlay && ownOverlay->mascotFigure) ownOverlay->mascotFigure->setScale(0);
         return true;
     }
     if (!skin.overlayBeforeContent) makeOverlay();
     buildStage();
-    buildInput();
+    kit::listenToTouches(this);
     return true;
 }
 
@@ -292,16 +282,7 @@ void MissingNumberLayer::buildMagicStage(float delay) {
     }
 }
 
-void MissingNumberLayer::buildInput() {
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void MissingNumberLayer::Start_Vocal() { number_kit::playVoice(kInstructionVoice); }
+void MissingNumberLayer::Start_Vocal() { kit::playOnce(kInstructionVoice); }
 
 void MissingNumberLayer::randomize(int* values, int count) { number_kit::randomize(values, count); }
 
@@ -312,7 +293,7 @@ void MissingNumberLayer::depreciation() { number_kit::wrongVoice(); }
 bool MissingNumberLayer::onTouchBegan(Touch* touch, Event*) {
     // A second finger while a tile is carried picks nothing.
     if (dragging) return true;
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    touchPoint = kit::touchIn(this, touch);
     if (locked) return true;
     for (int i = 0; i < optionCount; ++i) {
         Label* tile = tileLabels[static_cast<size_t>(i)];
@@ -325,7 +306,7 @@ bool MissingNumberLayer::onTouchBegan(Touch* touch, Event*) {
         dragLabel->setPosition(touchPoint);
         dragLabel->setString(tile->getString());
         dragLabel->setName(tile->getName());
-        number_kit::playVoice(number_kit::kTapSound);
+        kit::playTap();
         break;
     }
     return true;
@@ -333,13 +314,13 @@ bool MissingNumberLayer::onTouchBegan(Touch* touch, Event*) {
 
 void MissingNumberLayer::onTouchMoved(Touch* touch, Event*) {
     if (dragging && touch->getId() != dragTouch) return;
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    touchPoint = kit::touchIn(this, touch);
     if (dragging) dragLabel->setPosition(touchPoint);
 }
 
 void MissingNumberLayer::onTouchEnded(Touch* touch, Event*) {
     if (!dragging || touch->getId() != dragTouch) return;
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    touchPoint = kit::touchIn(this, touch);
     dropTile(true);
 }
 
@@ -403,17 +384,10 @@ void MissingNumberLayer::particleDelay() {
 
 void MissingNumberLayer::levelRedirect() {
     const std::string key = *skin.key;
-    Director::getInstance()->replaceScene(skin.createScene(key.c_str(), *skin.level));
+    kit::replaceWith(skin.createScene(key.c_str(), *skin.level));
 }
 
-Scene* openMissingNumberScene(const MissingNumberSkin& skin, const char* key, int level, MissingNumberLayer* (*make)()) {
+void keepMissingNumberArgs(const MissingNumberSkin& skin, const char* key, int level) {
     *skin.key = key ? key : "";
     *skin.level = level;
-    Scene* scene = Scene::create();
-    scene->setName(skin.sceneName);
-    if (MissingNumberLayer* layer = make())
-        scene->addChild(layer);
-    else
-        log("%s: the layer could not be built", skin.sceneName);
-    return scene;
 }

@@ -36,7 +36,6 @@ public:
     static constexpr float kIdle = 5555; // where the drag label waits, unscaled
 
     explicit MissingNumberLayer(const MissingNumberSkin& skin) : skin(skin) {}
-    ~MissingNumberLayer() override;
 
     // Builds the level named by the skin's globals; content that cannot be
     // played gives the refused scene (background and overlay only).
@@ -102,17 +101,14 @@ private:
     void buildNumbers();
     void buildTiles(float delay);
     void buildMagicStage(float delay);
-    void buildInput();
     void dropTile(bool judge);
     [[nodiscard]] int targetNumber() const;
 
-    StarCount* ownOverlay = nullptr; // compared only, never followed
+    StarCount* ownOverlay = nullptr; // this scene's, released with it
     int dragTouch = -1;
     bool refusedLevel = false;
     MissingNumberLevel level;
 };
 
-// Keeps `key` and `level` in the skin's globals and returns a scene named by
-// the skin holding a new layer from `make` (none when its set-up fails).
-engine::Scene* openMissingNumberScene(const MissingNumberSkin& skin, const char* key, int level,
-                                      MissingNumberLayer* (*make)());
+// Keeps `key` and `level` in the skin's globals, for the layer to read while it builds.
+void keepMissingNumberArgs(const MissingNumberSkin& skin, const char* key, int level);

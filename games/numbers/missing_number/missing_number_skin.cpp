@@ -1,6 +1,6 @@
 #include "games/numbers/missing_number/missing_number_skin.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"

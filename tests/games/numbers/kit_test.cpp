@@ -117,16 +117,21 @@ TEST(NumberKit, VoicePickers) {
     EXPECT_EQ(AudioEngine::getInstance().calls().back().file, "14.ogg");
 }
 
-TEST(NumberKit, HintHand) {
+TEST(NumberKit, HintHandStartsInvisible) {
     Harness::resetAll();
-    Sprite* hand = makeHintHand();
-    EXPECT_EQ(hand->getName().empty(), true);
-    EXPECT_EQ(hand->getAnchorPoint(), (Vec2{0.75f, 1.0f}));
-    EXPECT_FLOAT_EQ(hand->getRotation(), -50);
-    EXPECT_EQ(hand->getOpacity(), 0);
-    Sprite* other = makeHintHand({0.5f, 0.5f}, 0);
-    EXPECT_EQ(other->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
-    EXPECT_FLOAT_EQ(other->getRotation(), 0);
+    RefPtr<Node> parent = Node::create();
+    kit::HintHand hand;
+    Sprite* sprite = hand.create(parent.get(), {100, 200}, hiddenHand());
+    EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.75f, 1.0f}));
+    EXPECT_FLOAT_EQ(sprite->getRotation(), -50);
+    EXPECT_EQ(sprite->getOpacity(), 0);
+    EXPECT_EQ(sprite->getPosition(), (Vec2{100, 200}));
+    sprite = hand.create(parent.get(), {0, 0}, hiddenHand({0.5f, 0.5f}, 0));
+    EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(sprite->getRotation(), 0);
+    EXPECT_EQ(sprite->getOpacity(), 0);
+    hand = {};
+    parent.reset();
     AutoreleasePool::drain();
 }
 

@@ -1,6 +1,6 @@
 #include "tests/games/numbers/missing_number_fixture.h"
 
-#include "core/skeleton_caches.h"
+#include "core/state/skeleton_caches.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"
 #include "engine/scene/director.h"
@@ -12,7 +12,7 @@
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "games/numbers/common/number_voices.h"
-#include "games/numbers/number_scenes.h"
+#include "games/numbers/numbers_scenes.h"
 #include "tests/support/recorded_audio.h"
 
 #include <filesystem>
@@ -29,7 +29,7 @@ void MissingNumberTest::SetUp() {
     for (const char* name : {"board_missingNumber.plist", "tv_missingNumber.plist", "magic_missingNumber.plist"})
         std::filesystem::copy_file(fixture, content / name);
     FileUtils::getInstance().setSearchPaths({content.dir()});
-    registerNumberScenes();
+    registerNumbersScenes();
     AudioEngine::getInstance().clearCalls();
     RandomSources::shared().reset(7);
 }
@@ -81,12 +81,12 @@ int MissingNumberTest::effectCount(const std::string& file) { return testing_sup
 
 int MissingNumberTest::praiseCount() {
     int n = 0;
-    for (const char* f : number_kit::kPraiseVoices) n += effectCount(f);
+    for (const char* f : kit::kPraiseVoices) n += effectCount(f);
     return n;
 }
 
 int MissingNumberTest::wrongCount() {
     int n = 0;
-    for (const char* f : number_kit::kWrongVoices) n += effectCount(f);
+    for (const char* f : kit::kWrongVoices) n += effectCount(f);
     return n;
 }

@@ -5,9 +5,9 @@
 
 #include "tests/games/numbers/missing_number_fixture.h"
 
-#include "core/LevelCompleted.h"
-#include "core/StarCount.h"
-#include "core/globals.h"
+#include "core/result/LevelCompleted.h"
+#include "core/overlay/StarCount.h"
+#include "core/state/globals.h"
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"
