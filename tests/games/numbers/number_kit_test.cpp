@@ -8,7 +8,7 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/testing/harness.h"
 #include "games/numbers/common/content_reader.h"
-#include "games/numbers/common/hint_hand.h"
+#include "games/numbers/common/number_hint_hand.h"
 #include "games/numbers/common/number_layout.h"
 #include "games/numbers/common/number_voices.h"
 #include "games/numbers/common/shuffle.h"

@@ -1,4 +1,4 @@
-#include "games/numbers/common/hint_hand.h"
+#include "games/numbers/common/number_hint_hand.h"
 
 namespace number_kit {
 
