@@ -3,7 +3,7 @@
 
 #include "core/progress/PlayedWorksheetData.h"
 #include "core/syllabus/SyllabusData.h"
-#include "menu_fixture.h"
+#include "tests/menus/menu_fixture.h"
 
 using namespace engine;
 using namespace menus_test;
