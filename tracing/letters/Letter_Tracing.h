@@ -47,8 +47,8 @@ public:
     ENGINE_CREATE_FUNC(Letter_Tracing)
 
     // Builds the whole layer from letterTrace_Key and _BgType. A key that names no
-    // glyph (or one whose data has not landed) builds the scene without one and
-    // logs "no glyph for <key>"; the overlay's Done button still leads on.
+    // glyph builds the scene without one and logs "no glyph for <key>"; the
+    // overlay's Done button still leads on.
     bool init() override;
 
     // ---- glyph pieces

@@ -216,7 +216,13 @@ void Letter_Tracing::setDummyOfTracingObject(int index) {
 }
 
 void Letter_Tracing::setDummyOfHindiTracingObject(int index) {
-    if (const GlyphEntry* entry = hindiGlyph(index)) applyGlyphEntry(*entry);
+    // Rows 1 .. 47 only; anything else reads no table and changes nothing.
+    const GlyphEntry* entry = index >= 1 && index <= 47 ? hindiGlyph(index) : nullptr;
+    if (!entry) {
+        log("no Hindi glyph %d", index);
+        return;
+    }
+    applyGlyphEntry(*entry);
 }
 
 void Letter_Tracing::applyGlyphEntry(const GlyphEntry& entry) {

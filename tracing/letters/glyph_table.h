@@ -32,7 +32,7 @@ struct GlyphEntry {
 // Digit 0 .. 9; null for anything else.
 [[nodiscard]] const GlyphEntry* digitGlyph(int digit);
 // Latin letter index: 1 .. 26 capitals A .. Z, 27 .. 52 small letters a .. z.
-// Null when the index has no chain (yet).
+// Null for any other index.
 [[nodiscard]] const GlyphEntry* latinGlyph(int index);
-// Row of the Hindi letter table, 1 .. 47. Null when the row has no chain (yet).
+// Row of the Hindi letter table, 1 .. 47; null for any other row.
 [[nodiscard]] const GlyphEntry* hindiGlyph(int index);

@@ -2,8 +2,8 @@
 // and the contact sheets of the letters into SHEET_DIR (default OUT_DIR).
 // - Every traced dot of a letter must lie on its white picture, or it would
 //   light unseen under the mask: a dot that does not stops the build.
-// - For every glyph with a dot chain (the ten digits, and each Latin or Hindi
-//   letter whose chain has landed): its white picture (the glyph's shape, the
+// - For every glyph with a dot chain (the ten digits, the 52 Latin and the 47
+//   Hindi letters): its white picture (the glyph's shape, the
 //   hole of the mask), its dotted picture (the guide line) and its border.
 //   Each is drawn around the design centre (512, 384) of the chain's own table,
 //   so it fits the dots wherever the scene places the glyph.
@@ -19,6 +19,7 @@
 #include "tracing/letters/glyphs/glyph_rules.h"
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -304,10 +305,16 @@ bool drawContactSheet(const std::string& path, const std::vector<SheetGlyph>& gl
             cairo_move_to(cr, px(e.badges[b]) - 4, py(e.badges[b]) + 4);
             cairo_show_text(cr, std::to_string(b + 1).c_str());
         }
+        // The label through pango, which shapes the Devanagari of the Hindi keys.
         setColour(cr, {0.1, 0.1, 0.1, 1});
-        cairo_set_font_size(cr, 16);
-        cairo_move_to(cr, 8, 20);
-        cairo_show_text(cr, sg.label.c_str());
+        PangoLayout* label = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans, Lohit Devanagari 15");
+        pango_layout_set_font_description(label, font);
+        pango_layout_set_text(label, sg.label.c_str(), -1);
+        cairo_move_to(cr, 8, 4);
+        pango_cairo_show_layout(cr, label);
+        pango_font_description_free(font);
+        g_object_unref(label);
         cairo_restore(cr);
     }
     return c.save(path);

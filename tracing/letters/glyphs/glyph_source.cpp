@@ -303,9 +303,8 @@ SourcePoint along(const std::vector<SourcePoint>& pts, double at) {
 
 GlyphPoint rounded(SourcePoint p) { return {static_cast<short>(std::lround(p.x)), static_cast<short>(std::lround(p.y))}; }
 
-// A badge stands on its dot, or up to kBadgeShift units beside it where an
-// earlier badge stands close by, so that both numbers show.
-constexpr double kBadgeShift = 15;
+// A badge stands on its dot, or kBadgeShift units beside it where an earlier
+// badge stands close by, so that both numbers show.
 constexpr double kBadgeApart = 30;
 
 GlyphPoint besideEarlierBadges(GlyphPoint at, const std::vector<GlyphPoint>& earlier) {

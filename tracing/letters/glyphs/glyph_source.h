@@ -68,7 +68,8 @@ struct GlyphSource {
 
 // ---- dot layout
 
-inline constexpr double kStartLead = 15; // dot 0 stands this far before dot 1
+inline constexpr double kStartLead = 15;  // dot 0 stands this far before dot 1
+inline constexpr double kBadgeShift = 11; // a badge moves this far aside from one close by
 
 struct LaidGlyph {
     std::vector<GlyphPoint> dots;   // 0 .. N

@@ -1,5 +1,5 @@
 // glyph_table_gen SET SOURCE OUT.cpp: lays out the dot chains of the path
-// source SOURCE (SET "latin"), checks every glyph against its rules and writes
+// source SOURCE (SET "latin" or "hindi"), checks every glyph against its rules and writes
 // the C++ table of the set to OUT.cpp. A broken rule stops the build, naming
 // glyph, rule and dot.
 
@@ -74,17 +74,19 @@ bool writeAtomically(const std::string& path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::string(argv[1]) != "latin") {
-        std::fprintf(stderr, "usage: glyph_table_gen latin SOURCE OUT.cpp\n");
+    const std::string which = argc == 4 ? argv[1] : "";
+    if (which != "latin" && which != "hindi") {
+        std::fprintf(stderr, "usage: glyph_table_gen latin|hindi SOURCE OUT.cpp\n");
         return 2;
     }
-    const Set set{"latin", "latinGlyph", 52};
+    const bool hindi = which == "hindi";
+    const Set set = hindi ? Set{"hindi", "hindiGlyph", 47} : Set{"latin", "latinGlyph", 52};
     const GlyphSource source = readGlyphSource(argv[2]);
     for (const std::string& e : source.errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!source.errors.empty()) return 1;
     std::vector<LaidGlyph> laid;
     for (const SourceGlyph& g : source.glyphs) laid.push_back(layoutGlyph(g));
-    const std::vector<RuleBreak> breaks = checkLatinSet(source.glyphs, laid);
+    const std::vector<RuleBreak> breaks = hindi ? checkHindiSet(source.glyphs, laid) : checkLatinSet(source.glyphs, laid);
     for (const RuleBreak& b : breaks) std::fprintf(stderr, "glyph_table_gen: %s\n", describe(b).c_str());
     if (!breaks.empty()) return 1;
     std::string name = argv[2];
