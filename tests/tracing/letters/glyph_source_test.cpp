@@ -1,7 +1,9 @@
 // The glyph family's kit: the dot layout of the path source, the rules every
-// letter keeps, and the Latin table the build lays out from latin.txt.
+// letter keeps, and the Latin and Hindi tables the build lays out from
+// latin.txt and hindi.txt.
 
 #include "tracing/letters/glyph_table.h"
+#include "tracing/letters/letter_keys.h"
 #include "tracing/letters/glyphs/glyph_paths.h"
 #include "tracing/letters/glyphs/glyph_rules.h"
 #include "tracing/letters/glyphs/glyph_source.h"
@@ -37,8 +39,13 @@ const GlyphSource& latinSource() {
     return source;
 }
 
+const GlyphSource& hindiSource() {
+    static const GlyphSource source = readGlyphSource(LETTER_GLYPH_SOURCE_DIR "/hindi.txt");
+    return source;
+}
+
 const SourceGlyph& sourceOf(const std::string& key) {
-    const auto& gs = latinSource().glyphs;
+    const auto& gs = (key.rfind("HINDI_", 0) == 0 ? hindiSource() : latinSource()).glyphs;
     const auto it = std::find_if(gs.begin(), gs.end(), [&](const SourceGlyph& g) { return g.key == key; });
     EXPECT_NE(it, gs.end()) << key;
     return *it;
@@ -95,7 +102,7 @@ TEST(GlyphLayout, GlyphFromSource) {
     EXPECT_EQ(g.runStarts, (std::vector<int>{0, 3}));
     ASSERT_EQ(g.badges.size(), 2u);
     EXPECT_EQ(pairs({g.badges[0]}), (std::vector<std::pair<int, int>>{{0, 60}}));
-    EXPECT_EQ(std::lround(std::hypot(g.badges[1].x - 0.0, g.badges[1].y - 60.0)), 15);
+    EXPECT_EQ(std::lround(std::hypot(g.badges[1].x - 0.0, g.badges[1].y - 60.0)), std::lround(kBadgeShift));
 }
 
 TEST(GlyphSourceFormat, ErrorsNameTheLine) {
@@ -182,33 +189,90 @@ TEST(GlyphRules, WhitePictureCoversEveryTracedDot) {
     EXPECT_DOUBLE_EQ(coverRadius(kLatinDotScale), 9);
 }
 
-// The source passes every rule, and the table the build compiled is the one
-// its layout gives; the pictures' runs cut the chain where the source's
+// Each source passes every rule of its set, and the table the build compiled is
+// the one its layout gives; the pictures' runs cut the chain where the source's
 // strokes and lifts begin.
-TEST(LatinGlyphs, TheTableIsTheCheckedLayoutOfTheSource) {
-    const GlyphSource& source = latinSource();
-    ASSERT_TRUE(source.errors.empty()) << source.errors.front();
-    std::vector<LaidGlyph> laid;
-    for (const SourceGlyph& g : source.glyphs) laid.push_back(layoutGlyph(g));
-    for (const RuleBreak& b : checkLatinSet(source.glyphs, laid)) ADD_FAILURE() << describe(b);
-    ASSERT_EQ(source.glyphs.size(), 52u);
-    for (size_t i = 0; i < laid.size(); ++i) {
-        const SourceGlyph& s = source.glyphs[i];
-        SCOPED_TRACE(s.key);
-        const GlyphEntry* e = latinGlyph(s.index);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->name, s.key);
-        EXPECT_EQ(pairs({e->dots.begin(), e->dots.end()}), pairs(laid[i].dots));
-        EXPECT_EQ(std::vector<int>(e->strokeStarts.begin(), e->strokeStarts.end()), laid[i].strokeStarts);
-        EXPECT_EQ(pairs({e->badges.begin(), e->badges.end()}), pairs(laid[i].badges));
-        std::vector<int> runStarts;
-        int dot = 0;
-        for (const GlyphStrokePath& run : glyphStrokePaths(*e)) {
-            runStarts.push_back(dot);
-            dot += static_cast<int>(run.points.size());
+TEST(LetterGlyphs, TheTablesAreTheCheckedLayoutsOfTheSources) {
+    const struct {
+        const char* what;
+        const GlyphSource* source;
+        std::vector<RuleBreak> (*check)(const std::vector<SourceGlyph>&, const std::vector<LaidGlyph>&);
+        const GlyphEntry* (*lookup)(int);
+        size_t rows;
+    } sets[] = {
+        {"Latin", &latinSource(), checkLatinSet, latinGlyph, 52},
+        {"Hindi", &hindiSource(), checkHindiSet, hindiGlyph, 47},
+    };
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.what);
+        const GlyphSource& source = *set.source;
+        ASSERT_TRUE(source.errors.empty()) << source.errors.front();
+        std::vector<LaidGlyph> laid;
+        for (const SourceGlyph& g : source.glyphs) laid.push_back(layoutGlyph(g));
+        for (const RuleBreak& b : set.check(source.glyphs, laid)) ADD_FAILURE() << describe(b);
+        ASSERT_EQ(source.glyphs.size(), set.rows);
+        for (size_t i = 0; i < laid.size(); ++i) {
+            const SourceGlyph& s = source.glyphs[i];
+            SCOPED_TRACE(s.key);
+            const GlyphEntry* e = set.lookup(s.index);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->name, s.key);
+            EXPECT_EQ(pairs({e->dots.begin(), e->dots.end()}), pairs(laid[i].dots));
+            EXPECT_EQ(std::vector<int>(e->strokeStarts.begin(), e->strokeStarts.end()), laid[i].strokeStarts);
+            EXPECT_EQ(pairs({e->badges.begin(), e->badges.end()}), pairs(laid[i].badges));
+            std::vector<int> runStarts;
+            int dot = 0;
+            for (const GlyphStrokePath& run : glyphStrokePaths(*e)) {
+                runStarts.push_back(dot);
+                dot += static_cast<int>(run.points.size());
+            }
+            EXPECT_EQ(runStarts, laid[i].runStarts);
         }
-        EXPECT_EQ(runStarts, laid[i].runStarts);
+        EXPECT_EQ(set.lookup(0), nullptr);
+        EXPECT_EQ(set.lookup(static_cast<int>(set.rows) + 1), nullptr);
     }
-    EXPECT_EQ(latinGlyph(0), nullptr);
-    EXPECT_EQ(latinGlyph(53), nullptr);
+}
+
+// The Hindi rows are keyed by the letters of the Hindi letter table.
+TEST(LetterGlyphs, HindiRowsAreTheLettersOfTheTable) {
+    for (const SourceGlyph& g : hindiSource().glyphs) {
+        ASSERT_EQ(g.key.rfind("HINDI_", 0), 0u) << g.key;
+        EXPECT_EQ(hindiLetterIndex(g.key.substr(6)), g.index) << g.key;
+    }
+}
+
+// Each fixture breaks one rule of a good Hindi glyph: only that rule is named.
+TEST(GlyphRules, EachBrokenHindiRuleIsNamed) {
+    const SourceGlyph& pa = sourceOf("HINDI_\u092A"); // प: body, bar, head line
+    const struct {
+        const char* what;
+        std::function<void(SourceGlyph&, LaidGlyph&)> brk;
+        int rule;
+        int dot;
+    } cases[] = {
+        {"a badge count the row does not give", [](SourceGlyph& s, LaidGlyph&) { s.check.badges = 4; }, 1, -1},
+        {"moved right, off the row's extents",
+         [](SourceGlyph&, LaidGlyph& g) {
+             for (GlyphPoint& p : g.dots) p.x += 10;
+             for (GlyphPoint& p : g.badges) p.x += 10;
+         },
+         2, -1},
+        {"dot 0 too far before dot 1", [](SourceGlyph&, LaidGlyph& g) { g.dots[0].y += 10; }, 3, 0},
+        {"a step above 35 units", [](SourceGlyph&, LaidGlyph& g) { g.dots[22].x += 40; }, 4, 22},
+        {"the body traced as a bar", [](SourceGlyph& s, LaidGlyph&) { s.strokes[0].tags = {"bar"}; }, 5, -1},
+        {"a tilted head line", [](SourceGlyph&, LaidGlyph& g) { g.dots[48].y -= 10; }, 6, 31},
+        {"a badge away from its stroke", [](SourceGlyph&, LaidGlyph& g) { g.badges[2].x += 15; }, 7, 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceGlyph s = pa;
+        LaidGlyph g = layoutGlyph(s);
+        ASSERT_TRUE(checkHindiGlyph(s, g).empty());
+        c.brk(s, g);
+        const std::vector<RuleBreak> breaks = checkHindiGlyph(s, g);
+        ASSERT_FALSE(breaks.empty());
+        for (const RuleBreak& b : breaks) EXPECT_EQ(b.rule, c.rule) << describe(b);
+        EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [&](const RuleBreak& b) { return b.dot == c.dot; }))
+            << describe(breaks.front());
+    }
 }

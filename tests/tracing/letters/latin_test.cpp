@@ -111,30 +111,18 @@ TEST_F(TracingTest, TheDotOverIAndJ) {
     }
 }
 
-// Every letter: one move onto each dot 1 .. N gives one praise per stroke end
-// (each distinct list value 2 .. N + 1), one completion and five stars.
+// Every letter traced to its end: one praise per stroke end ("CAPITAL_A" 3,
+// "CAPITAL_E" 4, "SMALL_I" 1), one completion, five stars.
 TEST_F(TracingTest, EveryLatinLetterTracesToFiveStars) {
     for (int index = 1; index <= 52; ++index) {
         const std::string key = latinKey(index);
         SCOPED_TRACE(key);
         ASSERT_NE(open(key, 1 + index % 4), nullptr);
         ASSERT_TRUE(layer->hasGlyph());
-        const int n = layer->lastDotIndex;
-        const GlyphEntry& e = *latinGlyph(index);
-        ASSERT_EQ(n, e.lastDot());
-        std::set<int> ends;
-        for (int s : e.strokeStarts)
-            if (s >= 2 && s <= n + 1) ends.insert(s);
-        clearLoggedLines();
-        AudioEngine::getInstance().clearCalls();
-        traceDotsDirect(1, n);
-        EXPECT_EQ(litCount(), n);
-        EXPECT_EQ(praiseCount(), static_cast<int>(ends.size()));
-        EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 1);
-        Harness::advance(3.6f);
-        ASSERT_NE(level_complete, nullptr);
-        EXPECT_TRUE(o_letterTracing_star->resultShown());
-        EXPECT_EQ(level_complete->starCount, 5);
+        const int ends = expectTracedToFiveStars(*latinGlyph(index));
+        if (index == 1 || index == 5 || index == 35) {
+            EXPECT_EQ(ends, index == 1 ? 3 : index == 5 ? 4 : 1);
+        }
     }
 }
 

@@ -95,7 +95,7 @@ TEST(GlyphTables, EveryEntryIsWellFormed) {
         if (latinGlyph(i)) entries.push_back(latinGlyph(i));
     for (int i = 1; i <= 47; ++i)
         if (hindiGlyph(i)) entries.push_back(hindiGlyph(i));
-    EXPECT_EQ(entries.size(), 64u);
+    EXPECT_EQ(entries.size(), 109u);
     for (const GlyphEntry* e : entries) {
         SCOPED_TRACE(e->name);
         ASSERT_FALSE(e->strokeStarts.empty());

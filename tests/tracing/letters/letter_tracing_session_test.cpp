@@ -98,22 +98,26 @@ TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
     Harness::resetAll();
 }
 
-// Worksheets 1213 ("CAPITAL_A", raised by 88) and 2276 ("SMALL_X") through the
-// router, each traced along its dots to the result screen; both land in the
-// signed-in pupil's progress file.
-TEST(LetterTracingSession, LatinWorksheetsTracedToFiveStarsAndRecorded) {
+// Letter worksheets through the router, each traced along its dots to the
+// result screen with five stars and recorded in the signed-in pupil's progress
+// file: 1213 ("CAPITAL_A", raised by 88), 2276 ("SMALL_X"), 4486 (क), 4253 (ऋ)
+// and 4419 (अ with a colon). 4914 (श्र) opens without a glyph and its Done
+// button leads on to the result screen.
+TEST(LetterTracingSession, LetterWorksheetsTracedToFiveStarsAndRecorded) {
     setUpSession();
     UserDefault::getInstance().setString(keys::UserId, "1001");
     const std::string out = LUMAKIN_TEST_DATA;
     std::filesystem::create_directories(out);
     const struct {
         int worksheet;
-        int index;
+        const GlyphEntry* glyph;
         int dy;
-    } sheets[] = {{1213, 1, 88}, {2276, 50, 0}};
+    } sheets[] = {{1213, latinGlyph(1), 88}, {2276, latinGlyph(50), 0}, {4486, hindiGlyph(1), 0},
+                  {4253, hindiGlyph(40), 0}, {4419, hindiGlyph(46), 0}};
     for (const auto& w : sheets) {
         SCOPED_TRACE(w.worksheet);
-        const GlyphEntry& glyph = *latinGlyph(w.index);
+        ASSERT_NE(w.glyph, nullptr);
+        const GlyphEntry& glyph = *w.glyph;
         const std::string id = std::to_string(w.worksheet);
         std::ostringstream script;
         script << "scene ReplaceLevelScreen " << id << "\nwait 0.6\n";
@@ -132,7 +136,15 @@ TEST(LetterTracingSession, LatinWorksheetsTracedToFiveStarsAndRecorded) {
         EXPECT_TRUE(std::filesystem::exists(out + "/tracing_" + id + ".png"));
     }
     const PlayedWorksheetData progress = PlayedWorksheetData::loadOfStoredUser();
-    EXPECT_TRUE(progress.hasRecord(1213));
-    EXPECT_TRUE(progress.hasRecord(2276));
+    for (const auto& w : sheets) EXPECT_TRUE(progress.hasRecord(w.worksheet)) << w.worksheet;
+
+    const lumakin::SessionResult r = run("scene ReplaceLevelScreen 4914\nwait 1\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    EXPECT_EQ(Harness::runningSceneName(), "Letter_Tracing");
+    ASSERT_NE(o_letterTracing_star, nullptr);
+    EXPECT_FALSE(o_letterTracing_star->resultShown());
+    o_letterTracing_star->doneAction();
+    Harness::advance(4);
+    EXPECT_TRUE(o_letterTracing_star->resultShown());
     Harness::resetAll();
 }

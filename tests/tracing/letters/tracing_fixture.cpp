@@ -1,6 +1,10 @@
 #include "tests/tracing/letters/tracing_fixture.h"
 #include "tests/support/game_scene_env.h"
 
+#include "core/overlay/StarCount.h"
+#include "core/result/LevelCompleted.h"
+#include "core/state/globals.h"
+#include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
@@ -9,6 +13,8 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/testing/harness.h"
 #include "games/kit/screen/voices.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -60,4 +66,22 @@ void TracingTest::traceDotsDirect(int from, int to) {
         layer->onTouchMoved(&touch, nullptr);
     }
     layer->onTouchEnded(&touch, nullptr);
+}
+
+int TracingTest::expectTracedToFiveStars(const GlyphEntry& entry) {
+    const int n = layer->lastDotIndex;
+    EXPECT_EQ(n, entry.lastDot());
+    std::set<int> ends;
+    for (int s : entry.strokeStarts)
+        if (s >= 2 && s <= n + 1) ends.insert(s);
+    clearLoggedLines();
+    AudioEngine::getInstance().clearCalls();
+    traceDotsDirect(1, n);
+    EXPECT_EQ(litCount(), n);
+    EXPECT_EQ(praiseCount(), static_cast<int>(ends.size()));
+    EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 1);
+    Harness::advance(3.6f);
+    EXPECT_TRUE(o_letterTracing_star && o_letterTracing_star->resultShown());
+    EXPECT_TRUE(level_complete && level_complete->starCount == 5);
+    return static_cast<int>(ends.size());
 }

@@ -3,6 +3,7 @@
 // pictures and figures, and small helpers to trace it.
 
 #include "tracing/letters/Letter_Tracing.h"
+#include "tracing/letters/glyph_table.h"
 
 #include "engine/base/types.h"
 
@@ -26,6 +27,10 @@ protected:
     void traceDots(int from, int to);
     // The same moves handed to the layer's handlers directly (many scenes, no dispatch).
     void traceDotsDirect(int from, int to);
+    // One move onto each dot 1 .. N of the open glyph `entry`: one praise per
+    // stroke end (each distinct list value 2 .. N + 1), one completion, and the
+    // result screen with five stars. Returns the number of stroke ends.
+    int expectTracedToFiveStars(const GlyphEntry& entry);
 
     Letter_Tracing* layer = nullptr;
 };
