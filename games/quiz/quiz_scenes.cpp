@@ -4,6 +4,8 @@
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
+#include "games/quiz/odd_one_out_tv.h"
+#include "games/quiz/sorting_patten_pichkari.h"
 #include "router/scene_call.h"
 
 // One line per built game; a class without a line stays "not built yet" for the router.
@@ -12,4 +14,6 @@ void registerQuizScenes() {
     registerBuiltScene<&new_tijori_select_answer::createScene>("new_tijori_select_answer");
     registerBuiltScene<&new_road_select_answer::createScene>("new_road_select_answer");
     registerBuiltScene<&New_House_QusAns::createScene>("New_House_QusAns");
+    registerBuiltScene<&odd_one_out_tv::createScene>("odd_one_out_tv");
+    registerBuiltScene<&sorting_patten_pichkari::createScene>("sorting_patten_pichkari");
 }

@@ -150,6 +150,75 @@ void thing(cairo_t* cr, const Recipe& rc) {
     const Rgb f = rc.fill, a = rc.accent;
     if (t.rfind("shape ", 0) == 0) {
         shapeOf(cr, t.substr(6), w, h, f, a);
+    } else if (t.rfind("card ", 0) == 0) {
+        // a thing's card: a soft tile, a bright emblem and the thing's name
+        const double m = w * 0.04;
+        roundedRect(cr, m, m, w - 2 * m, h - 2 * m, w * 0.14);
+        fillAndStroke(cr, shade(f, 1.35), shade(f, 0.75), std::max(2.0, w * 0.025));
+        circle(cr, cx, h * 0.38, w * 0.22);
+        fillAndStroke(cr, f, shade(f, 0.7), std::max(2.0, w * 0.02));
+        centredText(cr, t.substr(5), cx, h * 0.78, h * 0.13, rc.ink, w * 0.86);
+    } else if (t == "wall") {
+        cairo_rectangle(cr, 0, 0, w, h);
+        fill(cr, f);
+        for (double x = 0; x < w; x += 64) {
+            cairo_rectangle(cr, x, 0, 30, h);
+            fill(cr, withAlpha(a, 0.5));
+        }
+    } else if (t == "room floor") {
+        // the floor and a skirting board; the wall above stays clear
+        cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
+        fill(cr, f);
+        for (double x = 0; x < w; x += 90) strokeLine(cr, x, h * 0.6, x - 60, h, shade(f, 0.85), 3);
+        cairo_rectangle(cr, 0, h * 0.58, w, h * 0.03);
+        fill(cr, a);
+    } else if (t == "table") {
+        roundedRect(cr, 4, 4, w - 8, h * 0.22, 8);
+        fillAndStroke(cr, f, shade(f, 0.6), 3);
+        for (double x : {w * 0.15, w * 0.85}) strokeLine(cr, x, h * 0.24, x, h - 4, shade(f, 0.7), w * 0.06);
+    } else if (t == "tv set") {
+        roundedRect(cr, 4, 4, w - 8, h * 0.82, 16);
+        fillAndStroke(cr, f, shade(f, 0.6), 4);
+        roundedRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.62, 10);
+        fill(cr, a);
+        strokeLine(cr, cx - 25, h * 0.86, cx - 40, h - 3, f, 6);
+        strokeLine(cr, cx + 25, h * 0.86, cx + 40, h - 3, f, 6);
+    } else if (t == "black screen") {
+        roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+        fill(cr, f);
+    } else if (t == "sky") {
+        wash(cr, w, h, f, a);
+        cloud(cr, 220, 140, 220, {1, 1, 1, 0.9});
+        cloud(cr, 620, 90, 180, {1, 1, 1, 0.85});
+    } else if (t == "ground") {
+        cairo_move_to(cr, 0, h);
+        for (double gx = 0; gx <= w; gx += 8) cairo_line_to(cr, gx, h * 0.45 - 25 * std::sin(gx / w * kPi * 3));
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        fill(cr, f);
+        cairo_rectangle(cr, 0, h * 0.8, w, h * 0.2);
+        fill(cr, a);
+    } else if (t == "sketch board") {
+        strokeLine(cr, w * 0.3, h * 0.7, w * 0.18, h - 4, a, 8);
+        strokeLine(cr, w * 0.7, h * 0.7, w * 0.82, h - 4, a, 8);
+        roundedRect(cr, 6, 6, w - 12, h * 0.74, 10);
+        fillAndStroke(cr, f, a, 8);
+    } else if (t == "bird") {
+        // the wings flap over the frames
+        const double lift = std::sin(2 * kPi * rc.frame / std::max(1, rc.frames));
+        ellipse(cr, cx, cy + 6, w * 0.28, h * 0.2);
+        fill(cr, f);
+        circle(cr, cx + w * 0.26, cy, h * 0.13);
+        fill(cr, f);
+        polygon(cr, cx + w * 0.4, cy, h * 0.07, 3, 0);
+        fill(cr, a);
+        for (int s : {-1, 1}) {
+            cairo_move_to(cr, cx - w * 0.05, cy + 2);
+            cairo_line_to(cr, cx - w * 0.2 + s * w * 0.05, cy - h * 0.42 * lift);
+            cairo_line_to(cr, cx + w * 0.12, cy + 2);
+            cairo_close_path(cr);
+            fill(cr, shade(f, 1.3));
+        }
     } else if (t == "apple") {
         circle(cr, cx - 12, cy + 6, 30);
         circle(cr, cx + 12, cy + 6, 30);

@@ -3,6 +3,9 @@
 
 #include "assets/pictures/generator/picture_recipe.h"
 
+#include <iterator>
+#include <string>
+
 namespace pictures {
 namespace {
 
@@ -25,6 +28,191 @@ Recipe card(const char* name, int w, int h, Rgb fill, Rgb accent) {
 
 Recipe shape(const char* name, const char* drawing, Rgb fill) { return thing(name, drawing, 100, 100, fill); }
 
+// The odd-one-out games' pictures: a rounded card with the thing's name, drawn
+// at a side that their table scales show at about a television screen.
+struct Card {
+    const char* name;
+    int side;
+};
+const Card kOddOneOutCards[] = {
+    {"Activity_cloth.png", 188},
+    {"Angoor.png", 360},
+    {"Ant.png", 360},
+    {"Bag.png", 360},
+    {"Bag_1.png", 360},
+    {"Ball.png", 360},
+    {"Ball_Cricket.png", 360},
+    {"Barber.png", 360},
+    {"Bath_Tub.png", 360},
+    {"Bathing.png", 360},
+    {"Bathtub.png", 360},
+    {"Bathtub_bathroom.png", 360},
+    {"Blue_Fish.png", 360},
+    {"Bottle.png", 360},
+    {"Bottle_1.png", 360},
+    {"Box.png", 360},
+    {"BoyMain.png", 360},
+    {"BoyPent.png", 188},
+    {"Boy_Image2.png", 300},
+    {"Brinjal.png", 360},
+    {"Brushing.png", 360},
+    {"Bufflo.png", 360},
+    {"Bus.png", 360},
+    {"Butter.png", 360},
+    {"Butterfly.png", 360},
+    {"Cabbage.png", 360},
+    {"Cane.png", 360},
+    {"Car_Purple.png", 360},
+    {"Carrot.png", 360},
+    {"Cat.png", 360},
+    {"Compass_1.png", 360},
+    {"Compass_2.png", 360},
+    {"Concept_Boy.png", 360},
+    {"Concept_Girl_Obj_5.png", 214},
+    {"Corn.png", 360},
+    {"Cow.png", 360},
+    {"Crow.png", 360},
+    {"Cucumber.png", 360},
+    {"Cycle.png", 360},
+    {"Deer_full.png", 360},
+    {"Dog.png", 360},
+    {"Drum.png", 360},
+    {"Earth_warm.png", 300},
+    {"English_readiness.png", 150},
+    {"Eraser.png", 360},
+    {"FC_Bath_bucket.png", 230},
+    {"FC_Girl_down_dress.png", 188},
+    {"FC_Grandmother.png", 360},
+    {"FC_Shape_Cone_2.png", 300},
+    {"FC_Shape_Cone_3.png", 300},
+    {"FC_dad.png", 360},
+    {"FC_girl.png", 360},
+    {"FC_mom.png", 360},
+    {"FC_shape_2_1.png", 250},
+    {"FC_shape_4_2.png", 214},
+    {"Fireman.png", 360},
+    {"Fish.png", 360},
+    {"French Fries.png", 360},
+    {"Fridge.png", 360},
+    {"Fruit-basket.png", 150},
+    {"Gift.png", 360},
+    {"GirlPenti.png", 150},
+    {"Goat.png", 360},
+    {"Gumboot.png", 360},
+    {"HS_OJ_6.png", 188},
+    {"Helicopter.png", 360},
+    {"Hibiscus.png", 360},
+    {"Horse.png", 360},
+    {"Hot_Coffee.png", 360},
+    {"IceCream_Cone.png", 360},
+    {"Igloo.png", 360},
+    {"Kettle.png", 360},
+    {"Ladyfinger.png", 360},
+    {"Left_direction.png", 360},
+    {"Lion.png", 360},
+    {"MainGirl.png", 360},
+    {"Muffler.png", 360},
+    {"Newspaper.png", 360},
+    {"OJ_6_belvox.png", 150},
+    {"Onion.png", 360},
+    {"Orange.png", 360},
+    {"Parrot.png", 360},
+    {"Peas.png", 360},
+    {"Pen.png", 360},
+    {"Pencil.png", 360},
+    {"Pigeon_2.png", 360},
+    {"Plane.png", 360},
+    {"Postman.png", 360},
+    {"Potato.png", 360},
+    {"Potato1.png", 360},
+    {"Quarter.png", 360},
+    {"Rain_Coat.png", 360},
+    {"Right_direction.png", 360},
+    {"Rocket.png", 360},
+    {"Rose.png", 360},
+    {"School_ground.png", 360},
+    {"Scooter.png", 360},
+    {"See_Eye.png", 150},
+    {"Shocks_2.png", 360},
+    {"Shower_bathroom.png", 360},
+    {"Smiley_HeadPhone.png", 360},
+    {"Soap.png", 360},
+    {"Sparrow_Full.png", 360},
+    {"Square_Blue.png", 88},
+    {"Square_Pink.png", 88},
+    {"Square_Purpule.png", 88},
+    {"Square_pattan.png", 150},
+    {"StarFish_full.png", 360},
+    {"Stove.png", 360},
+    {"Straight_direction.png", 360},
+    {"Sunglasses.png", 360},
+    {"Sweeper.png", 360},
+    {"T_Circle_Blue.png", 150},
+    {"T_Circle_Pink.png", 150},
+    {"T_Circle_Purpule.png", 150},
+    {"T_shirt.png", 360},
+    {"Table.png", 360},
+    {"Tailor.png", 360},
+    {"Tomato.png", 360},
+    {"Train_Obj_2.png", 214},
+    {"Triangle_Purpule.png", 125},
+    {"Triangle_Red.png", 125},
+    {"Triangle_pink.png", 150},
+    {"Truck.png", 360},
+    {"Tv_display.png", 360},
+    {"Umbrella.png", 360},
+    {"Van.png", 360},
+    {"Winter_Cap.png", 360},
+    {"bed.png", 360},
+    {"board_school.png", 360},
+    {"boat_river.png", 360},
+    {"car.png", 360},
+    {"car_rep_step1_car2_part2.png", 150},
+    {"center_tabel.png", 360},
+    {"cheese.png", 360},
+    {"cleaning.png", 360},
+    {"dining_tabel.png", 360},
+    {"flashcard_shape_2_1.png", 250},
+    {"flashcard_shape_2_2.png", 250},
+    {"flashcard_shape_2_3.png", 250},
+    {"food_bowl.png", 360},
+    {"football_playground.png", 360},
+    {"frog.png", 150},
+    {"gas_bottel.png", 360},
+    {"ghee.png", 360},
+    {"glossy_paper_Airoplane.png", 360},
+    {"gokal_gay.png", 300},
+    {"honeybee.png", 360},
+    {"icecream_candy_cup.png", 360},
+    {"ladybug.png", 360},
+    {"lotus.png", 360},
+    {"marigold.png", 360},
+    {"match_panel_2_left_1.png", 300},
+    {"paneer.png", 360},
+    {"pichkrai_2_1.png", 360},
+    {"pichkrai_2_2.png", 360},
+    {"pichkrai_2_3.png", 360},
+    {"pichkrai_3_1.png", 250},
+    {"pichkrai_3_2.png", 250},
+    {"pichkrai_3_3.png", 250},
+    {"popup_item_1.png", 214},
+    {"popup_item_4.png", 214},
+    {"popup_item_5.png", 214},
+    {"snow_man.png", 360},
+    {"sofa.png", 360},
+    {"soft_OJ_01_belvox.png", 360},
+    {"soft_OJ_04_belvox.png", 250},
+    {"sorting_blue_Object_3.png", 360},
+    {"spider.png", 360},
+    {"spongue.png", 360},
+    {"sweater.png", 360},
+    {"water_drink.png", 360},
+    {"winter_gloves.png", 360},
+};
+
+constexpr Rgb kCardColours[] = {{0.98, 0.6, 0.5}, {0.55, 0.75, 0.98}, {0.6, 0.88, 0.55}, {1.0, 0.82, 0.4},
+                                {0.8, 0.65, 0.95}, {0.5, 0.85, 0.85}};
+
 } // namespace
 
 std::vector<Recipe> quizPictures() {
@@ -32,7 +220,7 @@ std::vector<Recipe> quizPictures() {
                   .fill = {0.55, 0.8, 0.98}, .accent = {0.9, 0.96, 1.0}, .motif = Motif::SunnySky};
     Recipe houseSky = sky;
     houseSky.name = "New_HouseBackSky.png";
-    return {
+    std::vector<Recipe> all = {
         // shared by the family
         thing("corvel_Hand.png", "hand", 90, 130, {1.0, 0.84, 0.68}, {0.6, 0.4, 0.3}),
 
@@ -104,7 +292,44 @@ std::vector<Recipe> quizPictures() {
         shape("quiz_shape_cone.png", "shape cone", {0.95, 0.45, 0.4}),
         shape("quiz_shape_sphere.png", "shape sphere", {0.4, 0.75, 0.45}),
         shape("quiz_shape_cylinder.png", "shape cylinder", {0.7, 0.5, 0.95}),
+
+        // odd one out on the television
+        thing("odd_one_out_back-wall.png", "wall", 1060, 520, {0.98, 0.9, 0.75}, {0.95, 0.8, 0.6}),
+        thing("odd_one_out_bg.png", "room floor", 1024, 768, {0.8, 0.6, 0.42}, {0.6, 0.42, 0.28}),
+        thing("odd_one_out_TABLE.png", "table", 210, 120, kWood),
+        thing("odd_one_out_tv.png", "tv set", 220, 180, {0.3, 0.3, 0.36}, {0.85, 0.9, 0.95}),
+        thing("tv_back_black.png", "black screen", 170, 125, {0.05, 0.05, 0.08}),
+        {.name = "odd_wall_patten.png", .kind = Kind::Star, .width = 70, .height = 70, .fill = {1, 1, 1, 0.9},
+         .accent = {0.95, 0.8, 0.6}},
+
+        // odd one out with the water gun
+        thing("color_background_1.png", "sky", 1024, 768, {0.55, 0.8, 0.98}, {0.9, 0.96, 1.0}),
+        thing("color_background_2.png", "ground", 1024, 768, {0.55, 0.82, 0.42}, {0.42, 0.7, 0.32}),
+        thing("background_Sun.png", "sun", 160, 160, kSun, {1.0, 0.6, 0.2}),
+        thing("color_Skech_Bord.png", "sketch board", 210, 250, {1.0, 0.99, 0.95}, kWood),
     };
+    for (int f = 1; f <= 6; ++f) {
+        Recipe bird = thing("", "bird", 100, 70, {0.3, 0.35, 0.45}, {1.0, 0.6, 0.2});
+        bird.name = "BalloonPoping_WithObject_Birds_" + std::to_string(f) + "_kor.png";
+        bird.frame = f - 1;
+        bird.frames = 6;
+        all.push_back(bird);
+    }
+    for (const Card& c : kOddOneOutCards) {
+        size_t colour = 0; // by the name, so a card keeps its colour when rows are added
+        for (const char* ch = c.name; *ch; ++ch) colour += static_cast<unsigned char>(*ch);
+        std::string caption = c.name;
+        caption.erase(caption.size() - 4); // ".png"
+        for (char& ch : caption)
+            if (ch == '_') ch = ' ';
+        Recipe card = thing(c.name, "name card", c.side, c.side, kCardColours[colour % std::size(kCardColours)]);
+        card.ink = {0.2, 0.15, 0.15};
+        card.textAt = 0;
+        card.symbol = Symbol::None;
+        card.text = "card " + caption;
+        all.push_back(card);
+    }
+    return all;
 }
 
 } // namespace pictures

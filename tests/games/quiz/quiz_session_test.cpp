@@ -20,7 +20,9 @@
 #include "engine/testing/harness.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
+#include "games/quiz/odd_one_out_tv.h"
 #include "games/quiz/quiz_scenes.h"
+#include "games/quiz/sorting_patten_pichkari.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/temp_folder.h"
@@ -57,6 +59,24 @@ std::string tapAt(Vec2 p) {
     return s.str();
 }
 
+// A fresh session with a signed-in pupil whose progress file goes to `data`.
+void startSession(const testing_support::TempFolder& data) {
+    Harness::resetAll();
+    FileUtils::getInstance().setWritablePath(data.path());
+    UserDefault::useMemoryStore();
+    UserDefault::getInstance().setString(keys::userType, "student");
+    UserDefault::getInstance().setString(keys::UserId, "42");
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches();
+    registerRouterScenes();
+    registerQuizScenes();
+}
+
+Node* runningLayer() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene && scene->getChildrenCount() ? scene->getChildren().front() : nullptr;
+}
+
 } // namespace
 
 TEST(PopupQuizSession, EachSceneryIsWonAfterOneWrongTapWithFourStars) {
@@ -72,16 +92,8 @@ TEST(PopupQuizSession, EachSceneryIsWonAfterOneWrongTapWithFourStars) {
     std::filesystem::create_directories(out);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        Harness::resetAll();
         testing_support::TempFolder data("lumakin-quiz-session");
-        FileUtils::getInstance().setWritablePath(data.path());
-        UserDefault::useMemoryStore();
-        UserDefault::getInstance().setString(keys::userType, "student");
-        UserDefault::getInstance().setString(keys::UserId, "42");
-        FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-        preloadSkeletonCaches();
-        registerRouterScenes();
-        registerQuizScenes();
+        startSession(data);
 
         const std::string name = out + "/worksheet_" + std::to_string(c.worksheet);
         std::filesystem::remove(name + ".script");
@@ -117,6 +129,75 @@ TEST(PopupQuizSession, EachSceneryIsWonAfterOneWrongTapWithFourStars) {
         ASSERT_TRUE(record);
         EXPECT_EQ(record->TotalPlayed, 1);
         EXPECT_EQ(record->TotalStar, 4);
+        Harness::resetAll();
+    }
+}
+
+// Odd-one-out runs through the router: each game's odd picture tapped where the
+// scene shows it (wrong taps in the first game only), the run to its end.
+TEST(OddOneOutSession, RunsPlayToTheResultScreen) {
+    struct Case {
+        int worksheet;
+        const char* scene;
+        int games;
+        int wrongInFirst;
+        int stars;
+        const char* question; // shown instead of the instruction, or null
+    } cases[] = {{301, "odd_one_out_tv", 4, 3, 5, nullptr},
+                 {3618, "sorting_patten_pichkari", 1, 0, 5, "Select the animal who don't give a milk."},
+                 {240, "sorting_patten_pichkari", 4, 1, 5, nullptr}};
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.worksheet);
+        testing_support::TempFolder data("lumakin-quiz-session");
+        startSession(data);
+        const std::string name = out + "/worksheet_" + std::to_string(c.worksheet);
+        std::filesystem::remove(name + ".script");
+        SeededBackend backend;
+        // The router opens the scene; a run's first game lets the child tap from 7 s (television) or 9 s.
+        const bool tv = std::string(c.scene) == "odd_one_out_tv";
+        lumakin::SessionResult r = play("seed engine 11\nscene ReplaceLevelScreen " + std::to_string(c.worksheet) +
+                                            "\nwait 1\nshot " + name + "_open.png\nwait " + (tv ? "6.8" : "8.8") + "\n",
+                                        backend, name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        ASSERT_EQ(Harness::runningSceneName(), c.scene);
+        if (c.question) {
+            EXPECT_EQ(star_pichkari->instructionLabel->getString(), c.question);
+        }
+        for (int game = 1; game <= c.games; ++game) {
+            Node* layer = runningLayer();
+            ASSERT_NE(layer, nullptr);
+            Node* odd = layer->getChildByTag(quiz::kOddTag);
+            ASSERT_NE(odd, nullptr) << game;
+            std::string taps;
+            if (game == 1) {
+                // A group picture: any picture but the odd one.
+                Node* group = nullptr;
+                for (Node* n : layer->getChildren())
+                    if (n != odd && n->getLocalZOrder() == (tv ? 5 : 7) && dynamic_cast<Sprite*>(n)) group = n;
+                ASSERT_NE(group, nullptr);
+                for (int i = 0; i < c.wrongInFirst; ++i) taps += tapAt(group->getPosition()) + "wait 1.6\n";
+            }
+            const float walk = tv ? 0 : quiz::waterGunWalk(dynamic_cast<sorting_patten_pichkari*>(layer)->arrangement).seconds;
+            taps += tapAt(odd->getPosition()) + "wait " + std::to_string(walk + 2.2) + "\n";
+            // Later games take taps from 1 s.
+            if (game < c.games) taps += "wait 1.2\n";
+            if (game == 1) taps += "shot " + name + "_game1.png\n";
+            r = play(taps, backend, name + ".script");
+            ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        }
+        r = play("wait 4\nshot " + name + "_result.png\n", backend, name + ".script");
+        ASSERT_TRUE(r.ok);
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_TRUE(level_complete->isVisible());
+        EXPECT_EQ(level_complete->starCount, c.stars);
+        const auto path = PlayedWorksheetData::pathOfStoredUser();
+        ASSERT_TRUE(path);
+        const auto record = PlayedWorksheetData::load(*path).record(c.worksheet);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->TotalPlayed, 1);
+        EXPECT_EQ(record->TotalStar, c.stars);
         Harness::resetAll();
     }
 }
