@@ -90,10 +90,6 @@ bool odd_one_out_tv::init() {
     return true;
 }
 
-Vec2 odd_one_out_tv::normalScale(int k) const {
-    return {row->scaleX[static_cast<size_t>(k)] * scale.sx, row->scaleY[static_cast<size_t>(k)] * scale.sy};
-}
-
 void odd_one_out_tv::create_image(float) {
     RandomSources& rnd = RandomSources::shared();
     int h;
@@ -118,19 +114,13 @@ void odd_one_out_tv::create_image(float) {
         screen->setVisible(false);
         addChild(screen, kScreenZ);
         blackScreens[i] = screen;
-        Sprite* p = Sprite::create(row->pictures[i]);
-        p->setPosition(places[i]);
-        const Vec2 s = normalScale(k - 1);
-        p->setScale(s.x, s.y);
-        addChild(p, kPictureZ);
-        p->runAction(settleWobble());
-        pictures[i] = p;
+        pictures[i] = addRowPicture(this, *row, k - 1, places[i], kPictureZ, scale);
     }
     pictures[3]->setTag(kOddTag);
 }
 
 void odd_one_out_tv::hint(float) {
-    runHint(this, hand, scale.at(kHandStart.x, kHandStart.y), row ? normalScale(3) : Vec2{1, 1}, scale, tv_time == 1,
+    runHint(this, hand, scale.at(kHandStart.x, kHandStart.y), row ? rowScale(*row, 3, scale) : Vec2{1, 1}, scale, tv_time == 1,
             {kRemoveAfter, kRelayAfter, kTouchAfter}, [this] { remove_from_parent(0); }, [this] { create_image(0); },
             [this] { touch_on(0); });
 }

@@ -75,6 +75,5 @@ public:
     engine::EventListenerTouchOneByOne* listener = nullptr;
 
 private:
-    [[nodiscard]] engine::Vec2 normalScale(int k) const;
     kit::HintHand hintHand;
 };

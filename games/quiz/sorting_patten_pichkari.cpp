@@ -130,10 +130,6 @@ bool sorting_patten_pichkari::init() {
     return true;
 }
 
-Vec2 sorting_patten_pichkari::normalScale(int k) const {
-    return {row->scaleX[static_cast<size_t>(k)] * scale.sx, row->scaleY[static_cast<size_t>(k)] * scale.sy};
-}
-
 void sorting_patten_pichkari::create_image(float) {
     RandomSources& rnd = RandomSources::shared();
     if (layout_state == 0 && pichkari_time == 1) {
@@ -156,19 +152,13 @@ void sorting_patten_pichkari::create_image(float) {
         boards.push_back(board);
         const Vec2 place = kPlaces[static_cast<size_t>(waterGunPlace(k, arrangement) - 1)];
         places[i] = scale.at(place.x + kPictureShift.x, place.y + kPictureShift.y);
-        Sprite* p = Sprite::create(row->pictures[i]);
-        p->setPosition(places[i]);
-        const Vec2 s = normalScale(k - 1);
-        p->setScale(s.x, s.y);
-        addChild(p, kPictureZ);
-        p->runAction(settleWobble());
-        pictures[i] = p;
+        pictures[i] = addRowPicture(this, *row, k - 1, places[i], kPictureZ, scale);
     }
     pictures[3]->setTag(kOddTag);
 }
 
 void sorting_patten_pichkari::hint(float) {
-    runHint(this, hand, scale.at(kHandStart.x, kHandStart.y), row ? normalScale(3) : Vec2{1, 1}, scale, pichkari_time == 1,
+    runHint(this, hand, scale.at(kHandStart.x, kHandStart.y), row ? rowScale(*row, 3, scale) : Vec2{1, 1}, scale, pichkari_time == 1,
             {kRemoveAfter, kRelayAfter, kTouchAfter}, [this] { remove_parent(0); }, [this] { create_image(0); },
             [this] { touch_on(0); });
 }
@@ -179,7 +169,7 @@ bool sorting_patten_pichkari::onTouchBegan(Touch* touch, Event*) {
         Sprite* p = pictures[i];
         if (!judgeableAt(p, touchPoint)) continue;
         if (p->getTag() == kOddTag) {
-            const Vec2 s = normalScale(static_cast<int>(i));
+            const Vec2 s = rowScale(*row, static_cast<int>(i), scale);
             p->runAction(Sequence::create(ScaleTo::create(0.3f, 0.95f * s.x, 0.95f * s.y), ScaleTo::create(0.3f, s.x, s.y)));
             listener->setEnabled(false);
             p->setOpacity(kJudgedRight);

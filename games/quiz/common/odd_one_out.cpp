@@ -22,6 +22,20 @@ const OddOneOutRow* oddOneOutRow(std::span<const OddOneOutRow> table, int game) 
     return &table[static_cast<size_t>(game - 1)];
 }
 
+Vec2 rowScale(const OddOneOutRow& row, int k, const LayoutScale& scale) {
+    return {row.scaleX[static_cast<size_t>(k)] * scale.sx, row.scaleY[static_cast<size_t>(k)] * scale.sy};
+}
+
+Sprite* addRowPicture(Node* layer, const OddOneOutRow& row, int k, Vec2 at, int z, const LayoutScale& scale) {
+    Sprite* p = Sprite::create(row.pictures[static_cast<size_t>(k)]);
+    p->setPosition(at);
+    const Vec2 s = rowScale(row, k, scale);
+    p->setScale(s.x, s.y);
+    layer->addChild(p, z);
+    p->runAction(settleWobble());
+    return p;
+}
+
 int placeOfPicture(int k, int h) { return ((k + h - 2) % 4 + 4) % 4 + 1; }
 
 FiniteTimeAction* settleWobble() {

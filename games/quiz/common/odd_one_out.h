@@ -53,6 +53,12 @@ struct OddOneOutRow {
 // The row of game `game` (1-based), or null outside the table.
 [[nodiscard]] const OddOneOutRow* oddOneOutRow(std::span<const OddOneOutRow> table, int game);
 
+// Picture k's (0..3) scale on this window: the row's scales times the layout scale.
+[[nodiscard]] engine::Vec2 rowScale(const OddOneOutRow& row, int k, const LayoutScale& scale);
+// Picture k (0..3) of the row added to `layer` at `at` and z, at its scale, settling with the wobble.
+engine::Sprite* addRowPicture(engine::Node* layer, const OddOneOutRow& row, int k, engine::Vec2 at, int z,
+                              const LayoutScale& scale);
+
 // Picture k (1..4) stands on place ((k + h - 2) mod 4) + 1.
 [[nodiscard]] int placeOfPicture(int k, int h);
 
