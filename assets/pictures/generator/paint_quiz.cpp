@@ -203,22 +203,6 @@ void thing(cairo_t* cr, const Recipe& rc) {
         strokeLine(cr, w * 0.7, h * 0.7, w * 0.82, h - 4, a, 8);
         roundedRect(cr, 6, 6, w - 12, h * 0.74, 10);
         fillAndStroke(cr, f, a, 8);
-    } else if (t == "bird") {
-        // the wings flap over the frames
-        const double lift = std::sin(2 * kPi * rc.frame / std::max(1, rc.frames));
-        ellipse(cr, cx, cy + 6, w * 0.28, h * 0.2);
-        fill(cr, f);
-        circle(cr, cx + w * 0.26, cy, h * 0.13);
-        fill(cr, f);
-        polygon(cr, cx + w * 0.4, cy, h * 0.07, 3, 0);
-        fill(cr, a);
-        for (int s : {-1, 1}) {
-            cairo_move_to(cr, cx - w * 0.05, cy + 2);
-            cairo_line_to(cr, cx - w * 0.2 + s * w * 0.05, cy - h * 0.42 * lift);
-            cairo_line_to(cr, cx + w * 0.12, cy + 2);
-            cairo_close_path(cr);
-            fill(cr, shade(f, 1.3));
-        }
     } else if (t == "apple") {
         circle(cr, cx - 12, cy + 6, 30);
         circle(cr, cx + 12, cy + 6, 30);
