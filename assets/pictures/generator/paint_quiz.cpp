@@ -172,17 +172,6 @@ void thing(cairo_t* cr, const Recipe& rc) {
         for (double x = 0; x < w; x += 90) strokeLine(cr, x, h * 0.6, x - 60, h, shade(f, 0.85), 3);
         cairo_rectangle(cr, 0, h * 0.58, w, h * 0.03);
         fill(cr, a);
-    } else if (t == "table") {
-        roundedRect(cr, 4, 4, w - 8, h * 0.22, 8);
-        fillAndStroke(cr, f, shade(f, 0.6), 3);
-        for (double x : {w * 0.15, w * 0.85}) strokeLine(cr, x, h * 0.24, x, h - 4, shade(f, 0.7), w * 0.06);
-    } else if (t == "tv set") {
-        roundedRect(cr, 4, 4, w - 8, h * 0.82, 16);
-        fillAndStroke(cr, f, shade(f, 0.6), 4);
-        roundedRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.62, 10);
-        fill(cr, a);
-        strokeLine(cr, cx - 25, h * 0.86, cx - 40, h - 3, f, 6);
-        strokeLine(cr, cx + 25, h * 0.86, cx + 40, h - 3, f, 6);
     } else if (t == "black screen") {
         roundedRect(cr, 2, 2, w - 4, h - 4, 10);
         fill(cr, f);

@@ -274,8 +274,7 @@ std::vector<Recipe> quizPictures() {
         // odd one out on the television
         thing("odd_one_out_back-wall.png", "wall", 1060, 520, {0.98, 0.9, 0.75}, {0.95, 0.8, 0.6}),
         thing("odd_one_out_bg.png", "room floor", 1024, 768, {0.8, 0.6, 0.42}, {0.6, 0.42, 0.28}),
-        thing("odd_one_out_TABLE.png", "table", 210, 120, kWood),
-        thing("odd_one_out_tv.png", "tv set", 220, 180, {0.3, 0.3, 0.36}, {0.85, 0.9, 0.95}),
+        // the tables and sets ("odd_one_out_TABLE.png", "odd_one_out_tv.png") come from the number games' pictures
         thing("tv_back_black.png", "black screen", 170, 125, {0.05, 0.05, 0.08}),
         {.name = "odd_wall_patten.png", .kind = Kind::Star, .width = 70, .height = 70, .fill = {1, 1, 1, 0.9},
          .accent = {0.95, 0.8, 0.6}},
