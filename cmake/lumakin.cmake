@@ -49,18 +49,20 @@ function(lumakin_bench name)
   lumakin_warnings(${name})
 endfunction()
 
-# lumakin_generated_assets(TARGET GENERATOR OUTPUT_DIR COMMENT [ARGS...]) : runs the program
-# GENERATOR with OUTPUT_DIR (and ARGS) as its arguments whenever it is rebuilt, as part of
-# every build (TARGET is ALL), so the app finds the made files in the build's
-# asset folder. The generator's own leaks are of no interest.
+# lumakin_generated_assets(TARGET GENERATOR OUTPUT_DIR COMMENT [ARGS ...] [DEPENDS ...]) :
+# runs the program GENERATOR with OUTPUT_DIR (then ARGS) as its arguments whenever
+# it is rebuilt or a file of DEPENDS (its tables) changes, as part of every build
+# (TARGET is ALL), so the app finds the made files in the build's asset folder.
+# The generator's own leaks are of no interest.
 function(lumakin_generated_assets target generator out comment)
+  cmake_parse_arguments(ARG "" "" "ARGS;DEPENDS" ${ARGN})
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${generator}> ${out} ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${generator}> ${out} ${ARG_ARGS}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${generator}
+    DEPENDS ${generator} ${ARG_DEPENDS}
     COMMENT "${comment}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${stamp})

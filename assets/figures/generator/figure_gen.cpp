@@ -4,6 +4,8 @@
 
 #include "figure_model.h"
 
+#include "assets/drawing/drawing_kit.h"
+
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +22,8 @@ namespace {
 
 constexpr int kPageWidth = 1024;
 constexpr int kPadding = 2;
-constexpr double kPi = 3.14159265358979323846;
+using drawing::kPi;
+using drawing::roundedRect;
 
 struct Region {
     std::string name;
@@ -34,22 +37,9 @@ void setColour(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r
 
 Rgb darker(Rgb c) { return {c.r * 0.6, c.g * 0.6, c.b * 0.6}; }
 
+// Figures' parts are never thinner than a pixel.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, std::max(rx, 0.5), std::max(ry, 0.5));
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+    drawing::ellipse(cr, cx, cy, std::max(rx, 0.5), std::max(ry, 0.5));
 }
 
 void fillAndOutline(cairo_t* cr, Rgb c) {
@@ -74,11 +64,11 @@ void paint(cairo_t* cr, const Region& r) {
         fillAndOutline(cr, r.colour);
         break;
     case Paint::Box:
-        roundRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.25);
+        roundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.25);
         fillAndOutline(cr, r.colour);
         break;
     case Paint::Stripes:
-        roundRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.25);
+        roundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.25);
         fillAndOutline(cr, r.colour);
         setColour(cr, {1, 1, 1}, 0.45);
         for (double sy = y + h * 0.2; sy < y + h; sy += h * 0.25) cairo_rectangle(cr, x + 2, sy, w - 4, h * 0.08);
@@ -174,7 +164,7 @@ void paint(cairo_t* cr, const Region& r) {
         fillAndOutline(cr, r.colour);
         break;
     case Paint::Shoe:
-        roundRect(cr, x + 1, y + 1, w - 2, h - 2, h * 0.45);
+        roundedRect(cr, x + 1, y + 1, w - 2, h - 2, h * 0.45);
         fillAndOutline(cr, r.colour);
         break;
     case Paint::Glasses:
@@ -368,8 +358,8 @@ bool writeFigure(const FigureSpec& f, const std::string& dir) {
     std::ofstream(dir + "/" + f.skeletonFile) << root.dump(1) << "\n";
 
     const int height = pack(regions);
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageWidth, height);
-    cairo_t* cr = cairo_create(page);
+    const drawing::Surface page = drawing::newImage(kPageWidth, height);
+    cairo_t* cr = cairo_create(page.get());
     std::ofstream atlas(dir + "/" + f.atlasFile);
     atlas << "# figure atlas\npage " << f.pageFile << "\nsize " << kPageWidth << " " << height << "\n";
     for (const Region& r : regions) {
@@ -377,8 +367,7 @@ bool writeFigure(const FigureSpec& f, const std::string& dir) {
         atlas << "region " << r.x << " " << r.y << " " << r.w << " " << r.h << " " << r.name << "\n";
     }
     cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(page, (dir + "/" + f.pageFile).c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(page);
+    const bool ok = drawing::writePng(page.get(), dir + "/" + f.pageFile);
     if (!ok) std::fprintf(stderr, "figure_gen: cannot write %s\n", f.pageFile.c_str());
     return ok && atlas.good();
 }

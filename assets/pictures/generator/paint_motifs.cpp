@@ -13,7 +13,7 @@
 namespace pictures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using drawing::kPi;
 constexpr Rgb kSkin{1.0, 0.84, 0.68};
 constexpr Rgb kHair{0.45, 0.28, 0.15};
 constexpr Rgb kDark{0.22, 0.18, 0.2};
@@ -1050,7 +1050,7 @@ void paintTile(cairo_t* cr, const Recipe& r) {
         fillAndStroke(cr, r.accent, shade(r.accent, 0.85), 2);
         break;
     }
-    default: break;
+    default: paintPlainTile(cr, r); break;
     }
 }
 

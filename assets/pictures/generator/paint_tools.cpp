@@ -8,7 +8,7 @@
 namespace pictures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using drawing::kPi;
 // A face every Debian desktop has; bold reads best at a child's distance.
 constexpr const char* kFace = "DejaVu Sans";
 
@@ -55,31 +55,6 @@ Rgb shade(Rgb c, double f) {
 }
 
 Rgb withAlpha(Rgb c, double a) { return {c.r, c.g, c.b, a}; }
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::max(0.0, std::min({r, w / 2, h / 2}));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
 
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
@@ -205,6 +180,13 @@ void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb 
         cairo_fill(cr);
         break;
     case Symbol::Next:
+        rightArrow(cr, s);
+        setColour(cr, ink);
+        cairo_fill(cr);
+        break;
+    case Symbol::Up:
+    case Symbol::Down:
+        cairo_rotate(cr, symbol == Symbol::Up ? -kPi / 2 : kPi / 2);
         rightArrow(cr, s);
         setColour(cr, ink);
         cairo_fill(cr);

@@ -2,6 +2,7 @@
 // Drawing pieces every painter shares: colours, rounded shapes, text and the
 // symbols on buttons and badges.
 
+#include "assets/drawing/drawing_kit.h"
 #include "assets/pictures/generator/picture_recipe.h"
 
 #include <cairo.h>
@@ -15,9 +16,9 @@ void setColour(cairo_t* cr, Rgb c);
 [[nodiscard]] Rgb shade(Rgb c, double f);
 [[nodiscard]] Rgb withAlpha(Rgb c, double a);
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void circle(cairo_t* cr, double cx, double cy, double r);
+using drawing::circle;
+using drawing::ellipse;
+using drawing::roundedRect;
 // A five-pointed star path, one point straight up.
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 // Fill the current path, then stroke it with `line` at `width`; the path is consumed.

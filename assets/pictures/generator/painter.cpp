@@ -12,7 +12,7 @@
 namespace pictures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using drawing::kPi;
 
 // Drop shadows are a soft dark copy a few pixels lower.
 constexpr Rgb kShadow{0.1, 0.15, 0.25, 0.22};
@@ -190,6 +190,11 @@ void paintArrow(cairo_t* cr, const Recipe& r) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     if (r.symbol == Symbol::Back) cairo_scale(cr, -1, 1);
+    if (r.symbol == Symbol::Up || r.symbol == Symbol::Down) {
+        // The arrow turns inside the same box: its length runs along the height.
+        cairo_rotate(cr, r.symbol == Symbol::Up ? -kPi / 2 : kPi / 2);
+        cairo_scale(cr, h / w, w / h);
+    }
     auto path = [&](double dy) {
         cairo_move_to(cr, -0.44 * w, -0.16 * h + dy);
         cairo_line_to(cr, 0.02 * w, -0.16 * h + dy);
@@ -281,7 +286,7 @@ void paintCard(cairo_t* cr, const Recipe& r) {
 } // namespace
 
 Surface paintPicture(const Recipe& r) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, r.width), std::max(1, r.height)));
+    Surface surface = drawing::newImage(r.width, r.height);
     cairo_t* cr = cairo_create(surface.get());
     switch (r.kind) {
     case Kind::Background: paintScenery(cr, r); break;
@@ -299,12 +304,16 @@ Surface paintPicture(const Recipe& r) {
     case Kind::Line: paintLine(cr, r); break;
     case Kind::Shadow: paintShadow(cr, r); break;
     case Kind::Figure: paintFigure(cr, r); break;
+    case Kind::Item: paintItem(cr, r); break;
+    case Kind::Shape: paintShape(cr, r); break;
+    case Kind::Dot: paintDot(cr, r); break;
     case Kind::Story: paintStory(cr, r); break;
     case Kind::Hand: paintHand(cr, r); break;
     case Kind::Thing: paintThing(cr, r); break;
     case Kind::Card: paintCard(cr, r); break;
     case Kind::Outlined: paintOutlined(cr, r); break;
     case Kind::Riverside: paintRiverside(cr, r); break;
+    case Kind::Pointer: paintPointer(cr, r); break;
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
@@ -313,7 +322,7 @@ Surface paintPicture(const Recipe& r) {
 
 bool writePicture(const Recipe& recipe, const std::string& path) {
     const Surface s = paintPicture(recipe);
-    return cairo_surface_write_to_png(s.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return drawing::writePng(s.get(), path);
 }
 
 } // namespace pictures

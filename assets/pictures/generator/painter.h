@@ -3,17 +3,15 @@
 
 #include "assets/pictures/generator/picture_recipe.h"
 
+#include "assets/drawing/drawing_kit.h"
+
 #include <cairo.h>
 
-#include <memory>
 #include <string>
 
 namespace pictures {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using drawing::Surface;
 
 // A premultiplied ARGB image of recipe.width x recipe.height with the picture.
 [[nodiscard]] Surface paintPicture(const Recipe& recipe);
@@ -33,5 +31,14 @@ void paintThing(cairo_t* cr, const Recipe& r);
 // The shadow match's pictures (paint_river.cpp).
 void paintOutlined(cairo_t* cr, const Recipe& r);
 void paintRiverside(cairo_t* cr, const Recipe& r);
+
+// Game pieces (paint_items.cpp).
+void paintItem(cairo_t* cr, const Recipe& r);
+void paintShape(cairo_t* cr, const Recipe& r);
+void paintDot(cairo_t* cr, const Recipe& r);
+void paintPointer(cairo_t* cr, const Recipe& r);
+void paintPlainTile(cairo_t* cr, const Recipe& r);
+// The outline of a shape fitting w x h around (cx, cy), as a path to fill.
+void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double h);
 
 } // namespace pictures

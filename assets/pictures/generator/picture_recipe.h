@@ -38,6 +38,15 @@ enum class Kind {
     Card,       // an item card: its name in large friendly text
     Outlined,   // one object of a clear outline (its shadow must tell it apart)
     Riverside,  // a piece of the river landscape (the motif says which)
+    Item,       // a rounded card showing the object's name, with a shape when the name is one
+    Shape,      // a shape alone (colour pieces, shape pieces, counters)
+    Dot,        // a round dot with a soft rim
+    Pointer,    // a pointing hand, the fingertip at the top
+};
+
+// The shape an item or a shape picture shows.
+enum class Shape {
+    None, Circle, Square, Rectangle, Triangle, Star, Heart, Oval, Diamond, Pentagon, Hexagon, Semicircle, Splash,
 };
 
 // The shape of an Outlined picture.
@@ -47,7 +56,7 @@ enum class Outline {
 
 enum class Symbol {
     None, Home, Next, Back, Replay, Levels, Help, Done, Share, Trophy, Logout, Close, Star, Lock, Person,
-    Letters, Numbers, Leaf, Revision, Tick, Face, Clock,
+    Letters, Numbers, Leaf, Revision, Tick, Face, Clock, Up, Down,
 };
 
 enum class Motif {
@@ -76,6 +85,7 @@ struct Recipe {
     std::string text;          // a short caption, title or the letters a figure shows
     Symbol symbol = Symbol::None;
     Motif motif = Motif::None;
+    Shape shape = Shape::None;
     bool pressed = false;      // the pressed look of a button: darker and a little smaller
     double textAt = 0.5;       // centre of the text, as a fraction of the width
     Box card;                  // the panel's card; empty: the whole picture less a margin
@@ -84,20 +94,30 @@ struct Recipe {
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
     Outline outline = Outline::Circle; // an Outlined picture's shape
+    std::string pattern;       // the printf name of the series it belongs to; empty for a single picture
 };
 
-// The story-frame puzzles' pictures (puzzle_pictures.cpp).
+// The story-frame puzzles' pictures (puzzle_pictures.cpp; tables/puzzles.cpp lists them).
 [[nodiscard]] std::vector<Recipe> puzzlePictures();
-// The quiz family's pictures (quiz_pictures.cpp).
+// The quiz family's pictures (quiz_pictures.cpp; tables/quiz.cpp lists them).
 [[nodiscard]] std::vector<Recipe> quizPictures();
 // The number games' pictures (number_pictures.cpp).
 [[nodiscard]] std::vector<Recipe> numberPictures();
 
-// Every picture the generator writes, frames expanded, in table order.
+// A printf name the table draws for every value from..to (a "%d" or "%c" in the name).
+struct SeriesRange {
+    std::string pattern;
+    int from = 0;
+    int to = 0;
+};
+
+// Every picture the generator writes, series expanded, table files in name order.
 [[nodiscard]] const std::vector<Recipe>& pictureRecipes();
 
-// The pictures of the find-the-target games (target_pictures.cpp), frames expanded.
+// The pictures of the find-the-target games (target_pictures.cpp; tables/target.cpp lists them).
 [[nodiscard]] std::vector<Recipe> targetGamePictures();
+// The series of the tables with their ranges.
+[[nodiscard]] const std::vector<SeriesRange>& pictureSeries();
 
 // Names the screens use that other generators draw or the app writes itself;
 // the picture table leaves them alone. A "%d" or "%s" stands for any number or text.

@@ -1,6 +1,6 @@
-// The picture table: every row draws at its size, names are unique and left to
-// no other generator, animations move, drawing is repeatable. A report lists
-// picture names the screens use that nobody draws (a report: screens change).
+// The picture tables: every row draws at its size, names are unique and left to
+// no other generator, animations move, drawing is repeatable. Whether every
+// name the code uses is drawn is the asset manifest's test.
 
 #include "assets/pictures/generator/painter.h"
 #include "assets/pictures/generator/picture_recipe.h"
@@ -8,13 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,45 +121,4 @@ TEST(PictureTable, DrawingIsRepeatableAndAnimationsMove) {
             EXPECT_NE(first.bytes, pixelsOf(all[i + 1]).bytes) << "the second frame looks the same";
         }
     }
-}
-
-// Lists picture literals in the screens' folders that neither this table nor
-// another generator makes. Not a failure: other screens are still being written.
-TEST(PictureTable, ReportOfPictureNamesTheScreensUse) {
-    namespace fs = std::filesystem;
-    std::set<std::string> names;
-    for (const Recipe& r : pictureRecipes()) names.insert(r.name);
-    const std::regex literal(R"re("([^"\n]+\.(png|jpg))")re");
-    std::map<std::string, std::string> missing; // name -> first file using it
-    std::set<std::string> used;
-    int literals = 0;
-    for (const char* folder :
-         {"core", "menus", "router", "accounts", "tracing", "games/puzzles", "games/quiz", "games/target", "games/numbers"}) {
-        const fs::path root = fs::path(PICTURE_SOURCE_ROOT) / folder;
-        if (!fs::is_directory(root)) continue;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
-            const std::string ext = e.path().extension().string();
-            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            std::ifstream in(e.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string s = text.str();
-            for (auto it = std::sregex_iterator(s.begin(), s.end(), literal); it != std::sregex_iterator(); ++it) {
-                const std::string name = (*it)[1];
-                if (name[0] == '.' || name[0] == '_' || name[0] == '*') continue; // pieces of built names
-                ++literals;
-                bool found = names.count(name) > 0 || madeElsewhere(name);
-                if (!found && name.find('%') != std::string::npos) {
-                    const std::regex p = patternRegex(name);
-                    for (const std::string& n : names) found = found || std::regex_match(n, p);
-                }
-                if (found) used.insert(name);
-                else missing.emplace(name, fs::relative(e.path(), PICTURE_SOURCE_ROOT).string());
-            }
-        }
-    }
-    std::cout << "[ pictures ] " << literals << " picture literals in the screens, " << missing.size()
-              << " not drawn by any generator\n";
-    for (const auto& [name, file] : missing) std::cout << "[ pictures ] missing: " << name << "  (" << file << ")\n";
-    SUCCEED();
 }

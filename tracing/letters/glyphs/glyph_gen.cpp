@@ -18,6 +18,8 @@
 #include "tracing/letters/glyphs/glyph_paths.h"
 #include "tracing/letters/glyphs/glyph_rules.h"
 
+#include "assets/drawing/drawing_kit.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -37,7 +39,8 @@ constexpr double kHindiStrokeWidth = 44; // Hindi dots are drawn smaller
 constexpr double kBorderWidth = 6;
 constexpr double kGuideDot = 6;
 constexpr double kGuideGap = 13;
-constexpr double kPi = 3.14159265358979323846;
+using drawing::kPi;
+using drawing::roundedRect;
 
 struct Rgba {
     double r, g, b, a;
@@ -45,35 +48,29 @@ struct Rgba {
 
 class Canvas {
 public:
-    Canvas(int w, int h) : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), m_cr(cairo_create(m_surface)) {}
-    ~Canvas() {
-        cairo_destroy(m_cr);
-        cairo_surface_destroy(m_surface);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    cairo_t* cr() { return m_cr; }
+    Canvas(int w, int h) : m_surface(drawing::newImage(w, h)), m_cr(cairo_create(m_surface.get())) {}
+    cairo_t* cr() { return m_cr.get(); }
     // Alpha (0 .. 1) of the pixel at (x, y); 0 outside.
     double alphaAt(double x, double y) {
-        cairo_surface_flush(m_surface);
+        cairo_surface_t* s = m_surface.get();
+        cairo_surface_flush(s);
         const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-        if (ix < 0 || iy < 0 || ix >= cairo_image_surface_get_width(m_surface) || iy >= cairo_image_surface_get_height(m_surface))
+        if (ix < 0 || iy < 0 || ix >= cairo_image_surface_get_width(s) || iy >= cairo_image_surface_get_height(s))
             return 0;
-        const unsigned char* row = cairo_image_surface_get_data(m_surface) + iy * cairo_image_surface_get_stride(m_surface);
+        const unsigned char* row = cairo_image_surface_get_data(s) + iy * cairo_image_surface_get_stride(s);
         uint32_t pixel = 0;
         std::memcpy(&pixel, row + 4 * ix, 4);
         return (pixel >> 24) / 255.0;
     }
     bool save(const std::string& path) {
-        cairo_surface_flush(m_surface);
-        if (cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
+        if (drawing::writePng(m_surface.get(), path)) return true;
         std::fprintf(stderr, "glyph_gen: cannot write %s\n", path.c_str());
         return false;
     }
 
 private:
-    cairo_surface_t* m_surface;
-    cairo_t* m_cr;
+    drawing::Surface m_surface;
+    drawing::Context m_cr;
 };
 
 void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -151,15 +148,6 @@ bool drawDot(const std::string& dir) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     return c.save(dir + kTracingDotPicture);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 // A pointing hand whose fingertip sits at 10 % of the width and 10 % from the top.

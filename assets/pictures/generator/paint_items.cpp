@@ -1,0 +1,177 @@
+// The game pieces: item cards with their names, shapes, dots, hands and plain
+// tiles.
+
+#include "assets/pictures/generator/painter.h"
+
+#include "assets/pictures/generator/paint_tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pictures {
+namespace {
+
+using drawing::kPi;
+
+constexpr Rgb kShadow{0.1, 0.15, 0.25, 0.22};
+
+void regularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
+    for (int i = 0; i < sides; ++i) {
+        const double a = turn + i * 2 * kPi / sides;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+// A card body: a soft shadow, a light-to-dark face and a border.
+void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb face, Rgb edge, double border) {
+    roundedRect(cr, x, y + 4, w, h, radius);
+    setColour(cr, kShadow);
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h, radius);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + h);
+    const Rgb top = shade(face, 1.1), bottom = shade(face, 0.95);
+    cairo_pattern_add_color_stop_rgba(body, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(body, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, edge);
+    cairo_set_line_width(cr, border);
+    cairo_stroke(cr);
+}
+
+// A name in one line, or two when it is long and has a space to break at.
+void nameText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double room) {
+    const size_t space = text.find(' ');
+    if (text.size() <= 9 || space == std::string::npos) {
+        centredText(cr, text, cx, cy, size, ink, room);
+        return;
+    }
+    size_t best = space;
+    for (size_t p = space; p != std::string::npos; p = text.find(' ', p + 1))
+        if (std::abs(static_cast<double>(p) - text.size() / 2.0) < std::abs(static_cast<double>(best) - text.size() / 2.0))
+            best = p;
+    const double line = size * 0.8;
+    centredText(cr, text.substr(0, best), cx, cy - line * 0.58, line, ink, room);
+    centredText(cr, text.substr(best + 1), cx, cy + line * 0.58, line, ink, room);
+}
+
+} // namespace
+
+void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double h) {
+    const double s = std::min(w, h);
+    switch (shape) {
+    case Shape::None: break;
+    case Shape::Circle: circle(cr, cx, cy, s / 2); break;
+    case Shape::Square: roundedRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.06); break;
+    case Shape::Rectangle: roundedRect(cr, cx - w / 2, cy - h * 0.32, w, h * 0.64, s * 0.05); break;
+    case Shape::Triangle:
+        cairo_move_to(cr, cx, cy - s / 2);
+        cairo_line_to(cr, cx + s / 2, cy + s * 0.4);
+        cairo_line_to(cr, cx - s / 2, cy + s * 0.4);
+        cairo_close_path(cr);
+        break;
+    case Shape::Star: starPath(cr, cx, cy + s * 0.04, s / 2, s * 0.21); break;
+    case Shape::Heart:
+        cairo_move_to(cr, cx, cy + s * 0.42);
+        cairo_curve_to(cr, cx - s * 0.62, cy - s * 0.02, cx - s * 0.32, cy - s * 0.58, cx, cy - s * 0.22);
+        cairo_curve_to(cr, cx + s * 0.32, cy - s * 0.58, cx + s * 0.62, cy - s * 0.02, cx, cy + s * 0.42);
+        cairo_close_path(cr);
+        break;
+    case Shape::Oval: ellipse(cr, cx, cy, w / 2, h * 0.34); break;
+    case Shape::Diamond:
+        cairo_move_to(cr, cx, cy - h / 2);
+        cairo_line_to(cr, cx + w * 0.36, cy);
+        cairo_line_to(cr, cx, cy + h / 2);
+        cairo_line_to(cr, cx - w * 0.36, cy);
+        cairo_close_path(cr);
+        break;
+    case Shape::Pentagon: regularPolygon(cr, cx, cy + s * 0.04, s / 2, 5, -kPi / 2); break;
+    case Shape::Hexagon: regularPolygon(cr, cx, cy, s / 2, 6, 0); break;
+    case Shape::Semicircle:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + s * 0.22, s / 2, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        break;
+    case Shape::Splash:
+        // a paint blot: a round body with a few drops around it
+        circle(cr, cx, cy, s * 0.36);
+        for (int i = 0; i < 7; ++i) {
+            const double a = i * 2 * kPi / 7 + 0.3;
+            const double d = (i % 2 ? 0.36 : 0.3) * s;
+            circle(cr, cx + d * std::cos(a), cy + d * std::sin(a), (i % 2 ? 0.1 : 0.14) * s);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        break;
+    }
+}
+
+void paintItem(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, s = std::min(w, h);
+    const double border = std::clamp(s * 0.04, 2.0, 6.0);
+    card(cr, 3, 2, w - 6, h - 8, s * 0.16, r.fill, r.shape == Shape::Splash ? shade(r.fill, 0.8) : r.accent, border);
+    if (r.shape != Shape::None) {
+        const double band = h * 0.3;
+        const double room = std::min(w * 0.66, (h - band) * 0.72);
+        shapePath(cr, r.shape, w / 2, (h - band) * 0.52 + 2, room, room);
+        fillAndStroke(cr, r.accent, shade(r.accent, 0.7), std::max(1.5, s * 0.015));
+        nameText(cr, r.text, w / 2, h - band / 2 - 6, band * 0.5, r.ink, w * 0.84);
+        return;
+    }
+    // Short names (a letter, a number) fill the card; long ones fit its width.
+    const double size = r.text.size() <= 2 ? h * 0.56 : h * 0.3;
+    nameText(cr, r.text, w / 2, h / 2 - 3, size, r.ink, w * 0.82);
+}
+
+void paintShape(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, line = std::max(1.5, std::min(w, h) * 0.04);
+    shapePath(cr, r.shape == Shape::None ? Shape::Circle : r.shape, w / 2, h / 2, w - 2 * line, h - 2 * line);
+    fillAndStroke(cr, r.fill, shade(r.fill, 0.7), line);
+    if (!r.text.empty()) centredText(cr, r.text, w / 2, h / 2, std::min(w, h) * 0.4, r.ink, w * 0.7);
+}
+
+void paintDot(cairo_t* cr, const Recipe& r) {
+    const double s = std::min(r.width, r.height), cx = r.width / 2.0, cy = r.height / 2.0, R = s * 0.46;
+    circle(cr, cx, cy, R);
+    cairo_pattern_t* body = cairo_pattern_create_radial(cx - R * 0.3, cy - R * 0.3, 0, cx, cy, R);
+    const Rgb light = shade(r.fill, 1.35), dark = shade(r.fill, 0.85);
+    cairo_pattern_add_color_stop_rgba(body, 0, light.r, light.g, light.b, r.fill.a);
+    cairo_pattern_add_color_stop_rgba(body, 1, dark.r, dark.g, dark.b, r.fill.a);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, shade(r.fill, 0.65));
+    cairo_set_line_width(cr, std::max(1.0, s * 0.05));
+    cairo_stroke(cr);
+}
+
+void paintPointer(cairo_t* cr, const Recipe& r) {
+    // Drawn on a 120 x 160 grid: the fingertip sits at 10 % of the width, 10 % from the top.
+    cairo_save(cr);
+    cairo_scale(cr, r.width / 120.0, r.height / 160.0);
+    roundedRect(cr, 4, 8, 24, 82, 12);  // index finger
+    roundedRect(cr, 8, 62, 92, 88, 24); // palm with the folded fingers
+    roundedRect(cr, 78, 78, 34, 22, 11); // thumb
+    setColour(cr, r.fill);
+    cairo_fill_preserve(cr);
+    setColour(cr, r.accent);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double y : {88.0, 106.0, 124.0}) {
+        cairo_move_to(cr, 34, y);
+        cairo_line_to(cr, 84, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void paintPlainTile(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, s = std::min(w, h);
+    card(cr, 2, 2, w - 4, h - 7, s * 0.14, r.fill, r.accent, std::clamp(s * 0.05, 2.0, 6.0));
+    if (!r.text.empty()) nameText(cr, r.text, w / 2, h / 2 - 2, r.text.size() <= 2 ? h * 0.55 : h * 0.3, r.ink, w * 0.8);
+    if (r.symbol != Symbol::None) drawSymbol(cr, r.symbol, w / 2, h / 2 - 2, s * 0.6, r.ink);
+}
+
+} // namespace pictures
