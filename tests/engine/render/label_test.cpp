@@ -185,6 +185,7 @@ TEST_F(RenderTest, LabelTextIsCutToAFixedBox) {
 }
 
 TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
+    // Names no asset folder holds (the app's pack has fonts of its own).
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", folder + "/cars.ttf");
     clearLoggedLines();
     struct Case {
@@ -195,11 +196,11 @@ TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
         {LabelKind::SystemFont, "cars.png", "DejaVu Sans"},
         {LabelKind::SystemFont, "", "DejaVu Sans"},
         {LabelKind::SystemFont, "arial", "arial,"},
-        {LabelKind::SystemFont, "Marker Felt.ttf", "DejaVu Sans"},
+        {LabelKind::SystemFont, "No Such Felt.ttf", "DejaVu Sans"},
         {LabelKind::SystemFont, "cars.ttf", "DejaVu Serif"},
         {LabelKind::TrueType, "cars.ttf", "DejaVu Serif"},
-        {LabelKind::TrueType, "GROBOLD.ttf", "DejaVu Sans"},
-        {LabelKind::BitmapFont, "mainFont.fnt", "DejaVu Sans"},
+        {LabelKind::TrueType, "NoSuchFont.ttf", "DejaVu Sans"},
+        {LabelKind::BitmapFont, "noSuchFont.fnt", "DejaVu Sans"},
     };
     for (const Case& c : cases) {
         Label* l = c.kind == LabelKind::SystemFont ? Label::createWithSystemFont("Ab गुड", c.font, 22)
@@ -213,11 +214,11 @@ TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
         EXPECT_EQ(l->unknownGlyphCount(), 0) << c.font;
     }
     // A missing font file is reported once; bitmap fonts draw left aligned at their default size.
-    Label::createWithTTF("x", "GROBOLD.ttf", 30);
+    Label::createWithTTF("x", "NoSuchFont.ttf", 30);
     size_t lines = 0;
-    for (const LogLine& line : loggedLines()) lines += line.text.find("GROBOLD.ttf") != std::string::npos;
+    for (const LogLine& line : loggedLines()) lines += line.text.find("NoSuchFont.ttf") != std::string::npos;
     EXPECT_EQ(lines, 1u);
-    Label* bm = Label::createWithBMFont("mainFont.fnt", "x");
+    Label* bm = Label::createWithBMFont("noSuchFont.fnt", "x");
     EXPECT_EQ(bm->getHorizontalAlignment(), TextHAlignment::LEFT);
     EXPECT_FLOAT_EQ(bm->getFontSize(), 22);
 
