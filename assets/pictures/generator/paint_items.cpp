@@ -148,17 +148,29 @@ void paintDot(cairo_t* cr, const Recipe& r) {
 }
 
 void paintPointer(cairo_t* cr, const Recipe& r) {
-    // Drawn on a 120 x 160 grid: the fingertip sits at 10 % of the width, 10 % from the top.
+    // Drawn on a 120 x 160 grid with the index finger's tip at x 16 and the thumb
+    // to its right; a tip right of the middle mirrors it, thumb to the left.
     cairo_save(cr);
     cairo_scale(cr, r.width / 120.0, r.height / 160.0);
-    roundedRect(cr, 4, 8, 24, 82, 12);  // index finger
-    roundedRect(cr, 8, 62, 92, 88, 24); // palm with the folded fingers
-    roundedRect(cr, 78, 78, 34, 22, 11); // thumb
+    if (r.tipAt > 0.5) {
+        cairo_translate(cr, r.tipAt * 120 + 16, 0);
+        cairo_scale(cr, -1, 1);
+    } else {
+        cairo_translate(cr, r.tipAt * 120 - 16, 0);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    roundedRect(cr, 4, 8, 24, 82, 12);   // index finger
+    roundedRect(cr, 8, 62, 92, 88, 24);  // palm with the folded fingers
+    roundedRect(cr, 78, 78, 28, 22, 11); // thumb
+    // A wide outline under the fill leaves only the outer edge: one hand, not three boxes.
+    setColour(cr, r.accent);
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
     setColour(cr, r.fill);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     setColour(cr, r.accent);
     cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     for (double y : {88.0, 106.0, 124.0}) {
         cairo_move_to(cr, 34, y);
         cairo_line_to(cr, 84, y);

@@ -88,6 +88,7 @@ struct Recipe {
     Shape shape = Shape::None;
     bool pressed = false;      // the pressed look of a button: darker and a little smaller
     double textAt = 0.5;       // centre of the text, as a fraction of the width
+    double tipAt = 0.1;        // a hand's fingertip, as a fraction of the width (the tip is at the top)
     Box card;                  // the panel's card; empty: the whole picture less a margin
     std::vector<Box> wells;    // darker slots inside a panel (fields drawn on the picture)
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show

@@ -161,9 +161,11 @@ inline Recipe arrow(const char* name, Rgb fill, Symbol way, int w = 84, int h = 
             .symbol = way};
 }
 
-inline Recipe pointingHand(const char* name, int w = 120, int h = 160) {
+// A pointing hand, the fingertip at the top, `tipAt` of the width from the left
+// (the anchor the game gives the sprite).
+inline Recipe pointingHand(const char* name, double tipAt = 0.1, int w = 120, int h = 160) {
     return {.name = name, .kind = Kind::Pointer, .width = w, .height = h, .fill = {1.0, 0.8, 0.62},
-            .accent = {0.45, 0.25, 0.12}};
+            .accent = {0.45, 0.25, 0.12}, .tipAt = tipAt};
 }
 
 // One table function per file of assets/pictures/tables/ (declared by the build).
