@@ -91,15 +91,15 @@ void readRanges(const std::string& text, const std::string& file, Ranges& into) 
         const size_t tab = line.find('\t');
         const std::string where = file + ":" + std::to_string(number);
         if (tab == std::string::npos) {
-            into.errors.push_back(where + ": expected `name<TAB>values` or `name<TAB>runtime`");
+            into.errors.push_back(where + ": expected `name<TAB>values`, `name<TAB>runtime` or `name<TAB>build`");
             continue;
         }
         const std::string name = line.substr(0, tab), value = line.substr(tab + 1);
         Range r;
-        if (value == "runtime") {
+        if (value == "runtime" || value == "build") {
             r.runtime = true;
         } else if (!isPattern(name) || !parseValues(value, r.values)) {
-            into.errors.push_back(where + ": \"" + value + "\" is not runtime, nor values (1..26, A..Z, 3,9) of a printf name");
+            into.errors.push_back(where + ": \"" + value + "\" is not runtime, build, nor values (1..26, A..Z, 3,9) of a printf name");
             continue;
         }
         into.byPattern[name] = r;

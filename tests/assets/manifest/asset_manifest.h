@@ -25,9 +25,11 @@ struct Use {
 [[nodiscard]] bool isPattern(const std::string& name);
 
 // What a pattern stands for: a value range, or a name the app writes or
-// downloads at run time (nothing in the pack makes it).
+// downloads at run time, or one a generator writes for review outside the
+// pack (nothing in the pack makes those).
 struct Range {
-    bool runtime = false;
+    bool runtime = false; // runtime or build: not the pack's
+
     std::vector<int> values;
 };
 
@@ -35,7 +37,7 @@ struct Ranges {
     std::map<std::string, Range> byPattern;
     std::vector<std::string> errors;
 };
-// Lines `name<TAB>values` or `name<TAB>runtime`; '#' comments. Values are
+// Lines `name<TAB>values`, `name<TAB>runtime` or `name<TAB>build`; '#' comments. Values are
 // ranges and single values joined by commas: "1..26", "A..Z", "3,9,12..14".
 void readRanges(const std::string& text, const std::string& file, Ranges& into);
 
