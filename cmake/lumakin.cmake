@@ -100,10 +100,9 @@ function(lumakin_folder_of target out)
 endfunction()
 
 # lumakin_check_core_layers() : stops the configure when a library of core/
-# reaches, directly or through another library, a library of the folders above
-# it (menus, router, accounts, tracing, games). A helper library that itself
-# links only engine/ libraries may live anywhere: it cannot lead back up.
-# Runs once every folder is configured.
+# reaches, directly or through another library, anything but libraries of
+# engine/ and core/, so core never reaches the menus, the router, the account
+# screens, the tracing or a game. Runs once every folder is configured.
 function(lumakin_check_core_layers)
   file(GLOB core_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/core/*)
   foreach(dir ${core_dirs})
@@ -115,19 +114,8 @@ function(lumakin_check_core_layers)
       lumakin_closure(${target} reached)
       foreach(lib ${reached})
         lumakin_folder_of(${lib} folder)
-        if(folder MATCHES "^(engine|core)(/|$)")
-          continue()
-        endif()
-        lumakin_closure(${lib} below)
-        foreach(sub ${below})
-          lumakin_folder_of(${sub} subfolder)
-          if(NOT subfolder MATCHES "^engine(/|$)")
-            message(FATAL_ERROR "${target} (core) links ${lib} of ${folder}/, which reaches ${sub} of ${subfolder}/: "
-                                "a core library never links the folders above it")
-          endif()
-        endforeach()
-        if(folder MATCHES "^(menus|router|accounts/screens)(/|$)")
-          message(FATAL_ERROR "${target} (core) links ${lib} of ${folder}/: a core library never links the screens")
+        if(NOT folder MATCHES "^(engine|core)(/|$)")
+          message(FATAL_ERROR "${target} (core) links ${lib} of ${folder}/: a core library links only engine/ and core/")
         endif()
       endforeach()
     endforeach()

@@ -22,8 +22,8 @@
 #include "engine/skeleton/figure.h"
 #include "engine/visuals/animate.h"
 #include "engine/visuals/frame_animation.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/voices.h"
 #include "menus/MainLevelScreen.h"
 #include "menus/TopicLevelScreen.h"
 

@@ -22,8 +22,8 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/voices.h"
 #include "menus/TopicLevelScreen.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/services/random/random_sources.h"
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 #include "router/catalogue_classes.h"
 #include "router/catalogue_data.h"
 #include "router/scene_shapes.h"

@@ -16,9 +16,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 using accounts::OtpOutcome;

@@ -29,9 +29,9 @@
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
 #include "engine/services/value/text_convert.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 using accounts::LoginEndpoint;

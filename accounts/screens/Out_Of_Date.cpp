@@ -16,8 +16,8 @@
 #include "engine/scene/director.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 

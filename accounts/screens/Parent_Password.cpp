@@ -19,8 +19,8 @@
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
 #include "engine/services/value/text_convert.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 using accounts::ReplyOutcome;

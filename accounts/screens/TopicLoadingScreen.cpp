@@ -17,7 +17,7 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 using namespace engine;
 using accounts::ReplyOutcome;

@@ -21,8 +21,8 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
 
 #include <algorithm>
 

@@ -19,8 +19,8 @@
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
 
 #include <array>
 #include <ctime>

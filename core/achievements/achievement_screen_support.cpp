@@ -8,7 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 

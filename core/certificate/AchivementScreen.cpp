@@ -21,9 +21,9 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/host/host_activity.h"
 #include "engine/services/store/user_default.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/video_player.h"
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 using namespace engine;
 

@@ -10,9 +10,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 #include <array>
 

@@ -18,9 +18,9 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/services/store/user_default.h"
 #include "engine/visuals/particle_system.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 

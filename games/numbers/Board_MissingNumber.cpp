@@ -1,6 +1,6 @@
 #include "games/numbers/Board_MissingNumber.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 std::string board_missing_key;
 int _boardLevelNo = 0;

@@ -1,6 +1,6 @@
 #include "games/numbers/Magic_MissingNumber.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 std::string magic_missing_key;
 int _levelNo = 0;

@@ -1,6 +1,6 @@
 #include "games/numbers/TV_MissingNumber.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 std::string tv_missing_key;
 int _tvLevelNo = 0;

@@ -1,6 +1,6 @@
 #include "games/quiz/New_House_QusAns.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 StarCount* New_HouseStar = nullptr;
 

@@ -1,6 +1,6 @@
 #include "games/quiz/new_road_select_answer.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 #include <utility>
 

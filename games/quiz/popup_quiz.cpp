@@ -3,7 +3,7 @@
 #include "games/quiz/New_House_QusAns.h"
 #include "games/quiz/common/quiz_kit.h"
 #include "games/kit/overlay.h"
-#include "games/kit/screen/touches.h"
+#include "core/screen/touches.h"
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"

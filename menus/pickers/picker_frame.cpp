@@ -20,8 +20,8 @@
 #include "engine/visuals/flip_actions.h"
 #include "engine/visuals/frame_animation.h"
 #include "engine/visuals/frame_names.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 #include "menus/pickers/tile_turns.h"
 
 #include <algorithm>

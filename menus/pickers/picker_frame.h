@@ -9,7 +9,7 @@
 #include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 #include "menus/pickers/picker_theme.h"
 
 #include <functional>

@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/visuals/particle_system.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The voices of the number games, on the games kit's lists. Every sound plays
 // once as an effect (no loop, pitch 1, pan 0, gain 1).
 
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include <string>
 

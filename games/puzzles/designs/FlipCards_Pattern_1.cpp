@@ -3,9 +3,9 @@
 #include "games/puzzles/kit/puzzle_rules.h"
 
 #include "games/kit/overlay.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 #include "core/overlay/StarCount.h"
 #include "core/state/globals.h"

@@ -1,6 +1,6 @@
 #include "games/puzzles/kit/puzzle_rules.h"
 
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"

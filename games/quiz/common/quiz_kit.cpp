@@ -2,7 +2,7 @@
 
 #include "core/overlay/StarCount.h"
 #include "engine/base/log.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"

@@ -7,7 +7,7 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 using namespace engine;
 

@@ -12,7 +12,7 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
 #include "engine/testing/harness.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include <set>
 

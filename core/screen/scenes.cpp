@@ -1,4 +1,4 @@
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 #include "engine/scene/director.h"
 

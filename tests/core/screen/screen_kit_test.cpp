@@ -1,6 +1,6 @@
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"

@@ -1,4 +1,4 @@
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
