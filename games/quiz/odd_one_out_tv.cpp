@@ -2,8 +2,8 @@
 
 #include "games/kit/hint_hand.h"
 #include "games/kit/overlay.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"
