@@ -2,6 +2,8 @@
 
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/safe/Tijori_Tence_Once.h"
+#include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "router/scene_call.h"
@@ -11,4 +13,6 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&JigsawPuzzel::createScene>("JigsawPuzzel");
     registerBuiltScene<&FlipCards_Pattern_1::createScene>("FlipCards_Pattern_1");
     registerBuiltScene<&MatchTheShedow::createScene>("MatchTheShedow");
+    registerBuiltScene<&Tijori_Worksheet_Jigshow::createScene>("Tijori_Worksheet_Jigshow");
+    registerBuiltScene<&Tijori_Tence_Once::createScene>("Tijori_Tence_Once");
 }

@@ -232,6 +232,67 @@ void paintRiverside(cairo_t* cr, const Recipe& r) {
         fill(cr, {0.2, 0.2, 0.2, 1});
         break;
     }
+    case Motif::SafeClosed:
+    case Motif::SafeOpen: {
+        roundedRect(cr, w * 0.06, h * 0.06, w * 0.88, h * 0.84, w * 0.06);
+        fillAndStroke(cr, r.fill, shade(r.fill, 0.55), w * 0.03);
+        if (r.motif == Motif::SafeOpen) {
+            roundedRect(cr, w * 0.14, h * 0.14, w * 0.72, h * 0.68, w * 0.04);
+            fill(cr, {0.12, 0.1, 0.1, 1});
+            for (int i = 0; i < 6; ++i) { // the treasure inside
+                circle(cr, w * (0.25 + 0.1 * i), h * 0.72 - (i % 2) * h * 0.05, w * 0.05);
+                fill(cr, i % 2 ? Rgb{0.4, 0.85, 0.95, 1} : Rgb{1.0, 0.8, 0.25, 1});
+            }
+        } else {
+            roundedRect(cr, w * 0.14, h * 0.14, w * 0.72, h * 0.68, w * 0.04);
+            fillAndStroke(cr, shade(r.fill, 1.15), shade(r.fill, 0.6), w * 0.02);
+            circle(cr, w * 0.5, h * 0.46, w * 0.13);
+            fillAndStroke(cr, r.accent, shade(r.accent, 0.6), w * 0.02);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * kPi / 4;
+                strokeLine(cr, w * 0.5, h * 0.46, w * 0.5 + std::cos(a) * w * 0.11, h * 0.46 + std::sin(a) * w * 0.11,
+                           shade(r.accent, 0.5), w * 0.012);
+            }
+        }
+        cairo_rectangle(cr, w * 0.12, h * 0.9, w * 0.1, h * 0.08);
+        cairo_rectangle(cr, w * 0.78, h * 0.9, w * 0.1, h * 0.08);
+        fill(cr, shade(r.fill, 0.5));
+        break;
+    }
+    case Motif::LockClosed:
+    case Motif::LockOpen: {
+        const double lift = r.motif == Motif::LockOpen ? h * 0.14 : 0;
+        cairo_new_path(cr);
+        cairo_arc(cr, w * 0.5, h * 0.4 - lift, w * 0.28, kPi, 2 * kPi);
+        cairo_line_to(cr, w * 0.78, h * 0.5 - (r.motif == Motif::LockOpen ? lift * 1.6 : 0));
+        cairo_move_to(cr, w * 0.22, h * 0.4 - lift);
+        cairo_line_to(cr, w * 0.22, h * 0.5);
+        setColour(cr, shade(r.accent, 0.8));
+        cairo_set_line_width(cr, w * 0.12);
+        cairo_stroke(cr);
+        roundedRect(cr, w * 0.08, h * 0.45, w * 0.84, h * 0.5, w * 0.1);
+        fillAndStroke(cr, r.fill, shade(r.fill, 0.6), w * 0.04);
+        circle(cr, w * 0.5, h * 0.66, w * 0.08);
+        fill(cr, {0.2, 0.15, 0.1, 1});
+        break;
+    }
+    case Motif::Torch:
+        polygon(cr, {{w * 0.2, h * 0.12}, {w * 0.8, h * 0.12}, {w * 0.6, h * 0.3}, {w * 0.4, h * 0.3}});
+        fillAndStroke(cr, r.accent, shade(r.accent, 0.6), 3);
+        cairo_rectangle(cr, w * 0.42, h * 0.3, w * 0.16, h * 0.68);
+        fillAndStroke(cr, r.fill, shade(r.fill, 0.6), 3);
+        break;
+    case Motif::Flame: {
+        const double sway = (r.frame - 1) * w * 0.08;
+        cairo_move_to(cr, w * 0.5 + sway, h * 0.04);
+        cairo_curve_to(cr, w * 0.95, h * 0.45, w * 0.9, h * 0.96, w * 0.5, h * 0.96);
+        cairo_curve_to(cr, w * 0.1, h * 0.96, w * 0.05, h * 0.45, w * 0.5 + sway, h * 0.04);
+        cairo_close_path(cr);
+        fill(cr, r.fill);
+        ellipse(cr, w * 0.5 + sway / 2, h * 0.7, w * 0.2, h * 0.22);
+        fill(cr, r.accent);
+        break;
+    }
     default: wash(cr, w, h, r.fill, r.accent); break;
     }
 }

@@ -37,7 +37,7 @@ enum class Kind {
     Thing,      // a quiz thing or scenery piece (the text names the drawing)
     Card,       // an item card: its name in large friendly text
     Outlined,   // one object of a clear outline (its shadow must tell it apart)
-    Riverside,  // a piece of the river landscape (the motif says which)
+    Riverside,  // a piece of a puzzle's story scenery (the motif says which)
     Item,       // a rounded card showing the object's name, with a shape when the name is one
     Shape,      // a shape alone (colour pieces, shape pieces, counters)
     Dot,        // a round dot with a soft rim
@@ -72,6 +72,8 @@ enum class Motif {
     BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
     // the river landscape of the shadow match
     Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
+    // the safe story
+    SafeClosed, SafeOpen, LockClosed, LockOpen, Torch, Flame,
 };
 
 struct Recipe {

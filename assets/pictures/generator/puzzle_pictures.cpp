@@ -150,6 +150,26 @@ constexpr Named kJigsawPictures[] = {
     {"jigso_winter_pic.png", "winter pic"},
 };
 
+// The pictures "tijori_JigsawPuzzel.plist" names.
+constexpr Named kSafeJigsawPictures[] = {
+    {"tijori_jigso_Game_8.png", "Game 8"},
+    {"tijori_jigso_Game_9.png", "Game 9"},
+    {"tijori_jigso_Game_10.png", "Game 10"},
+    {"tijori_jigso_Game_11.png", "Game 11"},
+    {"tijori_jigso_Game_12.png", "Game 12"},
+    {"tijori_jigso_Game_13.png", "Game 13"},
+    {"tijori_jigso_Game_14.png", "Game 14"},
+    {"tijori_jigso_Game_15.png", "Game 15"},
+    {"tijori_jigso_Game_16.png", "Game 16"},
+    {"tijori_jigso_Umbrella.png", "Umbrella"},
+    {"tijori_jigso_Lilly.png", "Lilly"},
+    {"tijori_jigso_Petal.png", "Petal"},
+    {"tijori_jigso_Mint.png", "Mint"},
+    {"tijori_jigso_eagle.png", "eagle"},
+    {"tijori_jigso_grasshopper.png", "grasshopper"},
+    {"tijori_jigso_garlic.png", "garlic"},
+};
+
 // The picture faces "Flip_The_Cards.plist" names (the hands are drawn apart).
 constexpr Named kCardFaces[] = {
     {"FC_Aeroplane.png", "Aeroplane"},
@@ -327,6 +347,13 @@ std::string numbered(const char* pattern, int n) {
     return buf;
 }
 
+Recipe storyPicture(const Named& p) {
+    const unsigned h = hashOf(p.caption);
+    return {.name = p.file, .kind = Kind::Story, .width = kJigsawW, .height = kJigsawH,
+            .fill = kSkies[h % kSkies.size()], .accent = kGrounds[(h / 7) % kGrounds.size()],
+            .ink = kThings[(h / 3) % kThings.size()], .text = p.caption};
+}
+
 Recipe riverside(const std::string& name, Motif motif, int w, int h, Rgb fill, Rgb accent = {1, 1, 1, 1}) {
     return {.name = name, .kind = Kind::Riverside, .width = w, .height = h, .fill = fill, .accent = accent,
             .motif = motif};
@@ -364,16 +391,58 @@ void riversidePictures(std::vector<Recipe>& all) {
                    .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = "Apple"});
 }
 
+// The safe story: the room, the safe and its padlock, torches, flames, the teaser,
+// the light, the diamonds, and the boards, bars and boxes of its puzzles.
+void safePictures(std::vector<Recipe>& all) {
+    const Rgb steel{0.45, 0.5, 0.58}, gold{0.95, 0.75, 0.25}, wood{0.55, 0.36, 0.2}, cream{1.0, 0.97, 0.88};
+    all.push_back({.name = "corvel_tijori_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.5, 0.36, 0.3}, .accent = {0.78, 0.6, 0.45}, .motif = Motif::Paper});
+    all.push_back(riverside("corvel_tijori_close.png", Motif::SafeClosed, 260, 260, steel, gold));
+    all.push_back(riverside("corvel_tijori_open.png", Motif::SafeOpen, 260, 260, steel, gold));
+    all.push_back({.name = "corvel_tijori_shedoew.png", .kind = Kind::Shadow, .width = 300, .height = 60,
+                   .fill = {0, 0, 0, 0.35}});
+    all.push_back(riverside("corvel_tijori_lock_close.png", Motif::LockClosed, 70, 90, gold, steel));
+    all.push_back(riverside("corvel_tijori_lock_open.png", Motif::LockOpen, 70, 90, gold, steel));
+    all.push_back(riverside("corvel_mashal.png", Motif::Torch, 60, 200, wood, {0.4, 0.4, 0.45}));
+    for (int f : {1, 2, 4}) {
+        Recipe flame = riverside(numbered("mash_anim_%d.png", f), Motif::Flame, 60, 90, {1.0, 0.55, 0.15}, {1.0, 0.9, 0.3});
+        flame.frame = f == 4 ? 3 : f - 1;
+        all.push_back(flame);
+    }
+    all.push_back({.name = "bubble_black_screen_pemrod.png", .kind = Kind::Veil, .width = 1024, .height = 768,
+                   .fill = {0, 0, 0, 0.6}});
+    Recipe teaser = {.name = "corvel_temp_penal.png", .kind = Kind::Panel, .width = 520, .height = 340, .fill = cream,
+                     .accent = gold, .text = "Open the safe!"};
+    all.push_back(teaser);
+    all.push_back({.name = "corvel_light.png", .kind = Kind::Rays, .width = 520, .height = 520, .fill = {1, 0.95, 0.6, 0.7}});
+    all.push_back({.name = "corvel_diamond.png", .kind = Kind::Outlined, .width = 60, .height = 60,
+                   .fill = {0.45, 0.85, 0.98}, .outline = Outline::Diamond});
+    all.push_back({.name = "Puzzle_bg.png", .kind = Kind::Panel, .width = 760, .height = 560, .fill = cream, .accent = wood});
+    all.push_back({.name = "Puzzle_Bigbg.png", .kind = Kind::Panel, .width = 860, .height = 560, .fill = cream,
+                   .accent = wood});
+    all.push_back({.name = "ProgressBar_Key.png", .kind = Kind::Frame, .width = 80, .height = 300, .fill = wood,
+                   .accent = cream});
+    all.push_back({.name = "Progress_Key.png", .kind = Kind::Panel, .width = 56, .height = 276, .fill = gold,
+                   .accent = gold});
+    all.push_back({.name = "seaShow_Panel.png", .kind = Kind::Panel, .width = 200, .height = 200, .fill = cream,
+                   .accent = {0.3, 0.55, 0.85}});
+    all.push_back({.name = "Box_panel.png", .kind = Kind::Panel, .width = 1024, .height = 110, .fill = {0.8, 0.6, 0.38},
+                   .accent = wood});
+    // The other digit cards come with the balloon game's pictures; the tiles are smaller, to fit their strip.
+    all.push_back({.name = "Number_0.png", .kind = Kind::Card, .width = 400, .height = 400, .fill = {0.98, 0.8, 0.4},
+                   .accent = {0.55, 0.36, 0.2}, .ink = {0.2, 0.15, 0.15}, .text = "0"});
+    for (int d = 0; d <= 9; ++d)
+        all.push_back({.name = numbered("Tile_Number_%d.png", d), .kind = Kind::Card, .width = 90, .height = 90,
+                       .fill = kThings[static_cast<size_t>(d) % kThings.size()], .accent = {0.55, 0.36, 0.2},
+                       .ink = {1, 1, 1}, .text = std::to_string(d)});
+}
+
 } // namespace
 
 std::vector<Recipe> puzzlePictures() {
     std::vector<Recipe> all;
-    for (const Named& p : kJigsawPictures) {
-        const unsigned h = hashOf(p.caption);
-        all.push_back({.name = p.file, .kind = Kind::Story, .width = kJigsawW, .height = kJigsawH,
-                       .fill = kSkies[h % kSkies.size()], .accent = kGrounds[(h / 7) % kGrounds.size()],
-                       .ink = kThings[(h / 3) % kThings.size()], .text = p.caption});
-    }
+    for (const Named& p : kSafeJigsawPictures) all.push_back(storyPicture(p));
+    for (const Named& p : kJigsawPictures) all.push_back(storyPicture(p));
     for (const Named& p : kCardFaces) {
         const Rgb fill = kThings[hashOf(p.caption) % kThings.size()];
         all.push_back({.name = p.file, .kind = Kind::Badge, .width = kFace, .height = kFace, .fill = fill,
@@ -409,6 +478,7 @@ std::vector<Recipe> puzzlePictures() {
     all.push_back({.name = "FlipCard_progress.png", .kind = Kind::Pill, .width = 440, .height = 30,
                    .fill = {0.45, 0.78, 0.35}, .accent = {0.45, 0.78, 0.35}});
     riversidePictures(all);
+    safePictures(all);
     return all;
 }
 

@@ -1,12 +1,60 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// The picture jigsaw inside the safe story: tap the safe and the teaser panel,
+// then drag each piece onto its place over the faint picture; a piece let go
+// within 50 units glides in and fills the key bar. The last piece opens the safe.
+
+#include "games/puzzles/designs/jigsaw_design.h"
+#include "games/puzzles/safe/safe_story.h"
+
+#include "engine/scene/scene.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
-class Scene;
-}
+class Event;
+class Sprite;
+class Touch;
+} // namespace engine
 
-class Tijori_Worksheet_Jigshow {
+class StarCount;
+
+// The key of the last createScene (a copy), read while the layer builds.
+extern std::string tijori_Jigshow_KeyName;
+// The overlay of the running safe jigsaw.
+extern StarCount* o_tijori_Jigshow_star;
+
+class Tijori_Worksheet_Jigshow : public SafeStory {
 public:
-    static engine::Scene* createScene(const char*);
+    static engine::Scene* createScene(const char* key);
+    ENGINE_CREATE_FUNC(Tijori_Worksheet_Jigshow)
+    bool init() override;
+
+    void create_tijori() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    // The wrong voice, and one more wrong answer.
+    void depreciation() override;
+    void changeZOrder();
+
+    [[nodiscard]] bool hasPuzzle() const { return !pieces.empty(); }
+
+    // ---- fields tests read
+    puzzles::JigsoData content;
+    engine::Sprite* wholePicture = nullptr;
+    std::vector<engine::Sprite*> pieces; // piece k is pieces[k - 1]
+    std::vector<engine::Rect> targetBoxes;
+    engine::Rect dragBox;                // set by moves only
+    engine::Vec2 touchPoint;
+    bool taken = false;
+    int selected = 0;
+    engine::Vec2 grabOffset;
+    int placed = 0;
+    float share = 0;
+
+private:
+    void glideBack(int k);
+    void finish();
 };

@@ -5,6 +5,7 @@
 #include "games/puzzles/designs/jigsaw_design.h"
 #include "games/puzzles/designs/memory_cards.h"
 #include "games/puzzles/kit/puzzle_rules.h"
+#include "games/puzzles/safe/tens_ones.h"
 #include "games/puzzles/shadow/shadow_content.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
@@ -122,5 +123,50 @@ TEST_F(Shipped, EveryShadowMatchKeyReadsWithItsPlacesApart) {
         for (size_t a = 0; a < boxes.size(); ++a)
             for (size_t b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << "places " << a << " and " << b << " meet";
+    }
+}
+
+TEST_F(Shipped, EverySafeJigsawKeyReadsAndItsPiecesReformThePicture) {
+    const std::set<std::string> keys = keysOf("Tijori_Worksheet_Jigshow");
+    EXPECT_EQ(keys.size(), 16u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    const Vec2 centre{518, 319}; // the faint copy's place in the puzzle layer
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<JigsoData> read = loadJigsoData("tijori_JigsawPuzzel.plist", key);
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(drawn.count(read->imageName)) << read->imageName;
+        const Size picture = drawn.at(read->imageName);
+        const std::vector<Rect> cut = jigsawCut(picture, read->pieces, TwoPieceCut::MiddleThird);
+        for (size_t k = 0; k < cut.size(); ++k)
+            EXPECT_EQ(read->targets[k], (Vec2{centre.x - picture.width / 2 + cut[k].getMidX(),
+                                              centre.y + picture.height / 2 - cut[k].getMidY()}))
+                << "piece " << k + 1;
+    }
+}
+
+TEST_F(Shipped, EveryCountFitsTheTensAndOnesBoard) {
+    const ValueMap file = readPlistDictionary("Tijori_Tence_Once.plist");
+    const std::map<std::string, Size> drawn = drawnPictures();
+    ASSERT_GE(file.at("Items").size(), 14u);
+    ASSERT_GE(file.at("Numbers").size(), 10u);
+    for (const Value& name : file.at("Items").asVector()) EXPECT_TRUE(drawn.count(name.asString())) << name.asString();
+    for (const Value& name : file.at("Numbers").asVector()) EXPECT_TRUE(drawn.count(name.asString())) << name.asString();
+    // The board "Puzzle_Bigbg.png" at (589, 369); the T, O and Ok boxes in its lower right corner.
+    const Size board = drawn.at("Puzzle_Bigbg.png");
+    const Rect inside{589 - board.width / 2, 369 - board.height / 2, board.width, board.height};
+    const Rect boxes{690, 90, 340, 190};
+    for (int n = 1; n <= 99; ++n) {
+        const ValueVector& t = file.at("Total_" + std::to_string(countLayoutKey(n))).asVector();
+        ASSERT_GE(t.size(), 6u);
+        const CountLayout layout{t[0].asInt(), t[1].asInt(), t[2].asInt(), t[3].asInt(), t[4].asInt(), t[5].asInt()};
+        const float half = static_cast<float>(layout[2]) / 2;
+        for (const Vec2& p : countedPlaces(n, layout)) {
+            const Rect picture{p.x - half, p.y - half, 2 * half, 2 * half};
+            EXPECT_TRUE(inside.containsPoint(picture.origin) &&
+                        inside.containsPoint({picture.getMaxX(), picture.getMaxY()}))
+                << n << " pictures: one at " << p.x << ", " << p.y << " leaves the board";
+            EXPECT_FALSE(picture.intersectsRect(boxes)) << n << " pictures: one at " << p.x << ", " << p.y;
+        }
     }
 }

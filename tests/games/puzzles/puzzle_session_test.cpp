@@ -4,6 +4,8 @@
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
+#include "games/puzzles/safe/Tijori_Tence_Once.h"
+#include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "app/script.h"
@@ -152,4 +154,50 @@ TEST(PuzzleSessions, TheShadowMatchesThroughTheRouter) {
         play(backend, "wait 6\n");
     }
     expectRecords(data, {{19, 4}, {3163, 4}});
+}
+
+// Worksheets 659 ("Game_8", the safe jigsaw) and 3083 (15 in tens and ones): the
+// safe and the teaser tapped, the puzzle solved (one digit misdropped in 3083);
+// 5 and 4 stars, 8.5 s after the solving move.
+TEST(PuzzleSessions, TheSafeThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    const std::string openSafe = "wait 1\ntap 412 194\nwait 1.2\ntap 512 384\nwait 1.8\n";
+
+    play(backend, "scene ReplaceLevelScreen 659\n" + openSafe);
+    auto* jigsaw = runningLayer<Tijori_Worksheet_Jigshow>();
+    ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(jigsaw->frame.puzzleOpen());
+    std::ostringstream drags;
+    for (size_t k = 0; k < jigsaw->pieces.size(); ++k)
+        drags << "drag " << at(jigsaw->pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
+              << " 0.3\nwait 0.2\n";
+    play(backend, drags.str() + "wait 8.2\n");
+    EXPECT_FALSE(o_tijori_Jigshow_star->resultShown());
+    play(backend, "wait 0.4\n");
+    EXPECT_TRUE(o_tijori_Jigshow_star->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+
+    play(backend, "scene ReplaceLevelScreen 3083\n" + openSafe);
+    auto* tens = runningLayer<Tijori_Tence_Once>();
+    ASSERT_NE(tens, nullptr) << Harness::runningSceneName();
+    ASSERT_EQ(tens->count, 15);
+    auto put = [&](int digit, Vec2 box) {
+        std::ostringstream s;
+        s << "drag " << at(tens->tiles[static_cast<size_t>(digit)]->getPosition()) << " " << at(box - Vec2{0, 30})
+          << " 0.3\nwait 0.3\n";
+        return s.str();
+    };
+    const Vec2 okAt = tens->okPanel->getPosition();
+    play(backend, put(7, {500, 400}) + put(1, tens->tensDigit->getPosition()) + put(5, tens->onesDigit->getPosition()) +
+                      "tap " + at(okAt) + "\nwait 8.4\n");
+    EXPECT_TRUE(tens->locked);
+    EXPECT_FALSE(o_tijori_Tence_Once->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(o_tijori_Tence_Once->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+    expectRecords(data, {{659, 5}, {3083, 4}});
 }
