@@ -5,6 +5,7 @@
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
 #include "games/quiz/odd_one_out_tv.h"
+#include "games/quiz/select_answer.h"
 #include "games/quiz/sorting_patten_pichkari.h"
 #include "router/scene_call.h"
 
@@ -16,4 +17,5 @@ void registerQuizScenes() {
     registerBuiltScene<&New_House_QusAns::createScene>("New_House_QusAns");
     registerBuiltScene<&odd_one_out_tv::createScene>("odd_one_out_tv");
     registerBuiltScene<&sorting_patten_pichkari::createScene>("sorting_patten_pichkari");
+    registerBuiltScene<&select_answer::createScene>("select_answer");
 }

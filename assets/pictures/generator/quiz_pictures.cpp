@@ -28,7 +28,7 @@ Recipe card(const char* name, int w, int h, Rgb fill, Rgb accent) {
 
 Recipe shape(const char* name, const char* drawing, Rgb fill) { return thing(name, drawing, 100, 100, fill); }
 
-// The odd-one-out games' pictures: a rounded card with the thing's name, drawn
+// The odd-one-out and concept games' pictures: a rounded card with the thing's name, drawn
 // at a side that their table scales show at about a television screen.
 struct Card {
     const char* name;
@@ -186,6 +186,71 @@ const Card kOddOneOutCards[] = {
     {"sweater.png", 360},
     {"water_drink.png", 360},
     {"winter_gloves.png", 360},
+    // the concept words on pictures
+    {"Above.png", 250},
+    {"Alarm.png", 360},
+    {"Back.png", 250},
+    {"Ball_Orange.png", 250},
+    {"Bat.png", 188},
+    {"Bead_Empty.png", 250},
+    {"Bead_Full.png", 250},
+    {"Bellowe_1.png", 250},
+    {"Bottom.png", 250},
+    {"Cap.png", 300},
+    {"Cauliflower.png", 360},
+    {"Chili.png", 360},
+    {"Chokolate.png", 300},
+    {"Circle_2D.png", 250},
+    {"Cold_Coffee.png", 360},
+    {"FC_Shape_Cone_1.png", 150},
+    {"FC_Shape_Cube_1.png", 214},
+    {"Far.png", 192},
+    {"Football.png", 150},
+    {"Front.png", 250},
+    {"Girrafe.png", 250},
+    {"Glass_Empty.png", 250},
+    {"Glass_Full.png", 250},
+    {"Glass_Half.png", 250},
+    {"Helicopter_2.png", 360},
+    {"In.png", 250},
+    {"LionStandStone2.png", 214},
+    {"Mat.png", 300},
+    {"Near.png", 192},
+    {"OJ_2_belvox.png", 115},
+    {"OJ_3_belvox.png", 100},
+    {"OJ_4_belvox.png", 150},
+    {"OJ_5_obj.png", 150},
+    {"Out.png", 250},
+    {"Rabbit.png", 360},
+    {"Ring.png", 300},
+    {"Soup.png", 250},
+    {"Square_2D.png", 250},
+    {"Tooth_Brush.png", 300},
+    {"Top_Wall.png", 250},
+    {"Toy_10.png", 360},
+    {"Toy_6.png", 300},
+    {"Toy_8.png", 300},
+    {"Traceing_tree.kor.png", 360},
+    {"Vast_wet.png", 250},
+    {"Vest.png", 250},
+    {"Water_Glass.png", 300},
+    {"buiskit.png", 300},
+    {"chickpeas.png", 360},
+    {"corvel_Close_Door.png", 150},
+    {"corvel_open_Door.png", 150},
+    {"cotton_balls.png", 360},
+    {"green_Apple.png", 300},
+    {"green_Banana.png", 273},
+    {"green_Mango.png", 300},
+    {"green_Tomato.png", 273},
+    {"happySymball.png", 300},
+    {"happysymbol_2.png", 300},
+    {"hot_water.png", 250},
+    {"sadSymball.png", 300},
+    {"salt wefars.png", 300},
+    {"sunflower.png", 250},
+    {"symbol_sad2.png", 300},
+    {"wheat.png", 360},
 };
 
 constexpr Rgb kCardColours[] = {{0.98, 0.6, 0.5}, {0.55, 0.75, 0.98}, {0.6, 0.88, 0.55}, {1.0, 0.82, 0.4},
@@ -284,6 +349,13 @@ std::vector<Recipe> quizPictures() {
         thing("color_background_2.png", "ground", 1024, 768, {0.55, 0.82, 0.42}, {0.42, 0.7, 0.32}),
         thing("background_Sun.png", "sun", 160, 160, kSun, {1.0, 0.6, 0.2}),
         thing("color_Skech_Bord.png", "sketch board", 210, 250, {1.0, 0.99, 0.95}, kWood),
+
+        // concept words on pictures
+        thing("Fill_Blank_bg.png", "sky", 1024, 768, {0.98, 0.9, 0.78}, {0.95, 0.82, 0.66}),
+        card("Fill_Blank_board.png", 820, 420, {0.25, 0.45, 0.35}, kWood),
+        card("Panel_Back.png", 230, 90, kCream, {0.95, 0.6, 0.3}),
+        {.name = "Apple3.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = {0.45, 0.78, 0.35},
+         .accent = kCream, .text = "+"},
     };
     // The bird's frames "BalloonPoping_WithObject_Birds_%d_kor.png" come from the balloon game's pictures.
     for (const Card& c : kOddOneOutCards) {

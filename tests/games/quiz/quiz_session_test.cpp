@@ -22,6 +22,7 @@
 #include "games/quiz/popup_quiz.h"
 #include "games/quiz/odd_one_out_tv.h"
 #include "games/quiz/quiz_scenes.h"
+#include "games/quiz/select_answer.h"
 #include "games/quiz/sorting_patten_pichkari.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
@@ -200,4 +201,53 @@ TEST(OddOneOutSession, RunsPlayToTheResultScreen) {
         EXPECT_EQ(record->TotalStar, c.stars);
         Harness::resetAll();
     }
+}
+
+// Concept words through the router: worksheet 558 plays games 5 to 10, each word
+// dragged onto its picture's panel; worksheet 3973 shows the apple markers.
+TEST(ConceptWordsSession, Worksheet558PlaysGames5To10) {
+    testing_support::TempFolder data("lumakin-quiz-session");
+    startSession(data);
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    const std::string name = out + "/worksheet_558";
+    std::filesystem::remove(name + ".script");
+    SeededBackend backend;
+    lumakin::SessionResult r = play("seed engine 4\nscene ReplaceLevelScreen 558\nwait 4\nshot " + name + "_open.png\n",
+                                    backend, name + ".script");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    for (int game = 5; game <= 10; ++game) {
+        auto* s = dynamic_cast<select_answer*>(runningLayer());
+        ASSERT_NE(s, nullptr) << game;
+        EXPECT_EQ(concept_whichgame, game);
+        std::string drags;
+        for (int word = 0; word < 2; ++word) {
+            const Vec2 from = s->cards[static_cast<size_t>(word)]->getPosition();
+            const Vec2 to = s->targets[static_cast<size_t>(quiz::panelOfWord(*s->row, word + 1) - 1)]->getPosition();
+            std::ostringstream d;
+            d << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 0.3\n";
+            drags += d.str();
+        }
+        r = play(drags + (game < 10 ? "wait 4.5\n" : "wait 5.5\nshot " + name + "_result.png\n"), backend,
+                 name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    }
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 5);
+    const auto record = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser()).record(558);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->TotalStar, 5);
+
+    // Worksheet 3973: the counting game with the apple markers under "Less" and "More".
+    r = play("scene ReplaceLevelScreen 3973\nwait 4\nshot " + out + "/worksheet_3973_markers.png\n", backend,
+             out + "/worksheet_3973.script");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* s = dynamic_cast<select_answer*>(runningLayer());
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->lessMarker, nullptr);
+    EXPECT_LT(s->lessMarker->getPositionX(), 1024);
+    EXPECT_LT(s->moreMarker->getPositionX(), 1024);
+    EXPECT_GT(s->lessMarker->getScaleX(), 0);
+    Harness::resetAll();
 }
