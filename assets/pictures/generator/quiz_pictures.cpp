@@ -251,6 +251,12 @@ const Card kOddOneOutCards[] = {
     {"sunflower.png", 250},
     {"symbol_sad2.png", 300},
     {"wheat.png", 360},
+    {"Number_15.png", 375},
+    {"Number_16.png", 375},
+    {"Number_17.png", 375},
+    {"Number_18.png", 375},
+    {"Number_19.png", 375},
+    {"Number_20.png", 375},
 };
 
 constexpr Rgb kCardColours[] = {{0.98, 0.6, 0.5}, {0.55, 0.75, 0.98}, {0.6, 0.88, 0.55}, {1.0, 0.82, 0.4},
