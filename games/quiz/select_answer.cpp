@@ -1,11 +1,11 @@
 #include "games/quiz/select_answer.h"
 
 #include "games/kit/overlay.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
 #include "core/state/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
