@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,38 @@ constexpr float kDefaultBitmapFontSize = 22;
 
 // Boxes are kept to sane sizes (NaN counts as no box).
 float boxLength(float v) { return v > 0 ? std::min(v, 1.0e5f) : 0.0f; }
+
+// Spreads every pixel of the image over `radius` pixels each way: three box
+// passes across and three down come close to a gaussian. The image is
+// premultiplied, so blurring all four channels alike keeps it valid.
+void blurImage(cairo_surface_t* img, int radius) {
+    if (radius < 1) return;
+    cairo_surface_flush(img);
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    unsigned char* data = cairo_image_surface_get_data(img);
+    std::vector<int> line;
+    // One pass over `count` pixels `step` bytes apart; outside the image counts as clear.
+    auto pass = [&](unsigned char* first, int count, int step) {
+        line.resize(static_cast<size_t>(count));
+        const int span = 2 * radius + 1;
+        for (int ch = 0; ch < 4; ++ch) {
+            for (int i = 0; i < count; ++i) line[static_cast<size_t>(i)] = first[i * step + ch];
+            int sum = 0;
+            for (int i = 0; i < std::min(radius, count); ++i) sum += line[static_cast<size_t>(i)];
+            for (int i = 0; i < count; ++i) {
+                if (i + radius < count) sum += line[static_cast<size_t>(i + radius)];
+                if (i - radius - 1 >= 0) sum -= line[static_cast<size_t>(i - radius - 1)];
+                first[i * step + ch] = static_cast<unsigned char>(sum / span);
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int y = 0; y < h; ++y) pass(data + y * stride, w, 4);
+        for (int x = 0; x < w; ++x) pass(data + x * 4, h, stride);
+    }
+    cairo_surface_mark_dirty(img);
+}
 
 void setSource(cairo_t* cr, const Color4B& c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
 
@@ -280,7 +313,8 @@ void Label::relayout() {
     const float spare = box.height - static_cast<float>(logical.height);
     L.textTop = m_vAlign == TextVAlignment::TOP ? 0.0f : m_vAlign == TextVAlignment::CENTER ? spare / 2 : spare;
     L.textTop -= static_cast<float>(logical.y);
-    const float glow = isGlowDrawn() ? std::max(2.0f, size * 0.15f) : 0.0f;
+    // The glow's halo spreads half as far again as its stroke.
+    const float glow = isGlowDrawn() ? 1.5f * std::max(2.0f, size * 0.15f) : 0.0f;
     const float shadow = m_shadow ? std::max(std::fabs(m_shadowOffset.width), std::fabs(m_shadowOffset.height)) : 0.0f;
     L.pad = static_cast<int>(std::ceil(m_outlineWidth + glow + shadow)) + 2;
     setContentSize(box);
@@ -312,15 +346,16 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
             cairo_clip(cr);
         }
         PangoLayout* layout = L.layout;
-        auto strokeText = [&](double x, double y, double width, const Color4B& c) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y);
-            pango_cairo_layout_path(cr, layout);
-            cairo_set_line_width(cr, width);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            setSource(cr, c);
-            cairo_stroke(cr);
+        auto strokeTextOn = [&](cairo_t* on, double x, double y, double width, const Color4B& c) {
+            cairo_new_path(on);
+            cairo_move_to(on, x, y);
+            pango_cairo_layout_path(on, layout);
+            cairo_set_line_width(on, width);
+            cairo_set_line_join(on, CAIRO_LINE_JOIN_ROUND);
+            setSource(on, c);
+            cairo_stroke(on);
         };
+        auto strokeText = [&](double x, double y, double width, const Color4B& c) { strokeTextOn(cr, x, y, width, c); };
         auto fillText = [&](double x, double y, const Color4B& c) {
             cairo_move_to(cr, x, y);
             setSource(cr, c);
@@ -333,8 +368,16 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
             fillText(sx, sy, m_shadowColor);
         }
         if (isGlowDrawn()) {
+            // A soft halo: the wide stroke drawn apart, blurred, then laid under the text.
             const double glow = std::max(2.0f, m_fontSize * 0.15f);
-            strokeText(ox, oy, 2.0 * (m_outlineWidth + glow), m_glowColor);
+            cairo_surface_t* halo = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+            cairo_t* hc = cairo_create(halo);
+            strokeTextOn(hc, ox, oy, 2.0 * (m_outlineWidth + glow), m_glowColor);
+            cairo_destroy(hc);
+            blurImage(halo, static_cast<int>(std::ceil(glow / 2)));
+            cairo_set_source_surface(cr, halo, 0, 0);
+            cairo_paint(cr);
+            cairo_surface_destroy(halo);
         }
         if (m_outlineWidth > 0) strokeText(ox, oy, 2.0 * m_outlineWidth, m_outlineColor);
         fillText(ox, oy, Color4B{color.r, color.g, color.b, m_textAlpha});

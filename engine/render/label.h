@@ -87,7 +87,8 @@ public:
     void setColor(const Color3B& c) override;
     void enableOutline(const Color4B& color, int width);
     void enableShadow(const Color4B& color = {0, 0, 0, 255}, Size offset = {2, -2}, int blur = 0);
-    // Recorded on every kind; drawn on TrueType labels only.
+    // Recorded on every kind; drawn on TrueType labels only, as a soft halo
+    // around the letters that fades out over a few pixels.
     void enableGlow(const Color4B& color);
     void disableEffects();
     [[nodiscard]] bool isOutlineEnabled() const { return m_outlineWidth > 0; }

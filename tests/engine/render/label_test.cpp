@@ -275,6 +275,33 @@ TEST_F(RenderTest, LabelEffectsAndBrokenText) {
     renderer.renderScene();
 }
 
+TEST_F(RenderTest, GlowIsASoftHalo) {
+    // Magenta glow around a black letter on black: the halo fades out over
+    // several pixels, so most of its pixels are part-strength, not a hard band.
+    Label* l = Label::createWithTTF("O", "GROBOLD.ttf", 60);
+    l->setColor({0, 0, 0});
+    l->enableGlow({255, 0, 255, 255});
+    l->setPosition(512, 384);
+    scene->addChild(l);
+    renderer.renderScene();
+    int full = 0, part = 0;
+    const FrameBuffer& fb = renderer.frameBuffer();
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x) {
+            const Color4B p = fb.pixel(x, y);
+            if (p.g > 40 || std::abs(p.r - p.b) > 40) continue; // not the halo's colour
+            if (p.r >= 230) ++full;
+            else if (p.r >= 25) ++part;
+        }
+    EXPECT_GT(full, 20) << "the halo is strongest at the letter";
+    EXPECT_GT(part, full) << "part-strength " << part << ", full " << full;
+    // It reaches past the letter's box on every side, inside the label's drawing.
+    const Ink ink = inkOf(renderer);
+    const Rect box = l->getBoundingBox();
+    EXPECT_LT(ink.minX, static_cast<int>(box.getMinX()));
+    EXPECT_GT(ink.maxX, static_cast<int>(box.getMaxX()));
+}
+
 TEST(TextLength, CodePointsAndBytes) {
     struct Case {
         std::string text;
