@@ -5,6 +5,8 @@
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"
+#include "games/numbers/Tens_Ones_Units.h"
+#include "games/numbers/Tens_Ones_Units_Sub.h"
 #include "router/scene_call.h"
 
 namespace {
@@ -35,6 +37,10 @@ void resetNumberGlobals() {
     Board_Missing_star = nullptr;
     tv_Missing_star = nullptr;
     magic_Missing_star = nullptr;
+    i_totalNumber = 0;
+    i_subTotalNumber = 0;
+    o_TensOnesStar = nullptr;
+    o_TensOnesStarSub = nullptr;
 }
 
 } // namespace
@@ -44,4 +50,6 @@ void registerNumbersScenes() {
     registerBuiltScene<&openBoard>("Board_MissingNumber");
     registerBuiltScene<&openTV>("TV_MissingNumber");
     registerBuiltScene<&openMagic>("Magic_MissingNumber");
+    registerBuiltScene<&Tens_Ones_Units::createScene>("Tens_Ones_Units");
+    registerBuiltScene<&Tens_Ones_Units_Sub::createScene>("Tens_Ones_Units_Sub");
 }

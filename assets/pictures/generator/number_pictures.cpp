@@ -21,6 +21,11 @@ constexpr Rgb kDarkWood{0.5, 0.33, 0.18};
 constexpr Rgb kTableWood{0.64, 0.44, 0.26};
 constexpr Rgb kDarkCurtain{0.42, 0.05, 0.1};
 constexpr Rgb kDusk{0.38, 0.3, 0.55};
+constexpr Rgb kLeaf{0.2, 0.45, 0.04};
+constexpr Rgb kRed{0.9, 0.22, 0.2};
+constexpr Rgb kDarkRed{0.6, 0.1, 0.1};
+constexpr Rgb kYellow{1.0, 0.85, 0.25};
+constexpr Rgb kDarkYellow{0.85, 0.6, 0.1};
 
 Recipe panel(const char* name, int w, int h, Rgb fill, Rgb accent) {
     return {.name = name, .kind = Kind::Panel, .width = w, .height = h, .fill = fill, .accent = accent};
@@ -30,9 +35,19 @@ Recipe pill(const char* name, int w, int h, Rgb fill, Rgb accent) {
     return {.name = name, .kind = Kind::Pill, .width = w, .height = h, .fill = fill, .accent = accent, .ink = kWhite};
 }
 
-Recipe background(const char* name, Rgb top, Rgb bottom) {
+Recipe background(const char* name, Rgb top, Rgb bottom, Motif motif = Motif::Paper) {
     return {.name = name, .kind = Kind::Background, .width = 1024, .height = 768, .fill = top, .accent = bottom,
-            .motif = Motif::Paper};
+            .motif = motif};
+}
+
+Recipe thing(const char* name, const char* drawing, int w, int h, Rgb fill, Rgb accent = kSun) {
+    return {.name = name, .kind = Kind::Thing, .width = w, .height = h, .fill = fill, .accent = accent,
+            .text = drawing};
+}
+
+Recipe button(const char* name, Rgb fill, int size) {
+    return {.name = name, .kind = Kind::Button, .width = size, .height = size, .fill = fill, .accent = kWhite,
+            .symbol = Symbol::Close};
 }
 
 // One frame of a little animation: its own picture with its own look.
@@ -84,6 +99,24 @@ std::vector<Recipe> numberPictures() {
         frame("magic_anim_Light_03.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.7}),
         frame("magic_anim_Light_04.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.8}),
         frame("magic_anim_Light_05.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.9}),
+
+        // Tens and ones: a meadow, a board, two columns of blocks (nine fit below the top edge).
+        background("tens_ones_bg.png", {0.6, 0.83, 0.98}, {0.86, 0.95, 1.0}, Motif::Meadow),
+        thing("tens_ones_bg_2.png", "front grass", 1024, 768, kGreen),
+        thing("tens_ones_bg_tree.png", "plant", 160, 420, kGreen, kWood),
+        thing("seaShow_Cloud.png", "cloud", 200, 110, kWhite),
+        thing("tens_ones_grass_1.png", "tuft", 110, 80, kGreen),
+        thing("tens_ones_grass_2.png", "tuft", 90, 70, kLeaf),
+        panel("tens_ones_board.png", 300, 300, kCream, kWood),
+        panel("tens_ones_red_btn.png", 150, 96, kRed, kDarkRed), // below the remove buttons of empty columns
+        panel("tens_ones_yellow_btn.png", 150, 96, kYellow, kDarkYellow),
+        pill("tens_ones_ok_button.png", 200, 110, kGreen, kWhite),
+        button("tens_ones_remove_red.png", kRed, 56),
+        button("tens_ones_remove_yellow.png", kDarkYellow, 56),
+        panel("tens_ones_red_block.png", 120, 60, kRed, kDarkRed),
+        panel("tens_ones_yellow_block.png", 120, 60, kYellow, kDarkYellow),
+        {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
+         .ink = kWhite, .text = "Right!"},
     };
 }
 

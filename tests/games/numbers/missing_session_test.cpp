@@ -4,20 +4,16 @@
 // session's own dumps; worksheet 4294 starts at its key's second level.
 
 #include "engine/services/plist/plist_file.h"
-#include "tests/support/file_text.h"
-#include "tests/support/temp_folder.h"
+#include "tests/games/numbers/host_session.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using testing_support::readFileText;
 
 struct Place {
     std::string text;
@@ -49,32 +45,12 @@ std::string drag(const Place& from, double x, double y) {
     return s.str();
 }
 
-class MissingNumberSession : public ::testing::Test {
-protected:
-    // Runs the host on `script` plus a final dump; the dump.
-    nlohmann::json run(const std::string& script) {
-        std::ofstream(dir.path() + "s.txt") << script << "dump state.json\nquit\n";
-        const std::string cmd = "cd '" + dir.path() + "' && rm -rf data && LUMAKIN_QUIET=1 ASAN_OPTIONS=detect_leaks=0 '" +
-                                LUMAKIN_BINARY + "' --offscreen --data data --script s.txt 2> err.txt";
-        const int rc = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << readFileText(dir.path() + "err.txt");
-        return nlohmann::json::parse(readFileText(dir.path() + "state.json"));
-    }
-
-    testing_support::TempFolder dir{"lumakin-numbers-session"};
-};
-
-const char* kStart = "store string UserId 42\n"
-                     "store string userType student\n"
-                     "seed system 11\n"
-                     "seed engine 11\n";
-
 } // namespace
 
-TEST_F(MissingNumberSession, Worksheet4289FilledToFourStars) {
+TEST_F(HostSession, Worksheet4289FilledToFourStars) {
     // The router opens the board 0.5 s after its picture; the last of five tiles
     // has grown 2.7 s into a level.
-    std::string script = std::string(kStart) + "scene ReplaceLevelScreen 4289\nwait 3.5\n";
+    std::string script = std::string(kSessionStart) + "scene ReplaceLevelScreen 4289\nwait 3.5\n";
     int levels = 0;
     for (;; ++levels) {
         const nlohmann::json dump = run(script);
@@ -98,18 +74,15 @@ TEST_F(MissingNumberSession, Worksheet4289FilledToFourStars) {
     EXPECT_EQ(levels, 4);
     script += "wait 9\nshot result_4289.png\n";
     const nlohmann::json dump = run(script);
-    int litStars = 0;
-    for (const auto& node : dump["nodes"])
-        if (node.value("picture", "") == "LC_Star.png" && node.value("opacity", 0) == 255) ++litStars;
-    EXPECT_EQ(litStars, 4);
-    const std::string progress = readFileText(dir.path() + "data/PlayedWorksheetDataOfUser42.plist");
+    EXPECT_EQ(litStars(dump), 4);
+    const std::string progress = progressFile();
     EXPECT_NE(progress.find("<key>Worksheet4289</key>"), std::string::npos) << progress;
     EXPECT_NE(progress.find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress;
     for (const auto& line : dump["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
 }
 
-TEST_F(MissingNumberSession, Worksheet4294StartsAtTheSecondLevel) {
-    const nlohmann::json dump = run(std::string(kStart) + "scene ReplaceLevelScreen 4294\nwait 3\n");
+TEST_F(HostSession, Worksheet4294StartsAtTheSecondLevel) {
+    const nlohmann::json dump = run(std::string(kSessionStart) + "scene ReplaceLevelScreen 4294\nwait 3\n");
     EXPECT_EQ(dump["scene"], "TV_MissingNumber");
     for (const auto& call : dump["audio"])
         EXPECT_NE(call.value("file", ""), "Fill in the blanks with correct answer.ogg");
