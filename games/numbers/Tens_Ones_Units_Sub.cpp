@@ -5,9 +5,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/sprite.h"
 #include "engine/services/random/random_sources.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 #include "games/numbers/common/refused_scene.h"
 #include "games/numbers/tens_ones/tens_ones_columns.h"
 

@@ -8,7 +8,7 @@
 #include "engine/services/random/random_sources.h"
 #include "engine/visuals/particle_system.h"
 #include "games/kit/overlay.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 #include "games/numbers/common/number_voices.h"
 
 #include <cmath>
