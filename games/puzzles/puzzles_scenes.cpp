@@ -4,6 +4,7 @@
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
+#include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "router/scene_call.h"
@@ -15,4 +16,5 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&MatchTheShedow::createScene>("MatchTheShedow");
     registerBuiltScene<&Tijori_Worksheet_Jigshow::createScene>("Tijori_Worksheet_Jigshow");
     registerBuiltScene<&Tijori_Tence_Once::createScene>("Tijori_Tence_Once");
+    registerBuiltScene<&Tijori_Worksheet_MatchPair::createScene>("Tijori_Worksheet_MatchPair");
 }

@@ -428,6 +428,9 @@ void safePictures(std::vector<Recipe>& all) {
                    .accent = {0.3, 0.55, 0.85}});
     all.push_back({.name = "Box_panel.png", .kind = Kind::Panel, .width = 1024, .height = 110, .fill = {0.8, 0.6, 0.38},
                    .accent = wood});
+    // The line pairs' dot: its 40 x 40 box and the pointer marker's decide a line's end.
+    all.push_back({.name = "Circle_Water Activity_Picture_Main Screen_wam_pemrod.png", .kind = Kind::Dot,
+                   .width = 40, .height = 40, .fill = {0.2, 0.45, 0.85}});
     // The other digit cards come with the balloon game's pictures; the tiles are smaller, to fit their strip.
     all.push_back({.name = "Number_0.png", .kind = Kind::Card, .width = 400, .height = 400, .fill = {0.98, 0.8, 0.4},
                    .accent = {0.55, 0.36, 0.2}, .ink = {0.2, 0.15, 0.15}, .text = "0"});

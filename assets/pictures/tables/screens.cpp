@@ -136,7 +136,7 @@ std::vector<Row> singles() {
         // the certificate
         {certificate},
         {{.name = "AchivementLine.png", .kind = Kind::Line, .width = 6, .height = 380, .fill = {1, 1, 1, 0.8}}},
-        {{.name = "dummy_dot.png", .kind = Kind::Badge, .width = 30, .height = 30, .fill = kWhite, .accent = kWhite}},
+        {{.name = "dummy_dot.png", .kind = Kind::Badge, .width = 20, .height = 20, .fill = kWhite, .accent = kWhite}},
 
         // the pickers' shared pieces
         {{.name = "LevelScreen_Next_Button.png", .kind = Kind::Arrow, .width = 84, .height = 76, .fill = kGreen,

@@ -62,7 +62,7 @@ bool Tijori_Tence_Once::init() {
     look.board = "Puzzle_Bigbg.png";
     look.boardAt = {589, 369};
     look.boardStretchX = 1;
-    look.boardZ = 0;
+    look.shellZ = 0;
     look.keyBar = false;
     frame.build(this, o_tijori_Tence_Once, look);
     frame.buildScenery();

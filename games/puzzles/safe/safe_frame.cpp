@@ -125,21 +125,22 @@ Layer* SafeFrame::buildShell() {
     m_layer->addChild(puzzleLayer, kPuzzleLayerZ);
     board = Sprite::create(m_look.board);
     board->setPosition(s.at(m_look.boardAt.x, m_look.boardAt.y));
-    board->setScale(m_look.boardStretchX * s.sx, s.sy);
-    puzzleLayer->addChild(board, m_look.boardZ);
+    const float sx = m_look.swappedAxes ? s.sy : s.sx, sy = m_look.swappedAxes ? s.sx : s.sy;
+    board->setScale(m_look.boardStretchX * sx, sy);
+    puzzleLayer->addChild(board, m_look.shellZ);
     if (!m_look.keyBar) return puzzleLayer;
 
     keyBarFrame = Sprite::create("ProgressBar_Key.png");
     keyBarFrame->setPosition(s.at(m_look.keyBarX, 325));
-    keyBarFrame->setScale(s.sx, s.sy);
-    puzzleLayer->addChild(keyBarFrame, 1);
+    keyBarFrame->setScale(sx, sy);
+    puzzleLayer->addChild(keyBarFrame, m_look.shellZ);
     keyBar = ProgressTimer::create(Sprite::create("Progress_Key.png"));
     keyBar->setType(ProgressTimer::Type::Bar);
     keyBar->setMidpoint({0.5f, 0});
     keyBar->setBarChangeRate({0, 1});
     keyBar->setPercentage(0);
     keyBar->setPosition(s.at(m_look.keyBarX, 325));
-    puzzleLayer->addChild(keyBar, 1);
+    puzzleLayer->addChild(keyBar, m_look.shellZ);
     auto particle = [&](Vec2 at) {
         ParticleSystem* p = ParticleSystem::create("sparkles (1).plist", false);
         p->setPosition(s.at(at.x, at.y));

@@ -32,7 +32,8 @@ struct SafeFrameLook {
     const char* board = "Puzzle_bg.png";
     engine::Vec2 boardAt{512, 327};
     float boardStretchX = 1.15f;
-    int boardZ = 1;
+    bool swappedAxes = false;        // board and key bar frame: x scaled by sy, y by sx
+    int shellZ = 1;                  // board, key bar frame and key bar
     bool keyBar = true;              // key bar frame, key progress bar and the three particles
     float keyBarX = 920;
 };

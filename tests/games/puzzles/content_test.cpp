@@ -3,12 +3,14 @@
 // copy, shadow places keep apart, and every picture the files name is drawn.
 
 #include "games/puzzles/designs/jigsaw_design.h"
+#include "games/puzzles/designs/line_pairs.h"
 #include "games/puzzles/designs/memory_cards.h"
 #include "games/puzzles/kit/puzzle_rules.h"
 #include "games/puzzles/safe/tens_ones.h"
 #include "games/puzzles/shadow/shadow_content.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
+#include "engine/input/utf8.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "router/catalogue_data.h"
@@ -169,4 +171,26 @@ TEST_F(Shipped, EveryCountFitsTheTensAndOnesBoard) {
             EXPECT_FALSE(picture.intersectsRect(boxes)) << n << " pictures: one at " << p.x << ", " << p.y;
         }
     }
+}
+
+TEST_F(Shipped, EverySafeLinePairsKeyReadsWithTwoToFourPairs) {
+    const std::set<std::string> keys = keysOf("Tijori_Worksheet_MatchPair");
+    EXPECT_EQ(keys.size(), 37u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    size_t longestHindi = 0;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<LinePairs> read = loadLinePairs("tijori_MatchPair.plist", key, 4);
+        ASSERT_TRUE(read) << read.error().text();
+        EXPECT_GE(read->pairs(), 2);
+        for (const std::vector<std::string>* column : {&read->left, &read->right})
+            for (const std::string& item : *column) {
+                if (const std::optional<std::string> text = textCardText(item)) {
+                    if (key == "Hindi_Word_1") longestHindi = std::max(longestHindi, engine::utf8::length(*text));
+                } else {
+                    EXPECT_TRUE(drawn.count(item)) << item << " is drawn by no generator";
+                }
+            }
+    }
+    EXPECT_GE(longestHindi, 8u) << "a right word of 8 code points or more";
 }

@@ -6,6 +6,7 @@
 #include "games/puzzles/puzzles_scenes.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
+#include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
 #include "app/script.h"
@@ -200,4 +201,38 @@ TEST(PuzzleSessions, TheSafeThroughTheRouter) {
     EXPECT_EQ(level_complete->starCount, 4);
     play(backend, "wait 6\n");
     expectRecords(data, {{659, 5}, {3083, 4}});
+}
+
+// Worksheets 346 ("Game_25") and 4422 ("Hindi_Word_1"): the safe and the teaser
+// tapped, one wrong line, then every pair joined (the second from the right
+// column); 4 stars 8.5 s after the last line.
+TEST(PuzzleSessions, TheSafeLinePairsThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    for (const int worksheet : {346, 4422}) {
+        SCOPED_TRACE(worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(worksheet) +
+                          "\nwait 1\ntap 412 194\nwait 1.2\ntap 512 384\nwait 1.8\n");
+        auto* game = runningLayer<Tijori_Worksheet_MatchPair>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        const auto& rows = game->puzzle.rows;
+        std::ostringstream lines;
+        lines << "drag " << at(rows[0].leftDot->getPosition()) << " " << at(rows[1].rightDot->getPosition())
+              << " 0.3\nwait 0.3\n";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool fromRight = i == 1;
+            lines << "drag " << at((fromRight ? rows[i].rightDot : rows[i].leftDot)->getPosition()) << " "
+                  << at((fromRight ? rows[i].leftDot : rows[i].rightDot)->getPosition()) << " 0.3\nwait 0.7\n";
+        }
+        play(backend, lines.str() + "wait 7.7\n");
+        EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
+        EXPECT_FALSE(o_tijori_MatchPair_Star->resultShown());
+        play(backend, "wait 0.2\n");
+        EXPECT_TRUE(o_tijori_MatchPair_Star->resultShown());
+        EXPECT_EQ(level_complete->starCount, 4);
+        play(backend, "wait 6\n");
+    }
+    expectRecords(data, {{346, 4}, {4422, 4}});
 }
