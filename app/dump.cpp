@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/message_box.h"
+#include "engine/render/draw_node.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -39,6 +40,17 @@ void registerDumpFields() {
             j["active"] = p->isActive();
         }
         if (auto* v = dynamic_cast<const VideoPlayer*>(n)) j["videoFile"] = v->getFileName();
+    });
+    addDumpExtension("draw", [](const Node* n, json& j) {
+        auto* d = dynamic_cast<const DrawNode*>(n);
+        if (!d) return;
+        int dots = 0, segments = 0;
+        for (const DrawPrimitive& p : d->primitives()) {
+            dots += p.type == DrawPrimitive::Type::Dot;
+            segments += p.type == DrawPrimitive::Type::Segment;
+        }
+        j["dots"] = dots;
+        j["segments"] = segments;
     });
 }
 

@@ -63,6 +63,8 @@ const std::vector<std::string>& picturesMadeElsewhere() {
         "Hindi_White_%d.png", "Hindi_Dotted_%d.png", "Hindi_Border_%d.png",
         "TracingDot.png", "Brastel Hand.png", "playarea_number%d.png",
         "Letter_Tracing_BG.png", "Identify_Color_BG.png", "A_BG.png", "tracing_three_line_bg.jpg",
+        // the shape-tracing generator: the pattern pictures, from the sheets' paths
+        "tracing_shape_%d.png",
         // written by the app: the certificate's screenshot and downloaded pictures
         "ScreenShot.png", "ProfilePicOfUser%s.jpg", "%s_logo.jpg",
     };

@@ -1,0 +1,74 @@
+// The path tables and the path tool: every sheet's table keeps its rules, a
+// table that breaks one is caught, and a plan lays out a table that keeps them.
+
+#include "tracing/shapes/data/shape_tables.h"
+#include "tracing/shapes/kit/shape_path.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using shapes::DesignPoint;
+
+TEST(ShapePaths, EveryTableKeepsItsRules) {
+    for (const shapes::SheetData* data : shapes::allSheetData()) {
+        SCOPED_TRACE(data->name);
+        EXPECT_EQ(shapes::checkPath(data->path, data->rules), std::vector<std::string>{});
+        for (const auto& list : data->checkpoints) EXPECT_EQ(list.size(), data->checkpoints[0].size());
+    }
+    EXPECT_EQ(shapes::circleSheet().path.size(), 98u);
+}
+
+TEST(ShapePaths, BrokenTablesAreCaught) {
+    const shapes::SheetData& circle = shapes::circleSheet();
+    const std::vector<DesignPoint> good(circle.path.begin(), circle.path.end());
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<DesignPoint>&);
+        const char* problem;
+    } cases[] = {
+        {"a point 3 units off the outline", [](std::vector<DesignPoint>& p) { p[40].y -= 3; }, "entry 40: "},
+        {"a pinned row moved", [](std::vector<DesignPoint>& p) { p[69] = {294, 449}; }, "entry 69 is (294, 449)"},
+        {"an entry short", [](std::vector<DesignPoint>& p) { p.pop_back(); }, "97 entries, not 98"},
+        {"half units", [](std::vector<DesignPoint>& p) { p[10].x += 0.5f; }, "not in whole units"},
+        {"a repeated point", [](std::vector<DesignPoint>& p) { p[11] = p[10]; }, "stands 2 times"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DesignPoint> bad = good;
+        c.change(bad);
+        const std::vector<std::string> problems = shapes::checkPath(bad, circle.rules);
+        bool found = false;
+        for (const std::string& p : problems) found = found || p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found) << (problems.empty() ? "no problem" : problems[0]);
+    }
+}
+
+TEST(ShapePaths, ToolLaysOutAPlan) {
+    // A hook: down a straight line, round a half circle; one entry held three times.
+    const std::string text = "count 60  # entries\n"
+                             "from 200 500\nline 200 420\narc 230 420 30 30 180 360\n"
+                             "pin 0 200 500\npin 30 215 394\nhold 10 3\n"
+                             "tolerance 1\nrepeat 3\nsteps 1 6\n";
+    shapes::PathPlan plan;
+    std::string error;
+    ASSERT_TRUE(shapes::readPathPlan(text, plan, error)) << error;
+    const std::vector<DesignPoint> path = shapes::layOutPath(plan);
+    ASSERT_EQ(path.size(), 60u);
+    EXPECT_EQ(shapes::checkPath(path, plan.rules), std::vector<std::string>{});
+    EXPECT_EQ(path[30], (DesignPoint{215, 394}));
+    EXPECT_EQ(path[10], path[12]);
+    EXPECT_EQ(path.back(), (DesignPoint{260, 420}));
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {{"count 5\nbend 3\n", "line 2: unknown statement bend"}, {"pin 1 2\n", "line 1: pin takes 3 number(s)"}};
+    for (const auto& b : bad) {
+        EXPECT_FALSE(shapes::readPathPlan(b.text, plan, error));
+        EXPECT_EQ(error, b.error);
+    }
+    ASSERT_TRUE(shapes::readPathPlan("count 5\nfrom 0 0\nline 10 0\nhold 4 3\n", plan, error));
+    EXPECT_TRUE(shapes::layOutPath(plan).empty()); // the hold runs past the end
+}

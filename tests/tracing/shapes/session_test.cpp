@@ -1,0 +1,121 @@
+// The circle sheet through the desktop host, as a child meets it: worksheets
+// 2115-2119 open through the router on their backgrounds, the three circles are
+// traced with one move per checkpoint to the result screen, and one lift on
+// the way costs a star.
+
+#include "tests/support/file_text.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testing_support::readFileText;
+
+const char* kStart = "store string UserId 42\n"
+                     "store string userType student\n"
+                     "seed system 3\n"
+                     "seed engine 3\n";
+
+// The checkpoints of copy 1; copies 2 and 3 stand 300 and 600 to the right.
+constexpr int kCheckpoints[9][2] = {{207, 538}, {146, 508}, {124, 446}, {151, 383}, {208, 360},
+                                    {266, 383}, {297, 444}, {277, 507}, {207, 538}};
+
+// Down on copy `c`'s start, a move onto checkpoints 1 .. `upTo`, then up.
+std::string trace(int c, int upTo = 8) {
+    std::ostringstream s;
+    auto at = [&](int k) { return std::to_string(kCheckpoints[k][0] + 300 * c) + " " + std::to_string(kCheckpoints[k][1]); };
+    s << "down " << at(0) << "\n";
+    for (int k = 1; k <= upTo; ++k) s << "move " << at(k) << "\n";
+    s << "up " << at(upTo) << "\n";
+    return s.str();
+}
+
+const nlohmann::json* node(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& n : dump["nodes"])
+        if (n["name"] == name) return &n;
+    return nullptr;
+}
+
+int litStars(const nlohmann::json& dump) {
+    int lit = 0;
+    for (const auto& n : dump["nodes"])
+        if (n.value("picture", "") == "LC_Star.png" && n.value("opacity", 0) == 255) ++lit;
+    return lit;
+}
+
+class ShapeSession : public ::testing::Test {
+protected:
+    // Runs the host on `script`; the dump named `name` (written by the script).
+    nlohmann::json run(const std::string& script, const std::string& last = "state.json") {
+        std::ofstream(dir.path() + "s.txt") << kStart << script << "dump " << last << "\nquit\n";
+        const std::string cmd = "cd '" + dir.path() + "' && rm -rf data && LUMAKIN_QUIET=1 ASAN_OPTIONS=detect_leaks=0 '" +
+                                LUMAKIN_BINARY + "' --offscreen --data data --script s.txt 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << readFileText(dir.path() + "err.txt");
+        return dumpAt(last);
+    }
+    nlohmann::json dumpAt(const std::string& name) { return nlohmann::json::parse(readFileText(dir.path() + name)); }
+    std::string progress() { return readFileText(dir.path() + "data/PlayedWorksheetDataOfUser42.plist"); }
+
+    testing_support::TempFolder dir{"lumakin-shape-session"};
+};
+
+} // namespace
+
+TEST_F(ShapeSession, Worksheet2115TracedToFiveStars) {
+    // The router shows its loading picture before the sheet.
+    std::string script = "scene ReplaceLevelScreen 2115\nwait 2\n";
+    script += trace(0);
+    // Copy 2 halfway, the finger still down: its live trail shows.
+    script += "down 507 538\nmove 446 508\nmove 424 446\nmove 451 383\nshot trail_2115.png\ndump trail.json\n";
+    script += "move 508 360\nmove 566 383\nmove 597 444\nmove 577 507\nmove 507 538\nup 507 538\n";
+    script += trace(2) + "dump finished.json\nwait 9\nshot result_2115.png\n";
+    const nlohmann::json dump = run(script);
+
+    const nlohmann::json trail = dumpAt("trail.json");
+    ASSERT_EQ(trail["scene"], "Tracing_Shape");
+    ASSERT_NE(node(trail, "trailNode_1"), nullptr);
+    EXPECT_GT((*node(trail, "trailNode_1"))["dots"].get<int>(), 100);
+    EXPECT_EQ((*node(trail, "trailNode_1"))["segments"], 0);
+    EXPECT_EQ((*node(trail, "doneNode"))["dots"], 98);
+
+    const nlohmann::json finished = dumpAt("finished.json");
+    EXPECT_EQ((*node(finished, "doneNode"))["dots"], 3 * 98);
+    EXPECT_EQ((*node(finished, "finishParticle"))["position"], nlohmann::json::array({810, 449}));
+    EXPECT_EQ((*node(finished, "arrow_0"))["visible"], false);
+
+    EXPECT_EQ(litStars(dump), 5);
+    const std::string played = progress();
+    EXPECT_NE(played.find("<key>Worksheet2115</key>"), std::string::npos) << played;
+    EXPECT_NE(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>"), std::string::npos) << played;
+    for (const auto& line : dump["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
+}
+
+TEST_F(ShapeSession, OneLiftCostsAStar) {
+    const nlohmann::json dump =
+        run("scene ReplaceLevelScreen 2116\nwait 2\n" + trace(1, 5) + trace(1) + trace(0) + trace(2) + "wait 9\n");
+    EXPECT_EQ(litStars(dump), 4);
+    EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
+}
+
+TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
+    const char* backgrounds[] = {"tracing_shape_bg.png", "FC_Body_Part_BG.png", "JigsawBg.png", "Fill_Blank_bg.png",
+                                 "GaneshBgNew.png"};
+    std::string script;
+    for (int w = 2115; w <= 2119; ++w)
+        script += "scene ReplaceLevelScreen " + std::to_string(w) + "\nwait 2\ndump open" + std::to_string(w) + ".json\n";
+    run(script);
+    for (int w = 2115; w <= 2119; ++w) {
+        SCOPED_TRACE(w);
+        const nlohmann::json dump = dumpAt("open" + std::to_string(w) + ".json");
+        EXPECT_EQ(dump["scene"], "Tracing_Shape");
+        ASSERT_NE(node(dump, "background"), nullptr);
+        EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - 2115]);
+    }
+}

@@ -1,0 +1,258 @@
+#include "tracing/shapes/kit/shape_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace shapes {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+float distance(DesignPoint a, DesignPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Dense points of the straight run a -> b, b included, a left out.
+void addRun(std::vector<DesignPoint>& out, DesignPoint a, DesignPoint b) {
+    const int n = std::max(1, static_cast<int>(std::ceil(distance(a, b))));
+    for (int i = 1; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+}
+
+float segmentDistance(DesignPoint p, DesignPoint a, DesignPoint b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return distance(p, {a.x + dx * t, a.y + dy * t});
+}
+
+template <class... A>
+std::string line(const char* format, A... args) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, format, args...);
+    return buf;
+}
+
+} // namespace
+
+std::vector<DesignPoint> sampleOutline(std::span<const OutlinePiece> outline) {
+    std::vector<DesignPoint> out;
+    for (const OutlinePiece& piece : outline) {
+        switch (piece.kind) {
+        case OutlinePiece::Kind::From: out.push_back(piece.at); break;
+        case OutlinePiece::Kind::Line:
+            if (out.empty()) out.push_back(piece.at);
+            else addRun(out, out.back(), piece.at);
+            break;
+        case OutlinePiece::Kind::Arc: {
+            const double sweep = (piece.a1 - piece.a0) * kPi / 180;
+            const double length = std::abs(sweep) * std::max(piece.rx, piece.ry);
+            const int n = std::max(2, static_cast<int>(std::ceil(length)));
+            for (int i = 0; i <= n; ++i) {
+                const double a = piece.a0 * kPi / 180 + sweep * i / n;
+                const DesignPoint p{piece.at.x + static_cast<float>(piece.rx * std::cos(a)),
+                                    piece.at.y + static_cast<float>(piece.ry * std::sin(a))};
+                if (i == 0 && !out.empty()) addRun(out, out.back(), p);
+                else out.push_back(p);
+            }
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+float distanceToOutline(DesignPoint p, std::span<const DesignPoint> sampled) {
+    if (sampled.empty()) return std::numeric_limits<float>::infinity();
+    if (sampled.size() == 1) return distance(p, sampled[0]);
+    float best = std::numeric_limits<float>::infinity();
+    for (size_t i = 1; i < sampled.size(); ++i) best = std::min(best, segmentDistance(p, sampled[i - 1], sampled[i]));
+    return best;
+}
+
+std::vector<std::string> checkPath(std::span<const DesignPoint> path, const PathRules& rules) {
+    std::vector<std::string> problems;
+    const int n = static_cast<int>(path.size());
+    if (rules.count > 0 && n != rules.count) problems.push_back(line("%d entries, not %d", n, rules.count));
+    for (const PinnedRow& pin : rules.pinned) {
+        if (pin.index < 0 || pin.index >= n) {
+            problems.push_back(line("pinned entry %d is missing", pin.index));
+        } else if (!(path[static_cast<size_t>(pin.index)] == pin.at)) {
+            const DesignPoint p = path[static_cast<size_t>(pin.index)];
+            problems.push_back(line("entry %d is (%g, %g), not (%g, %g)", pin.index, p.x, p.y, pin.at.x, pin.at.y));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const DesignPoint p = path[static_cast<size_t>(i)];
+        if (p.x != std::round(p.x) || p.y != std::round(p.y))
+            problems.push_back(line("entry %d (%g, %g) is not in whole units", i, p.x, p.y));
+    }
+    if (!rules.outline.empty()) {
+        const std::vector<DesignPoint> sampled = sampleOutline(rules.outline);
+        for (int i = 0; i < n; ++i) {
+            const float off = distanceToOutline(path[static_cast<size_t>(i)], sampled);
+            if (off > rules.tolerance) problems.push_back(line("entry %d: %.2f off the outline", i, off));
+        }
+    }
+    if (n > 0 && (rules.minX != 0 || rules.maxX != 0 || rules.minY != 0 || rules.maxY != 0)) {
+        float x0 = path[0].x, x1 = path[0].x, y0 = path[0].y, y1 = path[0].y;
+        for (const DesignPoint& p : path) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x0 != rules.minX || x1 != rules.maxX || y0 != rules.minY || y1 != rules.maxY)
+            problems.push_back(line("extents x %g-%g y %g-%g, not x %g-%g y %g-%g", x0, x1, y0, y1, rules.minX,
+                                    rules.maxX, rules.minY, rules.maxY));
+    }
+    int run = 1;
+    for (int i = 1; i < n; ++i) {
+        const DesignPoint a = path[static_cast<size_t>(i - 1)], b = path[static_cast<size_t>(i)];
+        if (a == b) {
+            ++run;
+            if (run > std::max(1, rules.maxRepeat)) problems.push_back(line("entry %d stands %d times in a row", i, run));
+            continue;
+        }
+        run = 1;
+        const float step = distance(a, b);
+        if (rules.minStep > 0 && step < rules.minStep) problems.push_back(line("step %d -> %d is %.2f", i - 1, i, step));
+        if (rules.maxStep > 0 && step > rules.maxStep) problems.push_back(line("step %d -> %d is %.2f", i - 1, i, step));
+    }
+    return problems;
+}
+
+} // namespace shapes
+
+namespace shapes {
+
+namespace {
+
+// Arc length at every sampled outline point.
+std::vector<float> lengths(const std::vector<DesignPoint>& sampled) {
+    std::vector<float> s(sampled.size(), 0);
+    for (size_t i = 1; i < sampled.size(); ++i) s[i] = s[i - 1] + distance(sampled[i - 1], sampled[i]);
+    return s;
+}
+
+// The arc length of the outline point nearest `p`.
+float project(DesignPoint p, const std::vector<DesignPoint>& sampled, const std::vector<float>& s) {
+    size_t best = 0;
+    float bestD = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < sampled.size(); ++i) {
+        const float d = distance(p, sampled[i]);
+        if (d < bestD) bestD = d, best = i;
+    }
+    return s[best];
+}
+
+DesignPoint pointAt(float at, const std::vector<DesignPoint>& sampled, const std::vector<float>& s) {
+    const auto it = std::lower_bound(s.begin(), s.end(), at);
+    if (it == s.begin()) return sampled.front();
+    if (it == s.end()) return sampled.back();
+    const size_t i = static_cast<size_t>(it - s.begin());
+    const float span = s[i] - s[i - 1];
+    const float t = span > 0 ? (at - s[i - 1]) / span : 0;
+    return {sampled[i - 1].x + (sampled[i].x - sampled[i - 1].x) * t, sampled[i - 1].y + (sampled[i].y - sampled[i - 1].y) * t};
+}
+
+} // namespace
+
+std::vector<DesignPoint> layOutPath(const PathPlan& plan) {
+    const int n = plan.rules.count;
+    const std::vector<DesignPoint> sampled = sampleOutline(plan.rules.outline);
+    if (n < 2 || sampled.size() < 2) return {};
+    // Which place each entry stands on: holds share one place.
+    std::vector<int> place(static_cast<size_t>(n), -1);
+    for (const Hold& h : plan.holds) {
+        if (h.index < 0 || h.times < 2 || h.index + h.times > n) return {};
+        for (int i = h.index + 1; i < h.index + h.times; ++i) {
+            if (place[static_cast<size_t>(i)] != -1) return {};
+            place[static_cast<size_t>(i)] = -2; // same as the entry before
+        }
+    }
+    int places = 0;
+    for (int i = 0; i < n; ++i) place[static_cast<size_t>(i)] = place[static_cast<size_t>(i)] == -2 ? places - 1 : places++;
+
+    const std::vector<float> s = lengths(sampled);
+    std::vector<float> at(static_cast<size_t>(places), -1);
+    std::vector<DesignPoint> fixed(static_cast<size_t>(places));
+    std::vector<bool> pinned(static_cast<size_t>(places), false);
+    for (const PinnedRow& pin : plan.rules.pinned) {
+        if (pin.index < 0 || pin.index >= n) return {};
+        const size_t k = static_cast<size_t>(place[static_cast<size_t>(pin.index)]);
+        at[k] = project(pin.at, sampled, s);
+        fixed[k] = pin.at;
+        pinned[k] = true;
+    }
+    if (at.front() < 0) at.front() = 0;
+    if (at.back() < 0) at.back() = s.back();
+    // Spread the free places evenly between their nearest anchors.
+    size_t from = 0;
+    for (size_t k = 1; k < at.size(); ++k) {
+        if (at[k] < 0) continue;
+        for (size_t j = from + 1; j < k; ++j)
+            at[j] = at[from] + (at[k] - at[from]) * static_cast<float>(j - from) / static_cast<float>(k - from);
+        from = k;
+    }
+    std::vector<DesignPoint> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(place[static_cast<size_t>(i)]);
+        const DesignPoint p = pinned[k] ? fixed[k] : pointAt(at[k], sampled, s);
+        out.push_back({std::round(p.x), std::round(p.y)});
+    }
+    return out;
+}
+
+bool readPathPlan(const std::string& text, PathPlan& plan, std::string& error) {
+    plan = {};
+    size_t start = 0;
+    int lineNo = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string row = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (const size_t hash = row.find('#'); hash != std::string::npos) row.resize(hash);
+        char word[16] = {};
+        float v[6] = {};
+        const int got = std::sscanf(row.c_str(), "%15s %f %f %f %f %f %f", word, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+        if (got <= 0) {
+            if (end == text.size()) break;
+            continue;
+        }
+        const std::string w = word;
+        const int args = got - 1;
+        auto need = [&](int k) {
+            if (args == k) return true;
+            error = line("line %d: %s takes %d number(s)", lineNo, word, k);
+            return false;
+        };
+        using K = OutlinePiece::Kind;
+        PathRules& r = plan.rules;
+        if (w == "count") { if (!need(1)) return false; r.count = static_cast<int>(v[0]); }
+        else if (w == "tolerance") { if (!need(1)) return false; r.tolerance = v[0]; }
+        else if (w == "extents") { if (!need(4)) return false; r.minX = v[0], r.maxX = v[1], r.minY = v[2], r.maxY = v[3]; }
+        else if (w == "steps") { if (!need(2)) return false; r.minStep = v[0], r.maxStep = v[1]; }
+        else if (w == "repeat") { if (!need(1)) return false; r.maxRepeat = static_cast<int>(v[0]); }
+        else if (w == "from") { if (!need(2)) return false; r.outline.push_back({.kind = K::From, .at = {v[0], v[1]}}); }
+        else if (w == "line") { if (!need(2)) return false; r.outline.push_back({.kind = K::Line, .at = {v[0], v[1]}}); }
+        else if (w == "arc") {
+            if (!need(6)) return false;
+            r.outline.push_back({.kind = K::Arc, .at = {v[0], v[1]}, .rx = v[2], .ry = v[3], .a0 = v[4], .a1 = v[5]});
+        } else if (w == "pin") { if (!need(3)) return false; r.pinned.push_back({static_cast<int>(v[0]), {v[1], v[2]}}); }
+        else if (w == "hold") { if (!need(2)) return false; plan.holds.push_back({static_cast<int>(v[0]), static_cast<int>(v[1])}); }
+        else {
+            error = line("line %d: unknown statement %s", lineNo, word);
+            return false;
+        }
+        if (end == text.size()) break;
+    }
+    return true;
+}
+
+} // namespace shapes

@@ -1,0 +1,88 @@
+// Draws the pattern pictures of the shape sheets from the very paths the
+// sheets redraw, through the inverse of each picture's placement on the sheet,
+// so a finished copy lies on its picture: a pale band as wide as the trail
+// with a dashed centre line and a dot where the stroke begins.
+// Usage: shape_gen OUTPUT_DIR
+
+#include "tracing/shapes/data/shape_tables.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shapes::DesignPoint;
+
+struct PatternPicture {
+    const char* file;
+    const shapes::SheetData& data;
+    DesignPoint placedAt; // the first copy's picture on the sheet (anchor in the middle)
+    int width, height;
+};
+
+constexpr double kBand = 26;  // the finished copy's dots are 26 across
+constexpr double kLine = 4;
+
+bool draw(const PatternPicture& p, const std::string& folder) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+    cairo_t* cr = cairo_create(surface);
+    // Sheet point -> picture pixel: back through the placement, y down.
+    auto px = [&](DesignPoint q) { return q.x - p.placedAt.x + p.width / 2.0; };
+    auto py = [&](DesignPoint q) { return p.height / 2.0 - (q.y - p.placedAt.y); };
+    auto trace = [&] {
+        cairo_new_path(cr);
+        for (size_t i = 0; i < p.data.path.size(); ++i) {
+            const DesignPoint q = p.data.path[i];
+            if (i == 0) cairo_move_to(cr, px(q), py(q));
+            else cairo_line_to(cr, px(q), py(q));
+        }
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    trace();
+    cairo_set_source_rgba(cr, 0.55, 0.6, 0.7, 0.45);
+    cairo_set_line_width(cr, kBand);
+    cairo_stroke(cr);
+    trace();
+    const double dashes[] = {9, 7};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_source_rgba(cr, 0.25, 0.3, 0.45, 0.9);
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const DesignPoint start = p.data.path.front();
+    cairo_arc(cr, px(start), py(start), kBand / 2 - 3, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.2, 0.65, 0.3, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const std::string path = folder + "/" + p.file;
+    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok) std::fprintf(stderr, "shape_gen: cannot write %s\n", path.c_str());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: shape_gen OUTPUT_DIR\n");
+        return 2;
+    }
+    int failed = 0;
+    for (const shapes::SheetData* data : shapes::allSheetData()) {
+        for (const std::string& problem : shapes::checkPath(data->path, data->rules)) {
+            std::fprintf(stderr, "shape_gen: %s: %s\n", data->name, problem.c_str());
+            ++failed;
+        }
+    }
+    const PatternPicture pictures[] = {
+        {"tracing_shape_5.png", shapes::circleSheet(), {210, 449}, 200, 200},
+    };
+    for (const PatternPicture& p : pictures) failed += draw(p, argv[1]) ? 0 : 1;
+    return failed == 0 ? 0 : 1;
+}
