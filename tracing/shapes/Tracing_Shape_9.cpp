@@ -1,6 +1,6 @@
 #include "tracing/shapes/Tracing_Shape_9.h"
 
-#include "games/kit/screen/scenes.h"
+#include "core/screen/scenes.h"
 
 int _typeNo9 = 0;
 StarCount* _starTraceShape_9 = nullptr;

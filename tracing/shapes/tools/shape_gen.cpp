@@ -4,11 +4,9 @@
 // with a dashed centre line and a dot where the stroke begins.
 // Usage: shape_gen OUTPUT_DIR
 
+#include "assets/drawing/drawing_kit.h"
 #include "tracing/shapes/data/shape_tables.h"
 
-#include <cairo.h>
-
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,8 +26,9 @@ constexpr double kBand = 26;  // the finished copy's dots are 26 across
 constexpr double kLine = 4;
 
 bool draw(const PatternPicture& p, const std::string& folder) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
-    cairo_t* cr = cairo_create(surface);
+    const drawing::Surface surface = drawing::newImage(p.width, p.height);
+    const drawing::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
     // Sheet point -> picture pixel: back through the placement, y down.
     auto px = [&](DesignPoint q) { return q.x - p.placedAt.x + p.width / 2.0; };
     auto py = [&](DesignPoint q) { return p.height / 2.0 - (q.y - p.placedAt.y); };
@@ -55,13 +54,11 @@ bool draw(const PatternPicture& p, const std::string& folder) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     const DesignPoint start = p.data.path.front();
-    cairo_arc(cr, px(start), py(start), kBand / 2 - 3, 0, 2 * M_PI);
+    drawing::circle(cr, px(start), py(start), kBand / 2 - 3);
     cairo_set_source_rgba(cr, 0.2, 0.65, 0.3, 1);
     cairo_fill(cr);
-    cairo_destroy(cr);
     const std::string path = folder + "/" + p.file;
-    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    const bool ok = drawing::writePng(surface.get(), path);
     if (!ok) std::fprintf(stderr, "shape_gen: cannot write %s\n", path.c_str());
     return ok;
 }
