@@ -3,6 +3,7 @@
 #include "core/state/globals.h"
 #include "engine/base/reset_hooks.h"
 #include "games/numbers/Board_MissingNumber.h"
+#include "games/numbers/Less_Then_Greater_Then.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"
 #include "games/numbers/Tens_Ones_Units.h"
@@ -41,6 +42,8 @@ void resetNumberGlobals() {
     i_subTotalNumber = 0;
     o_TensOnesStar = nullptr;
     o_TensOnesStarSub = nullptr;
+    DataKey.clear();
+    Star_Less_geater = nullptr;
 }
 
 } // namespace
@@ -52,4 +55,5 @@ void registerNumbersScenes() {
     registerBuiltScene<&openMagic>("Magic_MissingNumber");
     registerBuiltScene<&Tens_Ones_Units::createScene>("Tens_Ones_Units");
     registerBuiltScene<&Tens_Ones_Units_Sub::createScene>("Tens_Ones_Units_Sub");
+    registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then");
 }

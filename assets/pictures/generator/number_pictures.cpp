@@ -115,6 +115,13 @@ std::vector<Recipe> numberPictures() {
         button("tens_ones_remove_yellow.png", kDarkYellow, 56),
         panel("tens_ones_red_block.png", 120, 60, kRed, kDarkRed),
         panel("tens_ones_yellow_block.png", 120, 60, kYellow, kDarkYellow),
+        // Comparing with signs: two boards of pictures, one kind per group.
+        panel("SM_board.png", 800, 500, kCream, kWood),
+        thing("compare_apple.png", "apple", 80, 80, kRed),
+        thing("compare_ball.png", "ball", 80, 80, {0.36, 0.64, 0.95}),
+        thing("compare_flower.png", "flower", 80, 80, {0.98, 0.6, 0.75}),
+        thing("compare_balloon.png", "balloon", 80, 100, kPurple),
+        {.name = "compare_star.png", .kind = Kind::Star, .width = 80, .height = 80, .fill = kSun, .accent = kDarkYellow},
         {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
          .ink = kWhite, .text = "Right!"},
     };

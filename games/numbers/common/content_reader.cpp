@@ -86,6 +86,23 @@ std::optional<int> ContentReader::integer(const ContentList& in, size_t index) {
     return n;
 }
 
+namespace {
+bool isScalar(const Value& v) {
+    return v.getType() == Value::Type::Integer || v.getType() == Value::Type::String || v.getType() == Value::Type::Real;
+}
+} // namespace
+
+std::optional<std::string> ContentReader::text(const ContentDict& in, const std::string& key) {
+    std::string path;
+    const Value* v = member(in, key, path);
+    if (!v) return std::nullopt;
+    if (!isScalar(*v)) {
+        problem(path, "neither a number nor a string");
+        return std::nullopt;
+    }
+    return v->asString();
+}
+
 std::optional<std::string> ContentReader::text(const ContentList& in, size_t index) {
     const std::string path = in.path + "[" + std::to_string(index) + "]";
     if (!in || index >= in.items->size()) {
@@ -93,7 +110,7 @@ std::optional<std::string> ContentReader::text(const ContentList& in, size_t ind
         return std::nullopt;
     }
     const Value& v = (*in.items)[index];
-    if (v.getType() != Value::Type::Integer && v.getType() != Value::Type::String && v.getType() != Value::Type::Real) {
+    if (!isScalar(v)) {
         problem(path, "neither a number nor a string");
         return std::nullopt;
     }

@@ -40,7 +40,9 @@ public:
     [[nodiscard]] std::optional<int> integer(const ContentDict& in, const std::string& key);
     // Element `index` as an int.
     [[nodiscard]] std::optional<int> integer(const ContentList& in, size_t index);
-    // Element `index` as text: an integer as its digits, a string as it is.
+    // A member as text: an integer as its digits, a string as it is.
+    [[nodiscard]] std::optional<std::string> text(const ContentDict& in, const std::string& key);
+    // Element `index` as text, the same way.
     [[nodiscard]] std::optional<std::string> text(const ContentList& in, size_t index);
 
     // Logs a fault of the content at `path` and marks the reader not ok.

@@ -1,18 +1,10 @@
 #include "tests/games/numbers/missing_number_fixture.h"
 
-#include "core/state/skeleton_caches.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/label.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
-#include "engine/services/random/random_sources.h"
-#include "engine/services/store/user_default.h"
-#include "engine/skeleton/figure_files.h"
-#include "engine/testing/harness.h"
 #include "games/numbers/common/number_voices.h"
-#include "games/numbers/numbers_scenes.h"
 #include "tests/support/recorded_audio.h"
 
 #include <filesystem>
@@ -20,37 +12,22 @@
 using namespace engine;
 
 void MissingNumberTest::SetUp() {
-    Harness::resetAll();
-    UserDefault::useMemoryStore();
-    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-    preloadSkeletonCaches();
+    NumberGameTest::SetUp();
     ASSERT_TRUE(content.made());
     const std::string fixture = std::string(NUMBERS_FIXTURES) + "/missing_levels.plist";
     for (const char* name : {"board_missingNumber.plist", "tv_missingNumber.plist", "magic_missingNumber.plist"})
         std::filesystem::copy_file(fixture, content / name);
     FileUtils::getInstance().setSearchPaths({content.dir()});
-    registerNumbersScenes();
     AudioEngine::getInstance().clearCalls();
-    RandomSources::shared().reset(7);
 }
 
 void MissingNumberTest::TearDown() {
-    Harness::resetAll();
+    NumberGameTest::TearDown();
     FileUtils::getInstance().reset();
 }
 
-MissingNumberLayer* MissingNumberTest::runningLayer() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<MissingNumberLayer*>(scene->getChildren().front());
-}
-
 MissingNumberLayer* MissingNumberTest::open(const std::string& cls, const std::string& key, int level) {
-    Scene* scene = SceneRegistry::create(cls, {SceneArg::ofText(key), SceneArg::ofInt(level)});
-    if (!scene) return layer = nullptr;
-    Director::getInstance()->replaceScene(scene);
-    Harness::step(1);
-    return layer = runningLayer();
+    return layer = openScene<MissingNumberLayer>(cls, {SceneArg::ofText(key), SceneArg::ofInt(level)});
 }
 
 Label* MissingNumberTest::tile(const std::string& text) const {

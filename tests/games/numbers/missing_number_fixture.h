@@ -4,6 +4,7 @@
 // content names), with helpers that carry a tile by touch.
 
 #include "games/numbers/missing_number/missing_number_layer.h"
+#include "tests/games/numbers/number_game_test.h"
 #include "tests/support/temp_folder.h"
 
 #include "engine/base/types.h"
@@ -16,7 +17,7 @@ namespace engine {
 class Label;
 }
 
-class MissingNumberTest : public ::testing::Test {
+class MissingNumberTest : public NumberGameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -25,7 +26,7 @@ protected:
     // router does, and runs it one frame; the layer (null when none).
     MissingNumberLayer* open(const std::string& cls, const std::string& key, int level);
     // The running scene's layer, after a level swap.
-    [[nodiscard]] static MissingNumberLayer* runningLayer();
+    [[nodiscard]] static MissingNumberLayer* runningLayer() { return NumberGameTest::runningLayer<MissingNumberLayer>(); }
 
     [[nodiscard]] engine::Label* tile(const std::string& text) const;
     // Where a drop touches question number k (its label box and nothing else).

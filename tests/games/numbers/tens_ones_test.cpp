@@ -5,20 +5,15 @@
 #include "core/overlay/StarCount.h"
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
-#include "core/state/skeleton_caches.h"
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
-#include "engine/services/store/user_default.h"
-#include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "engine/visuals/particle_system.h"
 #include "games/numbers/Tens_Ones_Units.h"
 #include "games/numbers/Tens_Ones_Units_Sub.h"
-#include "games/numbers/numbers_scenes.h"
+#include "tests/games/numbers/number_game_test.h"
 #include "tests/support/recorded_audio.h"
 
 #include <gtest/gtest.h>
@@ -30,25 +25,11 @@ using namespace engine;
 
 namespace {
 
-class TensOnesTest : public ::testing::Test {
+class TensOnesTest : public NumberGameTest {
 protected:
-    void SetUp() override {
-        Harness::resetAll();
-        UserDefault::useMemoryStore();
-        FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-        preloadSkeletonCaches();
-        registerNumbersScenes();
-        RandomSources::shared().reset(7);
-    }
-    void TearDown() override { Harness::resetAll(); }
-
     template <class T>
-    T* open(const char* cls, int number) {
-        Scene* scene = SceneRegistry::create(cls, {SceneArg::ofInt(number)});
-        if (!scene) return nullptr;
-        Director::getInstance()->replaceScene(scene);
-        Harness::step(1);
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<T*>(scene->getChildren().front());
+    static T* open(const char* cls, int number) {
+        return openScene<T>(cls, {SceneArg::ofInt(number)});
     }
     // The demonstration is over 10.8 s after the scene starts.
     Tens_Ones_Units* build(int number) {
