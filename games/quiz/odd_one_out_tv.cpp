@@ -7,6 +7,7 @@
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"
+#include "core/screen/voices.h"
 #include "core/state/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
@@ -27,8 +28,8 @@ StarCount* odd_out_star = nullptr;
 
 namespace {
 constexpr const char* kSceneName = "odd_one_out_tv";
-constexpr const char* kOpeningVoice = "Tap the odd object from the group of objects.ogg";
-constexpr const char* kTapSound = "Tap Button.ogg";
+constexpr const char* kOpeningVoice = kOddOneOutVoice;
+constexpr const char* kTapSound = kit::kTapVoice;
 constexpr const char* kPattern = "odd_wall_patten.png";
 constexpr std::array<Vec2, 4> kTables = {{{148, 240}, {385, 241}, {626, 241}, {880, 241}}};
 constexpr std::array<Vec2, 4> kSets = {{{160, 372}, {399, 374}, {639, 375}, {879, 377}}};
@@ -60,13 +61,7 @@ bool odd_one_out_tv::init() {
     if (!row) log("odd_one_out_tv: no game %d (1..%d); the room shows without pictures", tv_whichgame, kGames);
     if (row && row->question) showQuestion(odd_out_star, row->question, row->questionAt, row->questionSize);
 
-    auto picture = [this](const char* file, Vec2 at, int z) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(scale.at(at.x, at.y));
-        s->setScale(scale.sx, scale.sy);
-        addChild(s, z);
-        return s;
-    };
+    auto picture = [this](const char* file, Vec2 at, int z) { return addPicture(this, file, at, z, scale); };
     background = picture("odd_one_out_bg.png", {512, 384}, 3);
     backWall = picture("odd_one_out_back-wall.png", {494, 514}, 1);
     for (size_t i = 0; i < 4; ++i) {

@@ -34,7 +34,7 @@ std::string roadEntryName;
 std::string houseEntryName;
 
 namespace {
-constexpr const char* kOpeningVoice = "(47) Help Pelkon select the right answers.ogg";
+constexpr const char* kOpeningVoice = kHelpSelectVoice;
 constexpr const char* kEntrySound = "EntrySFX.ogg";
 constexpr const char* kTapSound = "otherbutton.ogg";
 constexpr const char* kFallingStars = "fallingstar.plist";
@@ -125,10 +125,7 @@ bool PopupQuiz::init() {
 }
 
 Sprite* PopupQuiz::addScenery(const std::string& picture, Vec2 designPlace, int z) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(scale.at(designPlace.x, designPlace.y));
-    s->setScale(scale.sx, scale.sy);
-    addChild(s, z);
+    Sprite* s = addPicture(this, picture, designPlace, z, scale);
     sceneryPictures.push_back(s);
     return s;
 }

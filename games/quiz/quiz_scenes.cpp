@@ -1,6 +1,7 @@
 #include "games/quiz/quiz_scenes.h"
 
 #include "games/quiz/New_House_QusAns.h"
+#include "games/quiz/New_Small_Big.h"
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
@@ -18,4 +19,5 @@ void registerQuizScenes() {
     registerBuiltScene<&odd_one_out_tv::createScene>("odd_one_out_tv");
     registerBuiltScene<&sorting_patten_pichkari::createScene>("sorting_patten_pichkari");
     registerBuiltScene<&select_answer::createScene>("select_answer");
+    registerBuiltScene<&New_Small_Big::createScene>("New_Small_Big");
 }

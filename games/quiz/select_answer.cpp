@@ -4,6 +4,7 @@
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"
+#include "core/screen/voices.h"
 #include "core/screen/scenes.h"
 #include "core/screen/touches.h"
 #include "core/state/globals.h"
@@ -30,8 +31,8 @@ StarCount* concept_star = nullptr;
 
 namespace {
 constexpr const char* kSceneName = "select_answer";
-constexpr const char* kOpeningVoice = "(47) Help Pelkon select the right answers.ogg";
-constexpr const char* kTapSound = "Tap Button.ogg";
+constexpr const char* kOpeningVoice = kHelpSelectVoice;
+constexpr const char* kTapSound = kit::kTapVoice;
 constexpr int kOverlayZ = 1000, kBackgroundZ = 1, kBoardZ = 2, kPanelZ = 3, kPictureZ = 4, kPlacedZ = 5;
 constexpr int kSparksZ = 20, kHandBehind = -1000;
 constexpr uint8_t kPlaced = 254;
@@ -81,13 +82,7 @@ bool select_answer::init() {
     else
         log("select_answer: no game %d (1..%d); the board shows without pictures and words", concept_whichgame, kGames);
 
-    auto sprite = [this](const std::string& file, Vec2 at, int z) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(scale.at(at.x, at.y));
-        s->setScale(scale.sx, scale.sy);
-        addChild(s, z);
-        return s;
-    };
+    auto sprite = [this](const std::string& file, Vec2 at, int z) { return addPicture(this, file, at, z, scale); };
     sprite("Fill_Blank_bg.png", {512, 384}, kBackgroundZ);
     sprite("Fill_Blank_board.png", {512, 412}, kBoardZ)->setScale(1.1f * scale.sx, 1.1f * scale.sy);
 

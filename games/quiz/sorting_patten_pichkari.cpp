@@ -6,6 +6,7 @@
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"
+#include "core/screen/voices.h"
 #include "core/state/globals.h"
 #include "core/state/skeleton_caches.h"
 #include "engine/actions/actions.h"
@@ -31,8 +32,8 @@ StarCount* star_pichkari = nullptr;
 
 namespace {
 constexpr const char* kSceneName = "sorting_patten_pichkari";
-constexpr const char* kOpeningVoice = "Tap the odd object from the group of objects.ogg";
-constexpr const char* kTapSound = "Tap Button.ogg";
+constexpr const char* kOpeningVoice = kOddOneOutVoice;
+constexpr const char* kTapSound = kit::kTapVoice;
 constexpr const char* kFootsteps = "foot step on road.ogg";
 constexpr const char* kSpray = "pichkari.ogg";
 constexpr const char* kBirdFrames = "BalloonPoping_WithObject_Birds_%d_kor.png";
@@ -80,13 +81,7 @@ bool sorting_patten_pichkari::init() {
     row = oddOneOutRow(sortingPattenPichkariGames(), pichkari_whichgame);
     if (!row) log("sorting_patten_pichkari: no game %d (1..%d); the scene shows without pictures", pichkari_whichgame, kGames);
 
-    auto picture = [this](const std::string& file, Vec2 at, int z) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(scale.at(at.x, at.y));
-        s->setScale(scale.sx, scale.sy);
-        addChild(s, z);
-        return s;
-    };
+    auto picture = [this](const std::string& file, Vec2 at, int z) { return addPicture(this, file, at, z, scale); };
     picture("color_background_1.png", {512, 384}, 1);
     picture("color_background_2.png", {512, 385}, 2);
     if (row && row->question) showQuestion(star_pichkari, row->question, row->questionAt, row->questionSize);

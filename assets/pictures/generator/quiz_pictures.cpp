@@ -356,6 +356,12 @@ std::vector<Recipe> quizPictures() {
         thing("background_Sun.png", "sun", 160, 160, kSun, {1.0, 0.6, 0.2}),
         thing("color_Skech_Bord.png", "sketch board", 210, 250, {1.0, 0.99, 0.95}, kWood),
 
+        // comparing two picture groups
+        thing("Answer_BG.png", "sky", 1024, 768, {0.62, 0.85, 0.98}, {0.93, 0.97, 1.0}),
+        card("Answerholder.png", 320, 260, {1.0, 0.98, 0.9}, kWood),
+        card("Answerpanal_button.png", 240, 90, {0.2, 0.35, 0.65}, kSun),
+        card("Answerpanal.png", 1000, 140, kWood, {0.55, 0.36, 0.2}),
+
         // concept words on pictures
         thing("Fill_Blank_bg.png", "sky", 1024, 768, {0.98, 0.9, 0.78}, {0.95, 0.82, 0.66}),
         card("Fill_Blank_board.png", 820, 420, {0.25, 0.45, 0.35}, kWood),

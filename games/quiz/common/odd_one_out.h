@@ -21,6 +21,7 @@ class StarCount;
 
 namespace quiz {
 
+inline constexpr const char* kOddOneOutVoice = "Tap the odd object from the group of objects.ogg";
 inline constexpr int kOddTag = 10;          // the odd picture
 inline constexpr uint8_t kJudgeable = 255;  // opacity of a picture still to judge
 inline constexpr uint8_t kJudgedRight = 254;

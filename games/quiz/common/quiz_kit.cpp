@@ -3,10 +3,12 @@
 #include "core/overlay/StarCount.h"
 #include "engine/base/log.h"
 #include "core/screen/voices.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -20,6 +22,14 @@ void before(Effects effects) {
     if (effects == Effects::StopFirst) AudioEngine::getInstance().stopAllEffects();
 }
 } // namespace
+
+Sprite* addPicture(Node* parent, const std::string& file, Vec2 design, int z, const LayoutScale& scale) {
+    Sprite* s = Sprite::create(file);
+    s->setPosition(scale.at(design.x, design.y));
+    s->setScale(scale.sx, scale.sy);
+    parent->addChild(s, z);
+    return s;
+}
 
 const char* playPraise(Effects effects) {
     before(effects);
@@ -62,6 +72,13 @@ ChainResult chainByGameNumber(int& whichgame, int& time, int nooftimes, int last
         overlay->full_paticle(0);
     }
     return ChainResult::Ended;
+}
+
+int storeKeys(std::string* stored, int capacity, const std::string* given, int count) {
+    const int n = std::clamp(count, 0, std::max(capacity, 0));
+    if (stored && given != stored)
+        for (int i = 0; i < n; ++i) stored[i] = given ? given[i] : std::string();
+    return stored ? n : 0;
 }
 
 ChainResult chainByKeyList(Node* owner, float delay, int& index, int count, std::function<Scene*()> make) {

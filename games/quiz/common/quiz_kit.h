@@ -13,6 +13,7 @@
 namespace engine {
 class Node;
 class Scene;
+class Sprite;
 } // namespace engine
 
 class StarCount;
@@ -22,7 +23,13 @@ namespace quiz {
 // ---- layout: sx, sy and the mean scale come from the window (core/layout_scale.h)
 [[nodiscard]] inline LayoutScale layout() { return LayoutScale::current(); }
 
+// A picture at a design point, at the layout scale, added to `parent` at z.
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z,
+                           const LayoutScale& scale);
+
 // ---- voices (the kit's lists, drawn uniformly with the engine's generator)
+// The opening voice of the answer-picking games.
+inline constexpr const char* kHelpSelectVoice = "(47) Help Pelkon select the right answers.ogg";
 enum class Effects { Keep, StopFirst };
 // One of all seven praise voices; the name played.
 const char* playPraise(Effects effects);
@@ -50,6 +57,10 @@ ChainResult chainByGameNumber(int& whichgame, int& time, int nooftimes, int last
                               StarCount* overlay);
 
 // ---- chained run by key list: the class keeps up to N keys, the index and the count.
+// Copies the first `count` keys of `given` into `stored` (room for `capacity`),
+// cut to the room; `given` may be `stored` itself. The number kept.
+int storeKeys(std::string* stored, int capacity, const std::string* given, int count);
+
 template <size_t N>
 struct KeyListRun {
     std::array<std::string, N> keys{};
@@ -59,13 +70,9 @@ struct KeyListRun {
     // Copies up to N keys (a longer list is cut and false returned); `keys` may be
     // this run's own array.
     bool store(const std::string* given, int start, int total) {
-        const bool fits = total >= 0 && total <= static_cast<int>(N);
-        const int n = total < 0 ? 0 : (fits ? total : static_cast<int>(N));
-        if (given != keys.data())
-            for (int i = 0; i < n; ++i) keys[static_cast<size_t>(i)] = given ? given[i] : std::string();
-        count = n;
+        count = storeKeys(keys.data(), static_cast<int>(N), given, total);
         index = start;
-        return fits;
+        return count == total;
     }
     // The key of the entry to show, empty when the index lies outside the run.
     [[nodiscard]] std::string current() const {

@@ -2,6 +2,7 @@
 // argument, from the question table and one layout template per scenery.
 
 #include "games/quiz/content/question_table.h"
+#include "games/quiz/content/small_big_table.h"
 
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/value/value.h"
@@ -124,6 +125,48 @@ Value entryOf(const Question& q, const Template& t) {
     return Value(std::move(e));
 }
 
+// ---- "New_Small_Big.plist": each group in rows of up to five, centred in its frame.
+constexpr float kGroupStep = 62;
+
+ValueMap groupOf(const SmallBigGroup& g, const char* nameKey, float cx, float cy) {
+    ValueMap m;
+    m.set(nameKey, g.picture);
+    m.set("scale", number(g.scale));
+    ValueMap xs, ys;
+    const int cols = std::min(std::max(g.count, 1), 5);
+    const int rows = (g.count + 4) / 5;
+    for (int i = 0; i < g.count; ++i) {
+        const int c = i % 5, r = i / 5;
+        const int inRow = std::min(5, g.count - r * 5);
+        (void)cols;
+        const float x = cx + kGroupStep * (static_cast<float>(c) - static_cast<float>(inRow - 1) / 2);
+        const float y = cy + kGroupStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(r));
+        xs.set("Item" + std::to_string(i + 1) + "_x", number(std::round(x)));
+        ys.set("Item" + std::to_string(i + 1) + "_y", number(std::round(y)));
+    }
+    m.set("PositionX", Value(std::move(xs)));
+    m.set("PositionY", Value(std::move(ys)));
+    return m;
+}
+
+Value smallBigFile() {
+    ValueMap root;
+    for (const SmallBigPattern& p : smallBigPatterns()) {
+        ValueMap e;
+        ValueMap texts;
+        texts.set("text1", p.text1);
+        texts.set("text2", p.text2);
+        e.set("panel_text", Value(std::move(texts)));
+        e.set("font_size", p.fontSize);
+        e.set("maxleft", p.left.count);
+        e.set("maxright", p.right.count);
+        e.set("left_image_data", Value(groupOf(p.left, "left_image_name", 382, 379)));
+        e.set("right_image_data", Value(groupOf(p.right, "right_image_name", 733, 375)));
+        root.set(p.key, Value(std::move(e)));
+    }
+    return Value(std::move(root));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +189,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", f.file);
             return 1;
         }
+    }
+    if (!engine::writePlist(smallBigFile(), out + "/New_Small_Big.plist")) {
+        std::fprintf(stderr, "cannot write New_Small_Big.plist\n");
+        return 1;
     }
     return 0;
 }

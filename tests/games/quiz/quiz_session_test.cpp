@@ -18,6 +18,7 @@
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
+#include "games/quiz/New_Small_Big.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
 #include "games/quiz/odd_one_out_tv.h"
@@ -249,5 +250,44 @@ TEST(ConceptWordsSession, Worksheet558PlaysGames5To10) {
     EXPECT_LT(s->lessMarker->getPositionX(), 1024);
     EXPECT_LT(s->moreMarker->getPositionX(), 1024);
     EXPECT_GT(s->lessMarker->getScaleX(), 0);
+    Harness::resetAll();
+}
+
+// Comparing two picture groups through the router: worksheet 3333 plays "0_1",
+// "2_3" and "4_5", a wrong drop in the first pattern only, and gives 5 stars.
+TEST(SmallBigSession, Worksheet3333PlaysThreePatterns) {
+    testing_support::TempFolder data("lumakin-quiz-session");
+    startSession(data);
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    const std::string name = out + "/worksheet_3333";
+    std::filesystem::remove(name + ".script");
+    SeededBackend backend;
+    lumakin::SessionResult r = play("seed engine 8\nscene ReplaceLevelScreen 3333\nwait 3\nshot " + name + "_open.png\n",
+                                    backend, name + ".script");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    const char* keys[] = {"0_1", "2_3", "4_5"};
+    for (int i = 0; i < 3; ++i) {
+        auto* s = dynamic_cast<New_Small_Big*>(runningLayer());
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_EQ(patternKey, keys[i]);
+        auto drag = [&](int answer, int box) {
+            const Vec2 from = s->answers[static_cast<size_t>(answer)]->getPosition();
+            const Vec2 to = s->dropBoxes[static_cast<size_t>(box)]->getPosition();
+            std::ostringstream d;
+            d << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 0.3\n";
+            return d.str();
+        };
+        std::string moves = i == 0 ? drag(0, 1) : "";
+        moves += drag(0, 0) + drag(1, 1);
+        r = play(moves + (i < 2 ? "wait 2.6\n" : "wait 4\nshot " + name + "_result.png\n"), backend, name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    }
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 5);
+    const auto record = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser()).record(3333);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->TotalStar, 5);
     Harness::resetAll();
 }
