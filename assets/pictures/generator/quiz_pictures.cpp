@@ -360,7 +360,7 @@ std::vector<Recipe> quizPictures() {
         thing("Answer_BG.png", "sky", 1024, 768, {0.62, 0.85, 0.98}, {0.93, 0.97, 1.0}),
         card("Answerholder.png", 320, 260, {1.0, 0.98, 0.9}, kWood),
         card("Answerpanal_button.png", 240, 90, {0.2, 0.35, 0.65}, kSun),
-        card("Answerpanal.png", 1000, 140, kWood, {0.55, 0.36, 0.2}),
+        // the bottom panel "Answerpanal.png" comes from the number games' pictures
 
         // concept words on pictures
         thing("Fill_Blank_bg.png", "sky", 1024, 768, {0.98, 0.9, 0.78}, {0.95, 0.82, 0.66}),
