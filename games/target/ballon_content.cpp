@@ -1,9 +1,9 @@
 #include "games/target/ballon_content.h"
 
+#include "games/target/common/item_set.h"
 #include "games/target/common/letter_pictures.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -12,20 +12,8 @@ constexpr int kSetCount = 18;
 constexpr const char* kHeldBalloon = "corvel_use_image_balon_3.png";
 constexpr const char* kBalloonPattern = "corvel_use_image_balon_%d.png";
 
-std::string numbered(const char* pattern, int n) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
-struct Word {
-    const char* text;
-    int size;
-    const char* voice;
-};
-
 // Sight words: the two-letter ones at 80, longer ones smaller.
-constexpr std::array<Word, 40> kSightWords = {{
+constexpr std::array<target_kit::TextItem, 40> kSightWords = {{
     {"a", 80, "a.ogg"},       {"I", 80, "i.ogg"},       {"am", 80, "am.ogg"},     {"is", 80, "is.ogg"},
     {"an", 80, "an.ogg"},     {"be", 80, "be.ogg"},     {"to", 80, "to.ogg"},     {"me", 80, "me.ogg"},
     {"he", 80, "he.ogg"},     {"it", 80, "it.ogg"},     {"we", 80, "we.ogg"},     {"by", 80, "by.ogg"},
@@ -39,7 +27,7 @@ constexpr std::array<Word, 40> kSightWords = {{
 }};
 
 // Set 12 fills no sizes of its own; its short words get the largest size of the text sets.
-constexpr std::array<Word, 3> kArticles = {{{"the", 80, "the.ogg"}, {"a", 80, "a.ogg"}, {"an", 80, "an.ogg"}}};
+constexpr std::array<target_kit::TextItem, 3> kArticles = {{{"the", 80, "the.ogg"}, {"a", 80, "a.ogg"}, {"an", 80, "an.ogg"}}};
 
 constexpr std::array<std::string_view, 36> kHindiConsonants = {
     "\u0915", "\u0916", "\u0917", "\u0918", "\u091A", "\u091B", "\u091C", "\u091D", "\u091F", "\u0920",
@@ -47,21 +35,8 @@ constexpr std::array<std::string_view, 36> kHindiConsonants = {
     "\u092C", "\u092D", "\u092E", "\u092F", "\u0930", "\u0932", "\u0935", "\u0936", "\u0937", "\u0938",
     "\u0939", "\u0915\u094D\u0937", "\u0924\u094D\u0930", "\u091C\u094D\u091E", "\u091E", "\u0936\u094D\u0930"};
 
-struct Named {
-    const char* picture;
-    const char* voice;
-};
-
-constexpr std::array<Named, 4> kFruits = {{{"Apple.png", "Apple.ogg"}, {"Mango.png", "mango.ogg"},
+constexpr std::array<target_kit::NamedPicture, 4> kFruits = {{{"Apple.png", "Apple.ogg"}, {"Mango.png", "mango.ogg"},
                                            {"Banana_Yellow.png", "banana.ogg"}, {"Chiku.png", "chiku.ogg"}}};
-
-constexpr std::array<Named, 13> kBodyParts = {{
-    {"Eye.png", "eyes.ogg"},       {"Ear.png", "ear.ogg"},       {"Mouth.png", "mouth.ogg"},
-    {"Nose.png", "nose.ogg"},      {"Tongue_2.png", "tongue.ogg"}, {"Hand.png", "hand.ogg"},
-    {"Brain.png", "brain.ogg"},    {"Heart.png", "heart.ogg"},   {"intestine.png", "intestine.ogg"},
-    {"Kidney.png", "kidney.ogg"},  {"Lungs.png", "lungs.ogg"},   {"rib_cage.png", "rib-cage.ogg"},
-    {"Skull.png", "skull.ogg"},
-}};
 
 struct NumberName {
     const char* text;
@@ -96,60 +71,7 @@ constexpr std::array<BalloonClass, kSetCount + 1> kClasses = {
     BalloonClass::Picture, BalloonClass::Text,                                                     // 17-18
 };
 
-std::string letterVoice(int i) { return std::string("Latter_") + static_cast<char>('A' + i - 1) + ".ogg"; }
-
-// Sizes the tables for `count` items and fills the names from `pattern` (i for %d).
-void start(BalloonContent& c, int count, float itemScale, float boardScale) {
-    c.count = count;
-    c.itemScale = itemScale;
-    c.boardScale = boardScale;
-    c.names.assign(static_cast<size_t>(count) + 1, "");
-    c.textSizes.assign(static_cast<size_t>(count) + 1, 0);
-    c.voices.assign(static_cast<size_t>(count) + 1, "");
-}
-
-void namesFrom(BalloonContent& c, const char* pattern, int offset = 0) {
-    for (int i = 1; i <= c.count; ++i) c.names[static_cast<size_t>(i)] = numbered(pattern, i + offset);
-}
-
-void voicesFrom(BalloonContent& c, const char* pattern, int offset = 0) {
-    for (int i = 1; i <= c.count; ++i) c.voices[static_cast<size_t>(i)] = numbered(pattern, i + offset);
-}
-
-void letterVoices(BalloonContent& c) {
-    for (int i = 1; i <= c.count; ++i) c.voices[static_cast<size_t>(i)] = letterVoice(i);
-}
-
-template <size_t N>
-void words(BalloonContent& c, const std::array<Word, N>& table) {
-    for (size_t i = 0; i < N; ++i) {
-        c.names[i + 1] = table[i].text;
-        c.textSizes[i + 1] = table[i].size;
-        c.voices[i + 1] = table[i].voice;
-    }
-}
-
-template <size_t N>
-void pictures(BalloonContent& c, const std::array<Named, N>& table) {
-    for (size_t i = 0; i < N; ++i) {
-        c.names[i + 1] = table[i].picture;
-        c.voices[i + 1] = table[i].voice;
-    }
-}
-
 } // namespace
-
-const std::string& BalloonContent::name(int i) const {
-    static const std::string none;
-    return i >= 1 && i <= count ? names[static_cast<size_t>(i)] : none;
-}
-
-int BalloonContent::textSize(int i) const { return i >= 1 && i <= count ? textSizes[static_cast<size_t>(i)] : 0; }
-
-const std::string& BalloonContent::voice(int i) const {
-    static const std::string none;
-    return i >= 1 && i <= count ? voices[static_cast<size_t>(i)] : none;
-}
 
 BalloonClass balloonClassOf(int set) {
     return set >= 1 && set <= kSetCount ? kClasses[static_cast<size_t>(set)] : BalloonClass::None;
@@ -161,84 +83,84 @@ BalloonContent balloonContent(int set, int target) {
     c.heldBalloon = kHeldBalloon;
     switch (set) {
     case 1:
-        start(c, 26, 0.3f, 0.3f);
-        namesFrom(c, "Alphabate_Capital_%d.png");
-        letterVoices(c);
+        c.start(26, 0.3f, 0.3f);
+        c.namesFrom("Alphabate_Capital_%d.png");
+        c.letterVoices();
         break;
     case 2:
-        start(c, 10, 0.22f, target == 10 ? 0.2f : 0.3f);
-        namesFrom(c, "Number_%d.png");
-        voicesFrom(c, "%d.ogg");
+        c.start(10, 0.22f, target == 10 ? 0.2f : 0.3f);
+        c.namesFrom("Number_%d.png");
+        c.voicesFrom("%d.ogg");
         break;
     case 3:
-        start(c, target_kit::kColourCount, 1.0f, 0.0f);
-        namesFrom(c, kBalloonPattern);
+        c.start(target_kit::kColourCount, 1.0f, 0.0f);
+        c.namesFrom(kBalloonPattern);
         for (int i = 1; i <= c.count; ++i) c.voices[static_cast<size_t>(i)] = target_kit::colourVoice(i);
         // The mascot holds a balloon of the target's colour; the board stays hidden.
-        c.heldBalloon = numbered(kBalloonPattern, target);
+        c.heldBalloon = target_kit::numbered(kBalloonPattern, target);
         break;
     case 4:
-        start(c, 10, 1.0f, 1.0f);
-        namesFrom(c, "FC_Number_Hand_%d.png");
-        voicesFrom(c, "%d.ogg");
+        c.start(10, 1.0f, 1.0f);
+        c.namesFrom("FC_Number_Hand_%d.png");
+        c.voicesFrom("%d.ogg");
         break;
     case 5:
     case 14:
-        start(c, 26, 0.3f, 0.3f);
-        namesFrom(c, "Alphabate_Small_%d.png");
-        letterVoices(c);
+        c.start(26, 0.3f, 0.3f);
+        c.namesFrom("Alphabate_Small_%d.png");
+        c.letterVoices();
         break;
     case 6:
     case 9:
         // The names are the board's letter; the balloons carry the kit's letter pictures.
-        start(c, target_kit::kLetterCount, 1.0f, 0.3f);
-        namesFrom(c, set == 6 ? "Alphabate_Capital_%d.png" : "Alphabate_Small_%d.png");
-        letterVoices(c);
+        c.start(target_kit::kLetterCount, 1.0f, 0.3f);
+        c.namesFrom(set == 6 ? "Alphabate_Capital_%d.png" : "Alphabate_Small_%d.png");
+        c.letterVoices();
         break;
     case 7:
         // Every vowel speaks the voice of its own number (item 10 included).
-        start(c, 13, 0.3f, 0.3f);
-        namesFrom(c, "Hindi_alphabet_%d.png");
-        voicesFrom(c, "hindi_vovel_%d.ogg");
+        c.start(13, 0.3f, 0.3f);
+        c.namesFrom("Hindi_alphabet_%d.png");
+        c.voicesFrom("hindi_vovel_%d.ogg");
         break;
     case 8:
-        start(c, static_cast<int>(kSightWords.size()), 0.0f, 0.0f);
-        words(c, kSightWords);
+        c.start(static_cast<int>(kSightWords.size()), 0.0f, 0.0f);
+        c.words(kSightWords);
         break;
     case 10:
     case 11:
-        start(c, 5, 0.0f, 0.0f);
-        namesFrom(c, kBalloonPattern);
+        c.start(5, 0.0f, 0.0f);
+        c.namesFrom(kBalloonPattern);
         break;
     case 12:
-        start(c, static_cast<int>(kArticles.size()), 0.0f, 0.0f);
-        words(c, kArticles);
+        c.start(static_cast<int>(kArticles.size()), 0.0f, 0.0f);
+        c.words(kArticles);
         break;
     case 13:
-        start(c, static_cast<int>(kFruits.size()), 0.3f, 0.3f);
-        pictures(c, kFruits);
+        c.start(static_cast<int>(kFruits.size()), 0.3f, 0.3f);
+        c.pictures(kFruits);
         break;
     case 15:
-        start(c, 90, 1.0f, 0.3f);
-        namesFrom(c, "%d", 10);
-        voicesFrom(c, "%d.ogg", 10);
+        c.start(90, 1.0f, 0.3f);
+        c.namesFrom("%d", 10);
+        c.voicesFrom("%d.ogg", 10);
         break;
     case 16:
         // Every consonant speaks the voice of its own number (items 35 and 36 included).
-        start(c, static_cast<int>(kHindiConsonants.size()), 0.0f, 0.0f);
+        c.start(static_cast<int>(kHindiConsonants.size()), 0.0f, 0.0f);
         for (size_t i = 0; i < kHindiConsonants.size(); ++i) c.names[i + 1] = kHindiConsonants[i];
-        voicesFrom(c, "hindi_sound_%d.ogg");
+        c.voicesFrom("hindi_sound_%d.ogg");
         break;
     case 17:
-        start(c, static_cast<int>(kBodyParts.size()), 1.0f, 1.0f);
-        pictures(c, kBodyParts);
+        c.start(static_cast<int>(target_kit::bodyParts().size()), 1.0f, 1.0f);
+        c.pictures(target_kit::bodyParts());
         break;
     case 18:
-        start(c, static_cast<int>(kNumberNames.size()), 0.0f, 0.0f);
+        c.start(static_cast<int>(kNumberNames.size()), 0.0f, 0.0f);
         for (size_t i = 0; i < kNumberNames.size(); ++i) {
             c.names[i + 1] = kNumberNames[i].text;
             c.textSizes[i + 1] = kNumberNames[i].size;
-            c.voices[i + 1] = numbered("%d.ogg", kNumberNames[i].number);
+            c.voices[i + 1] = target_kit::numbered("%d.ogg", kNumberNames[i].number);
         }
         break;
     default: break;

@@ -2,8 +2,9 @@
 // The balloon game's eighteen content sets, held as data: what each balloon
 // carries, how large, the target board's scale and the voices.
 
+#include "games/target/common/item_set.h"
+
 #include <string>
-#include <vector>
 
 // How a set's items are drawn and judged.
 enum class BalloonClass {
@@ -14,21 +15,9 @@ enum class BalloonClass {
     Size,          // a balloon drawn large or small, judged by its opacity
 };
 
-struct BalloonContent {
+struct BalloonContent : target_kit::ItemSet {
     BalloonClass kind = BalloonClass::None;
-    int count = 0;
-    float itemScale = 0;   // before the layout scale; 0 where the set sets none
-    float boardScale = 0;
     std::string heldBalloon;
-    // Item i sits at index i (1..count); index 0 is empty.
-    std::vector<std::string> names;
-    std::vector<int> textSizes; // 0 where the set fills none
-    std::vector<std::string> voices;
-
-    // Item i's name, text size and voice; empty or 0 outside 1..count.
-    [[nodiscard]] const std::string& name(int i) const;
-    [[nodiscard]] int textSize(int i) const;
-    [[nodiscard]] const std::string& voice(int i) const;
 };
 
 // The class of set `set`; None outside 1..18.

@@ -1,5 +1,6 @@
 #include "games/target/ballon_worksheet.h"
 
+#include "games/target/common/item_set.h"
 #include "games/target/common/letter_pictures.h"
 #include "games/target/common/target_rules.h"
 #include "games/kit/kit.h"
@@ -19,7 +20,6 @@
 #include "engine/visuals/frame_animation.h"
 
 #include <array>
-#include <cstdio>
 
 using namespace engine;
 using target_kit::kParkNear;
@@ -92,16 +92,10 @@ constexpr std::array<const char*, 6> kHiddenSlots = {"Train/Green", "Train/RED",
 // Idle draws 0..4 name a gesture; 5 and 6 leave the mascot still.
 constexpr std::array<const char*, 5> kIdleGestures = {"Down", "Left", "Right", "Right_Down_Cross", "Tap_01"};
 
-std::string numbered(const char* pattern, int n) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
 // The burst: the balloon picture frames 8 down to 1.
 Animate* burst() {
     std::vector<std::string> frames;
-    for (int i = 8; i >= 1; --i) frames.push_back(numbered(kBurstPattern, i));
+    for (int i = 8; i >= 1; --i) frames.push_back(target_kit::numbered(kBurstPattern, i));
     return Animate::create(FrameAnimation::createWithFiles(frames, kBurstFrame));
 }
 
@@ -177,8 +171,8 @@ void ballon_worksheet::buildBoard() {
     addChild(boardPicture, kBoardZ);
     switch (set) {
     case 3: boardPicture->setVisible(false); break; // the held balloon shows the colour
-    case 6: boardPicture->setTexture(numbered("Alphabate_Capital_%d.png", target)); break;
-    case 9: boardPicture->setTexture(numbered("Alphabate_Small_%d.png", target)); break;
+    case 6: boardPicture->setTexture(target_kit::numbered("Alphabate_Capital_%d.png", target)); break;
+    case 9: boardPicture->setTexture(target_kit::numbered("Alphabate_Small_%d.png", target)); break;
     case 7:
         target_kit::scaleByLayout(boardPicture, 0.3f, m_scale);
         boardPicture->setColor(kHindiTint);
@@ -233,12 +227,12 @@ void ballon_worksheet::buildScenery() {
 
     background = piece(kBackground, {512, 384});
 
-    birds = piece(numbered(kBirdPattern, 1), {1500, 550});
+    birds = piece(target_kit::numbered(kBirdPattern, 1), {1500, 550});
     birds->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(2), MoveTo::create(5, m_scale.at(-300, 630)), Hide::create(),
         MoveTo::create(0.5f, m_scale.at(980, 384)), Show::create(), MoveTo::create(5, m_scale.at(-300, 630)))));
     std::vector<std::string> flaps;
-    for (int i = 1; i <= 6; ++i) flaps.push_back(numbered(kBirdPattern, i));
+    for (int i = 1; i <= 6; ++i) flaps.push_back(target_kit::numbered(kBirdPattern, i));
     birds->runAction(RepeatForever::create(Animate::create(FrameAnimation::createWithFiles(flaps, 0.1f))));
 }
 
@@ -257,7 +251,7 @@ void ballon_worksheet::create_ballon(float) {
     const int drawn = *target_kit::drawItem(content.count);
     const int x = random.uniformInt(kBalloonMinX, kBalloonMaxX);
 
-    Sprite* balloon = Sprite::create(numbered(kBalloonPattern, colour));
+    Sprite* balloon = Sprite::create(target_kit::numbered(kBalloonPattern, colour));
     const Vec2 at = m_scale.at(static_cast<float>(x), kBalloonStartY);
     balloon->setPosition(at);
     target_kit::scaleByLayout(balloon, 1, m_scale);
