@@ -1,8 +1,12 @@
 #include "games/target/target_scenes.h"
 
 #include "games/target/ballon_worksheet.h"
+#include "games/target/football_worksheet.h"
 
 #include "router/scene_call.h"
 
 // One line per built game; a class without a line stays "not built yet" for the router.
-void registerTargetScenes() { registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet"); }
+void registerTargetScenes() {
+    registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
+    registerBuiltScene<&football_worksheet::createScene>("football_worksheet");
+}

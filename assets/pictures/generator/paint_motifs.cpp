@@ -974,6 +974,168 @@ void birds(cairo_t* cr, const Recipe& r) {
     }
 }
 
+
+// ---- the football game
+
+// A floodlit stadium at dusk: sky, stands and the green pitch with its lines.
+void stadium(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    wash(cr, w, h * 0.5, {0.12, 0.16, 0.38}, {0.35, 0.3, 0.55});
+    for (int i = 0; i < 30; ++i) {
+        starPath(cr, (i * 173) % 1000 + 12, (i * 61) % 200 + 10, 3 + i % 2, 1.5);
+        fill(cr, {1, 1, 0.85, 0.7});
+    }
+    cairo_rectangle(cr, 0, h * 0.28, w, h * 0.26);
+    fill(cr, {0.3, 0.3, 0.42});
+    for (int row = 0; row < 5; ++row) {
+        cairo_rectangle(cr, 0, h * 0.3 + row * h * 0.05, w, h * 0.012);
+        fill(cr, {0.42, 0.42, 0.55});
+    }
+    cairo_rectangle(cr, 0, h * 0.54, w, h * 0.46);
+    cairo_pattern_t* grass = cairo_pattern_create_linear(0, h * 0.54, 0, h);
+    cairo_pattern_add_color_stop_rgb(grass, 0, 0.3, 0.62, 0.28);
+    cairo_pattern_add_color_stop_rgb(grass, 1, 0.36, 0.74, 0.3);
+    cairo_set_source(cr, grass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(grass);
+    for (int i = 0; i < 8; ++i) {
+        cairo_rectangle(cr, i * w / 8, h * 0.54, w / 16, h * 0.46);
+        fill(cr, {1, 1, 1, 0.05});
+    }
+    strokeLine(cr, 0, h * 0.78, w, h * 0.78, {1, 1, 1, 0.7}, 4);
+    ellipse(cr, w / 2, h * 0.78, w * 0.16, h * 0.06);
+    setColour(cr, {1, 1, 1, 0.7});
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+// Rows of cheering heads; the frames raise the arms in turn.
+void crowd(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    const std::array<Rgb, 6> shirts{{{0.9, 0.3, 0.3}, {0.3, 0.5, 0.9}, {1, 0.8, 0.2}, {0.4, 0.8, 0.4}, {0.9, 0.5, 0.8}, {1, 1, 1}}};
+    for (int row = 0; row < 3; ++row) {
+        const double y = h * (0.3 + row * 0.28);
+        for (int i = 0; i < 30; ++i) {
+            const double x = (i + (row % 2) * 0.5) * w / 29;
+            const bool up = (i + row + r.frame) % 3 == 0;
+            const Rgb shirt = shirts[static_cast<size_t>(i * 7 + row) % shirts.size()];
+            if (up) {
+                strokeLine(cr, x - 8, y, x - 14, y - 26, shirt, 5);
+                strokeLine(cr, x + 8, y, x + 14, y - 26, shirt, 5);
+            }
+            roundedRect(cr, x - 11, y, 22, 24, 8);
+            fill(cr, shirt);
+            circle(cr, x, y - 6, 9);
+            fill(cr, i % 3 == 0 ? Rgb{0.55, 0.38, 0.25} : kSkin);
+        }
+    }
+}
+
+// A floodlight tower: a mast with a bright panel of lamps on top.
+void floodlight(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.16, 5, w / 2, h * 0.16, w * 0.6);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.85, 0.6);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.85, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    strokeLine(cr, w / 2, h * 0.25, w / 2, h, {0.55, 0.58, 0.65}, w * 0.08);
+    roundedRect(cr, w * 0.12, h * 0.05, w * 0.76, h * 0.2, 6);
+    fill(cr, {0.4, 0.42, 0.5});
+    for (int i = 0; i < 6; ++i) {
+        circle(cr, w * (0.24 + (i % 3) * 0.26), h * (0.1 + (i / 3) * 0.09), w * 0.08);
+        fill(cr, {1, 1, 0.8});
+    }
+}
+
+// The goal: posts and crossbar with a net; the back one is the net, the front one
+// (accent alpha below 1) the posts with a lighter mesh in front of the balls.
+void goalNet(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, post = w * 0.03;
+    const bool front = r.accent.a < 1;
+    const double mesh = front ? 0.25 : 0.55;
+    for (double x = post; x < w - post; x += w / 22) strokeLine(cr, x, post, x, h, {1, 1, 1, mesh}, 1.5);
+    for (double y = post; y < h; y += h / 10) strokeLine(cr, post, y, w - post, y, {1, 1, 1, mesh}, 1.5);
+    if (front) {
+        strokeLine(cr, post / 2, h, post / 2, post / 2, {1, 1, 1}, post);
+        strokeLine(cr, post / 2, post / 2, w - post / 2, post / 2, {1, 1, 1}, post);
+        strokeLine(cr, w - post / 2, post / 2, w - post / 2, h, {1, 1, 1}, post);
+    }
+}
+
+// A ball; the text says which: "football" (white with pale patches, so a tint shows),
+// "cricket", "orange" or "hockey".
+void sportBall(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, cx = w / 2, cy = h / 2, rad = std::min(w, h) * 0.46;
+    circle(cr, cx, cy, rad);
+    fillAndStroke(cr, r.fill, shade(r.fill, 0.7), rad * 0.05);
+    if (r.text == "football") {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 2 * kPi / 5 - kPi / 2;
+            const double px = i == 5 ? cx : cx + rad * 0.62 * std::cos(a), py = i == 5 ? cy : cy + rad * 0.62 * std::sin(a);
+            cairo_new_path(cr);
+            for (int k = 0; k < 5; ++k) {
+                const double b = k * 2 * kPi / 5 - kPi / 2;
+                cairo_line_to(cr, px + rad * 0.2 * std::cos(b), py + rad * 0.2 * std::sin(b));
+            }
+            cairo_close_path(cr);
+            fill(cr, {0.78, 0.8, 0.84});
+        }
+    } else if (r.text == "cricket") {
+        cairo_arc(cr, cx - rad * 1.6, cy, rad * 1.7, -0.5, 0.5);
+        setColour(cr, {1, 1, 1, 0.9});
+        cairo_set_line_width(cr, rad * 0.06);
+        cairo_stroke(cr);
+    } else if (r.text == "orange") {
+        strokeLine(cr, cx - rad, cy, cx + rad, cy, shade(r.fill, 0.5), rad * 0.05);
+        strokeLine(cr, cx, cy - rad, cx, cy + rad, shade(r.fill, 0.5), rad * 0.05);
+    } else {
+        for (int i = 0; i < 12; ++i) {
+            circle(cr, cx + rad * 0.6 * std::cos(i * 0.52), cy + rad * 0.6 * std::sin(i * 0.52), rad * 0.08);
+            fill(cr, shade(r.fill, 0.82));
+        }
+    }
+    ellipse(cr, cx - rad * 0.35, cy - rad * 0.4, rad * 0.18, rad * 0.12);
+    fill(cr, {1, 1, 1, 0.5});
+}
+
+// One ball of the goal counter, in slot `frame` of five across the panel.
+void counterBall(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, slot = w / 5;
+    Recipe ball = r;
+    ball.text = "football";
+    cairo_save(cr);
+    cairo_translate(cr, slot * r.frame + slot * 0.1, (h - slot * 0.8) / 2);
+    ball.width = ball.height = static_cast<int>(slot * 0.8);
+    sportBall(cr, ball);
+    cairo_restore(cr);
+}
+
+// A board on two legs; the game shows the target on it.
+void scoreboard(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    strokeLine(cr, w * 0.3, h * 0.6, w * 0.3, h, {0.4, 0.42, 0.5}, w * 0.05);
+    strokeLine(cr, w * 0.7, h * 0.6, w * 0.7, h, {0.4, 0.42, 0.5}, w * 0.05);
+    roundedRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.6, 10);
+    fillAndStroke(cr, {0.96, 0.96, 0.92}, {0.3, 0.32, 0.42}, 5);
+}
+
+// A little airship floating over the stands.
+void blimp(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    ellipse(cr, w * 0.46, h * 0.42, w * 0.42, h * 0.32);
+    fillAndStroke(cr, {0.95, 0.95, 0.98}, {0.6, 0.62, 0.7}, 3);
+    cairo_move_to(cr, w * 0.84, h * 0.42);
+    cairo_line_to(cr, w * 0.98, h * 0.15);
+    cairo_line_to(cr, w * 0.98, h * 0.69);
+    cairo_close_path(cr);
+    fill(cr, {0.9, 0.3, 0.3});
+    roundedRect(cr, w * 0.36, h * 0.74, w * 0.2, h * 0.16, 4);
+    fill(cr, {0.5, 0.52, 0.6});
+    centredText(cr, "GO!", w * 0.46, h * 0.42, h * 0.3, {0.9, 0.3, 0.3}, w * 0.5);
+}
+
 } // namespace
 
 void paintScenery(cairo_t* cr, const Recipe& r) {
@@ -988,6 +1150,7 @@ void paintScenery(cairo_t* cr, const Recipe& r) {
     case Motif::Certificate: certificateDecor(cr, r); break;
     case Motif::BalloonSky: balloonSky(cr, r); break;
     case Motif::BalloonTown: balloonTown(cr, r); break;
+    case Motif::Stadium: stadium(cr, r); break;
     default: wash(cr, r.width, r.height, r.fill, r.accent); break;
     }
 }
@@ -1088,6 +1251,13 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::SunFace: sunFace(cr, r); break;
     case Motif::SunEyes: sunEyes(cr, r); break;
     case Motif::Birds: birds(cr, r); break;
+    case Motif::Crowd: crowd(cr, r); break;
+    case Motif::Floodlight: floodlight(cr, r); break;
+    case Motif::GoalNet: goalNet(cr, r); break;
+    case Motif::SportBall: sportBall(cr, r); break;
+    case Motif::CounterBall: counterBall(cr, r); break;
+    case Motif::Scoreboard: scoreboard(cr, r); break;
+    case Motif::Blimp: blimp(cr, r); break;
     default: break;
     }
 }
