@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+using target_kit::StandardSet;
+
 namespace {
 
 constexpr int kSetCount = 18;
@@ -83,14 +85,10 @@ BalloonContent balloonContent(int set, int target) {
     c.heldBalloon = kHeldBalloon;
     switch (set) {
     case 1:
-        c.start(26, 0.3f, 0.3f);
-        c.namesFrom("Alphabate_Capital_%d.png");
-        c.letterVoices();
+        c.fill(StandardSet::CapitalLetters, 0.3f, 0.3f);
         break;
     case 2:
-        c.start(10, 0.22f, target == 10 ? 0.2f : 0.3f);
-        c.namesFrom("Number_%d.png");
-        c.voicesFrom("%d.ogg");
+        c.fill(StandardSet::NumberPictures, 0.22f, target == 10 ? 0.2f : 0.3f);
         break;
     case 3:
         c.start(target_kit::kColourCount, 1.0f, 0.0f);
@@ -100,28 +98,19 @@ BalloonContent balloonContent(int set, int target) {
         c.heldBalloon = target_kit::numbered(kBalloonPattern, target);
         break;
     case 4:
-        c.start(10, 1.0f, 1.0f);
-        c.namesFrom("FC_Number_Hand_%d.png");
-        c.voicesFrom("%d.ogg");
+        c.fill(StandardSet::Hands, 1.0f, 1.0f);
         break;
     case 5:
     case 14:
-        c.start(26, 0.3f, 0.3f);
-        c.namesFrom("Alphabate_Small_%d.png");
-        c.letterVoices();
+        c.fill(StandardSet::SmallLetters, 0.3f, 0.3f);
         break;
     case 6:
     case 9:
         // The names are the board's letter; the balloons carry the kit's letter pictures.
-        c.start(target_kit::kLetterCount, 1.0f, 0.3f);
-        c.namesFrom(set == 6 ? "Alphabate_Capital_%d.png" : "Alphabate_Small_%d.png");
-        c.letterVoices();
+        c.fill(set == 6 ? StandardSet::CapitalLetters : StandardSet::SmallLetters, 1.0f, 0.3f);
         break;
     case 7:
-        // Every vowel speaks the voice of its own number (item 10 included).
-        c.start(13, 0.3f, 0.3f);
-        c.namesFrom("Hindi_alphabet_%d.png");
-        c.voicesFrom("hindi_vovel_%d.ogg");
+        c.fill(StandardSet::HindiVowelPictures, 0.3f, 0.3f);
         break;
     case 8:
         c.start(static_cast<int>(kSightWords.size()), 0.0f, 0.0f);
@@ -141,9 +130,7 @@ BalloonContent balloonContent(int set, int target) {
         c.pictures(kFruits);
         break;
     case 15:
-        c.start(90, 1.0f, 0.3f);
-        c.namesFrom("%d", 10);
-        c.voicesFrom("%d.ogg", 10);
+        c.fill(StandardSet::NumbersAsText, 1.0f, 0.3f);
         break;
     case 16:
         // Every consonant speaks the voice of its own number (items 35 and 36 included).
@@ -152,8 +139,7 @@ BalloonContent balloonContent(int set, int target) {
         c.voicesFrom("hindi_sound_%d.ogg");
         break;
     case 17:
-        c.start(static_cast<int>(target_kit::bodyParts().size()), 1.0f, 1.0f);
-        c.pictures(target_kit::bodyParts());
+        c.fill(StandardSet::BodyParts, 1.0f, 1.0f);
         break;
     case 18:
         c.start(static_cast<int>(kNumberNames.size()), 0.0f, 0.0f);

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+using target_kit::StandardSet;
+
 namespace {
 
 constexpr int kSetCount = 19;
@@ -80,14 +82,10 @@ FootballContent footballContent(int set) {
     c.kind = footballClassOf(set);
     switch (set) {
     case 1:
-        c.start(26, 0.3f, 0.3f);
-        c.namesFrom("Alphabate_Capital_%d.png");
-        c.letterVoices();
+        c.fill(StandardSet::CapitalLetters, 0.3f, 0.3f);
         break;
     case 2:
-        c.start(10, 0.3f, 0.3f);
-        c.namesFrom("Number_%d.png");
-        c.voicesFrom("%d.ogg");
+        c.fill(StandardSet::NumberPictures, 0.3f, 0.3f);
         break;
     case 3:
         c.start(target_kit::kColourCount, 1.0f, 1.0f);
@@ -98,28 +96,19 @@ FootballContent footballContent(int set) {
         for (size_t i = 0; i < kColours.size(); ++i) c.colours[i + 1] = kColours[i];
         break;
     case 4:
-        c.start(10, 1.0f, 1.0f);
-        c.namesFrom("FC_Number_Hand_%d.png");
-        c.voicesFrom("%d.ogg");
+        c.fill(StandardSet::Hands, 1.0f, 1.0f);
         break;
     case 5:
     case 14:
-        c.start(26, set == 5 ? 0.4f : 0.3f, 0.3f);
-        c.namesFrom("Alphabate_Small_%d.png");
-        c.letterVoices();
+        c.fill(StandardSet::SmallLetters, set == 5 ? 0.4f : 0.3f, 0.3f);
         break;
     case 6:
     case 9:
         // The balls carry the kit's letter pictures; the board shows the letter.
-        c.start(target_kit::kLetterCount, 1.0f, 0.3f);
-        c.namesFrom("Alphabate_Small_%d.png");
-        c.letterVoices();
+        c.fill(StandardSet::SmallLetters, 1.0f, 0.3f);
         break;
     case 7:
-        // Every vowel speaks the voice of its own number (item 10 included).
-        c.start(13, 0.25f, 0.25f);
-        c.namesFrom("Hindi_alphabet_%d.png");
-        c.voicesFrom("hindi_vovel_%d.ogg");
+        c.fill(StandardSet::HindiVowelPictures, 0.25f, 0.25f);
         break;
     case 8:
         c.start(kSightWordDraws, 0.0f, 0.0f, static_cast<int>(kSightWords.size()));
@@ -135,9 +124,7 @@ FootballContent footballContent(int set) {
         c.words(kArticles);
         break;
     case 15:
-        c.start(90, 0.0f, 0.0f);
-        c.namesFrom("%d", 10);
-        c.voicesFrom("%d.ogg", 10);
+        c.fill(StandardSet::NumbersAsText, 0.0f, 0.0f);
         break;
     case 16:
         // Every consonant speaks the voice of its own number (item 35 included).
@@ -150,8 +137,7 @@ FootballContent footballContent(int set) {
         for (size_t i = 0; i < kBalls.size(); ++i) c.names[i + 1] = kBalls[i];
         break;
     case 18:
-        c.start(static_cast<int>(target_kit::bodyParts().size()), 1.0f, 1.0f);
-        c.pictures(target_kit::bodyParts());
+        c.fill(StandardSet::BodyParts, 1.0f, 1.0f);
         break;
     case 19:
         c.start(static_cast<int>(kNumberNames.size()), 0.0f, 0.0f);

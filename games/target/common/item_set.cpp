@@ -28,6 +28,37 @@ void ItemSet::start(int drawCount, float item, float board, int filled) {
     voices.assign(rows, "");
 }
 
+void ItemSet::fill(StandardSet set, float item, float board) {
+    switch (set) {
+    case StandardSet::CapitalLetters:
+    case StandardSet::SmallLetters:
+        start(26, item, board);
+        namesFrom(set == StandardSet::CapitalLetters ? "Alphabate_Capital_%d.png" : "Alphabate_Small_%d.png");
+        letterVoices();
+        break;
+    case StandardSet::NumberPictures:
+    case StandardSet::Hands:
+        start(10, item, board);
+        namesFrom(set == StandardSet::NumberPictures ? "Number_%d.png" : "FC_Number_Hand_%d.png");
+        voicesFrom("%d.ogg");
+        break;
+    case StandardSet::HindiVowelPictures:
+        start(13, item, board);
+        namesFrom("Hindi_alphabet_%d.png");
+        voicesFrom("hindi_vovel_%d.ogg");
+        break;
+    case StandardSet::NumbersAsText:
+        start(90, item, board);
+        namesFrom("%d", 10);
+        voicesFrom("%d.ogg", 10);
+        break;
+    case StandardSet::BodyParts:
+        start(static_cast<int>(bodyParts().size()), item, board);
+        pictures(bodyParts());
+        break;
+    }
+}
+
 void ItemSet::namesFrom(const char* pattern, int offset) {
     for (size_t i = 1; i < names.size(); ++i) names[i] = numbered(pattern, static_cast<int>(i) + offset);
 }

@@ -10,6 +10,17 @@
 
 namespace target_kit {
 
+// Sets that several games hold item for item (their scales differ).
+enum class StandardSet {
+    CapitalLetters,     // "Alphabate_Capital_%d.png" 1..26, "Latter_A.ogg" ..
+    SmallLetters,       // "Alphabate_Small_%d.png" 1..26, the same voices
+    NumberPictures,     // "Number_%d.png" 1..10, "1.ogg" ..
+    Hands,              // "FC_Number_Hand_%d.png" 1..10, "1.ogg" ..
+    HindiVowelPictures, // "Hindi_alphabet_%d.png" 1..13, "hindi_vovel_%d.ogg" by number (10 included)
+    NumbersAsText,      // "11" .. "100", "11.ogg" ..
+    BodyParts,          // the thirteen body parts
+};
+
 struct ItemSet {
     int count = 0;         // spawns draw 1..count
     float itemScale = 0;   // before the layout scale; 0 where the set sets none
@@ -23,6 +34,8 @@ struct ItemSet {
     [[nodiscard]] int textSize(int i) const;
     [[nodiscard]] const std::string& voice(int i) const;
 
+    // Fills one of the standard sets with these scales.
+    void fill(StandardSet set, float item, float board);
     // Room for items 1..filled (at least count), all empty.
     void start(int drawCount, float item, float board, int filled = 0);
     // Names or voices of items 1..filled from a pattern taking i + offset.
