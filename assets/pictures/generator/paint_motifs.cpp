@@ -1065,7 +1065,7 @@ void goalNet(cairo_t* cr, const Recipe& r) {
 }
 
 // A ball; the text says which: "football" (white with pale patches, so a tint shows),
-// "cricket", "orange" or "hockey".
+// "orange" or "hockey".
 void sportBall(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height, cx = w / 2, cy = h / 2, rad = std::min(w, h) * 0.46;
     circle(cr, cx, cy, rad);
@@ -1082,11 +1082,6 @@ void sportBall(cairo_t* cr, const Recipe& r) {
             cairo_close_path(cr);
             fill(cr, {0.78, 0.8, 0.84});
         }
-    } else if (r.text == "cricket") {
-        cairo_arc(cr, cx - rad * 1.6, cy, rad * 1.7, -0.5, 0.5);
-        setColour(cr, {1, 1, 1, 0.9});
-        cairo_set_line_width(cr, rad * 0.06);
-        cairo_stroke(cr);
     } else if (r.text == "orange") {
         strokeLine(cr, cx - rad, cy, cx + rad, cy, shade(r.fill, 0.5), rad * 0.05);
         strokeLine(cr, cx, cy - rad, cx, cy + rad, shade(r.fill, 0.5), rad * 0.05);
@@ -1110,15 +1105,6 @@ void counterBall(cairo_t* cr, const Recipe& r) {
     ball.width = ball.height = static_cast<int>(slot * 0.8);
     sportBall(cr, ball);
     cairo_restore(cr);
-}
-
-// A board on two legs; the game shows the target on it.
-void scoreboard(cairo_t* cr, const Recipe& r) {
-    const double w = r.width, h = r.height;
-    strokeLine(cr, w * 0.3, h * 0.6, w * 0.3, h, {0.4, 0.42, 0.5}, w * 0.05);
-    strokeLine(cr, w * 0.7, h * 0.6, w * 0.7, h, {0.4, 0.42, 0.5}, w * 0.05);
-    roundedRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.6, 10);
-    fillAndStroke(cr, {0.96, 0.96, 0.92}, {0.3, 0.32, 0.42}, 5);
 }
 
 // A little airship floating over the stands.
@@ -1256,7 +1242,6 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::GoalNet: goalNet(cr, r); break;
     case Motif::SportBall: sportBall(cr, r); break;
     case Motif::CounterBall: counterBall(cr, r); break;
-    case Motif::Scoreboard: scoreboard(cr, r); break;
     case Motif::Blimp: blimp(cr, r); break;
     default: break;
     }

@@ -70,7 +70,7 @@ enum class Motif {
     ClownBall, Elephant, GorillaCage, MerryGoRound, GoalHouse, IceBase, Garden, Pond, SubjectBlock,
     // the find-the-target games
     BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
-    Stadium, Crowd, Floodlight, GoalNet, SportBall, CounterBall, Scoreboard, Blimp,
+    Stadium, Crowd, Floodlight, GoalNet, SportBall, CounterBall, Blimp,
     // the river landscape of the shadow match
     Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
     // the safe story

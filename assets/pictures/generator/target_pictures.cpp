@@ -145,12 +145,12 @@ void itemCards(std::vector<Recipe>& out) {
 }
 
 // The stadium: the goal at (512, 473) is wide enough to take the kicked ball at
-// (512, 480); the crowd band stands behind it.
+// (512, 480); the crowd band stands behind it. The board's "Layer-5.png" and
+// "Ball_Cricket.png" come from the number and quiz pictures.
 void footballScenery(std::vector<Recipe>& out) {
     out.push_back({.name = "cricket- (1).png", .kind = Kind::Background, .width = 1024, .height = 768,
                    .motif = Motif::Stadium});
     series(out, "cricket_crowd_%d.png", 1, 4, figure("", Motif::Crowd, 1024, 170));
-    out.push_back(figure("Layer-5.png", Motif::Scoreboard, 220, 150));
     out.push_back(figure("cricket_orbalun.png", Motif::Blimp, 180, 90));
     out.push_back(figure("lights_animation.png", Motif::Floodlight, 110, 230));
     out.push_back(figure("football_net_03_kor.png", Motif::GoalNet, 420, 230));
@@ -163,7 +163,6 @@ void footballScenery(std::vector<Recipe>& out) {
         return r;
     };
     out.push_back(ball("Football.png", "football", {0.97, 0.97, 0.97})); // light, so the colour set's tints show
-    out.push_back(ball("Ball_Cricket.png", "cricket", {0.8, 0.12, 0.12}));
     out.push_back(ball("Ball_Orange.png", "orange", {1.0, 0.55, 0.12}));
     out.push_back(ball("Hockyball.png", "hockey", {0.96, 0.96, 0.9}));
     out.push_back({.name = "bubble_Back_Panle_kor.png", .kind = Kind::Panel, .width = 180, .height = 50,
