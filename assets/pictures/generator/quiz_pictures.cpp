@@ -186,11 +186,10 @@ const Card kOddOneOutCards[] = {
     {"sweater.png", 360},
     {"water_drink.png", 360},
     {"winter_gloves.png", 360},
-    // the concept words on pictures
+    // the concept words on pictures ("Football.png" and "Ball_Orange.png" are the football game's balls)
     {"Above.png", 250},
     {"Alarm.png", 360},
     {"Back.png", 250},
-    {"Ball_Orange.png", 250},
     {"Bat.png", 188},
     {"Bead_Empty.png", 250},
     {"Bead_Full.png", 250},
@@ -205,7 +204,6 @@ const Card kOddOneOutCards[] = {
     {"FC_Shape_Cone_1.png", 150},
     {"FC_Shape_Cube_1.png", 214},
     {"Far.png", 192},
-    {"Football.png", 150},
     {"Front.png", 250},
     {"Girrafe.png", 250},
     {"Glass_Empty.png", 250},
