@@ -232,6 +232,14 @@ void paintRiverside(cairo_t* cr, const Recipe& r) {
         fill(cr, {0.2, 0.2, 0.2, 1});
         break;
     }
+    case Motif::Lawn:
+        cairo_rectangle(cr, 0, h * 0.47, w, h * 0.53);
+        fill(cr, r.fill);
+        for (int i = 0; i < 60; ++i) { // tufts
+            const double x = std::fmod(i * 97.0, w), y = h * 0.5 + std::fmod(i * 53.0, h * 0.48);
+            strokeLine(cr, x, y, x + 4, y - 10, shade(r.fill, 0.75), 2);
+        }
+        break;
     case Motif::SafeClosed:
     case Motif::SafeOpen: {
         roundedRect(cr, w * 0.06, h * 0.06, w * 0.88, h * 0.84, w * 0.06);

@@ -75,6 +75,8 @@ enum class Motif {
     Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
     // the safe story
     SafeClosed, SafeOpen, LockClosed, LockOpen, Torch, Flame,
+    // the house story
+    Lawn,
 };
 
 struct Recipe {

@@ -170,6 +170,34 @@ constexpr Named kSafeJigsawPictures[] = {
     {"tijori_jigso_garlic.png", "garlic"},
 };
 
+// The pictures "house_jigso_data.plist" names (240 x 168).
+constexpr Named kHouseJigsawPictures[] = {
+    {"house_jigso_1.png", "Apple"},
+    {"house_jigso_2.png", "Banana"},
+    {"house_jigso_3.png", "Cat"},
+    {"house_jigso_8.png", "Dog"},
+    {"house_jigso_9.png", "Elephant"},
+    {"house_jigso_17.png", "Fish"},
+    {"house_jigso_18.png", "Grapes"},
+    {"house_jigso_19.png", "House"},
+    {"house_jigso_20.png", "Ice cream"},
+    {"house_jigso_21.png", "Jug"},
+    {"house_jigso_22.png", "Kite"},
+    {"house_jigso_23.png", "Lion"},
+    {"house_jigso_24.png", "Mango"},
+    {"house_jigso_25.png", "Nest"},
+    {"house_jigso_26.png", "Owl"},
+    {"house_jigso_27.png", "Parrot"},
+    {"house_jigso_28.png", "Queen"},
+    {"house_jigso_29.png", "Rose"},
+    {"house_jigso_30.png", "Sun"},
+    {"house_jigso_31.png", "Tiger"},
+    {"house_jigso_32.png", "Umbrella"},
+    {"house_jigso_33.png", "Van"},
+    {"house_jigso_34.png", "Watch"},
+    {"house_jigso_80.png", "Yak"},
+};
+
 // The picture faces "Flip_The_Cards.plist" names (the hands are drawn apart).
 constexpr Named kCardFaces[] = {
     {"FC_Aeroplane.png", "Aeroplane"},
@@ -347,11 +375,11 @@ std::string numbered(const char* pattern, int n) {
     return buf;
 }
 
-Recipe storyPicture(const Named& p) {
-    const unsigned h = hashOf(p.caption);
-    return {.name = p.file, .kind = Kind::Story, .width = kJigsawW, .height = kJigsawH,
-            .fill = kSkies[h % kSkies.size()], .accent = kGrounds[(h / 7) % kGrounds.size()],
-            .ink = kThings[(h / 3) % kThings.size()], .text = p.caption};
+Recipe storyPicture(const Named& p, int w = kJigsawW, int h = kJigsawH) {
+    const unsigned hash = hashOf(p.caption);
+    return {.name = p.file, .kind = Kind::Story, .width = w, .height = h,
+            .fill = kSkies[hash % kSkies.size()], .accent = kGrounds[(hash / 7) % kGrounds.size()],
+            .ink = kThings[(hash / 3) % kThings.size()], .text = p.caption};
 }
 
 Recipe riverside(const std::string& name, Motif motif, int w, int h, Rgb fill, Rgb accent = {1, 1, 1, 1}) {
@@ -417,7 +445,8 @@ void safePictures(std::vector<Recipe>& all) {
     all.push_back({.name = "corvel_light.png", .kind = Kind::Rays, .width = 520, .height = 520, .fill = {1, 0.95, 0.6, 0.7}});
     all.push_back({.name = "corvel_diamond.png", .kind = Kind::Outlined, .width = 60, .height = 60,
                    .fill = {0.45, 0.85, 0.98}, .outline = Outline::Diamond});
-    all.push_back({.name = "Puzzle_bg.png", .kind = Kind::Panel, .width = 760, .height = 560, .fill = cream, .accent = wood});
+    // The safe stretches its board 1.15 wide beside the key bar at 905 / 920; the house's stands left of its bar at 608.
+    all.push_back({.name = "Puzzle_bg.png", .kind = Kind::Panel, .width = 520, .height = 540, .fill = cream, .accent = wood});
     all.push_back({.name = "Puzzle_Bigbg.png", .kind = Kind::Panel, .width = 860, .height = 560, .fill = cream,
                    .accent = wood});
     all.push_back({.name = "ProgressBar_Key.png", .kind = Kind::Frame, .width = 80, .height = 300, .fill = wood,
@@ -440,11 +469,46 @@ void safePictures(std::vector<Recipe>& all) {
                        .ink = {1, 1, 1}, .text = std::to_string(d)});
 }
 
+// The house story: sky, river, lawn, house, trees, the lock close-up and its
+// handle, the key bar, the key and the lock ring. The clouds and the doors come
+// with the number and question games' pictures.
+void housePictures(std::vector<Recipe>& all) {
+    const Rgb gold{0.95, 0.75, 0.25}, wood{0.55, 0.36, 0.2}, cream{1.0, 0.97, 0.88}, steel{0.45, 0.5, 0.58};
+    all.push_back({.name = "corvel_lock_background_sky.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
+    all.push_back(riverside("corvel_river.png", Motif::River, 1024, 140, {0.25, 0.55, 0.85}));
+    all.push_back(riverside("corvel_Grass.png", Motif::Lawn, 1024, 768, {0.42, 0.74, 0.32}));
+    all.push_back({.name = "corvel_home_Up.png", .kind = Kind::Veil, .width = 1024, .height = 768, .fill = {0, 0, 0, 0}});
+    all.push_back(riverside("corvel_house.png", Motif::RiverHouse, 420, 300, {0.98, 0.9, 0.7}, {0.85, 0.3, 0.25}));
+    all.push_back({.name = "corvel_Tree_L.png", .kind = Kind::Outlined, .width = 200, .height = 200,
+                   .fill = {0.3, 0.62, 0.28}, .outline = Outline::Tree});
+    all.push_back({.name = "corvel_Tree_R.png", .kind = Kind::Outlined, .width = 180, .height = 180,
+                   .fill = {0.36, 0.68, 0.3}, .outline = Outline::Tree});
+    all.push_back({.name = "transperent_bg_dark.png", .kind = Kind::Veil, .width = 1024, .height = 768,
+                   .fill = {0, 0, 0, 0.55}});
+    all.push_back(riverside("corvel_Zoom_Lock.png", Motif::LockClosed, 300, 380, gold, steel));
+    all.push_back({.name = "corvel_Handal.png", .kind = Kind::Pill, .width = 200, .height = 50, .fill = wood,
+                   .accent = gold});
+    all.push_back({.name = "candy_crush_progressbar.png", .kind = Kind::Frame, .width = 70, .height = 330,
+                   .fill = wood, .accent = cream});
+    all.push_back({.name = "candy_crush_progress.png", .kind = Kind::Panel, .width = 50, .height = 300, .fill = gold,
+                   .accent = gold});
+    all.push_back({.name = "corvel_key.png", .kind = Kind::Badge, .width = 90, .height = 90, .fill = gold,
+                   .accent = {1, 1, 1, 1}, .ink = wood, .text = "Key"});
+    all.push_back({.name = "corvel_circle.png", .kind = Kind::Badge, .width = 220, .height = 220, .fill = steel,
+                   .accent = gold});
+    const std::array<Outline, 4> parts = {Outline::Star, Outline::Heart, Outline::Diamond, Outline::Drop};
+    for (int k = 1; k <= 4; ++k)
+        all.push_back({.name = numbered("crv_lock_%d.png", k), .kind = Kind::Outlined, .width = 60, .height = 60,
+                       .fill = kThings[static_cast<size_t>(k)], .outline = parts[static_cast<size_t>(k - 1)]});
+}
+
 } // namespace
 
 std::vector<Recipe> puzzlePictures() {
     std::vector<Recipe> all;
     for (const Named& p : kSafeJigsawPictures) all.push_back(storyPicture(p));
+    for (const Named& p : kHouseJigsawPictures) all.push_back(storyPicture(p, 240, 168));
     for (const Named& p : kJigsawPictures) all.push_back(storyPicture(p));
     for (const Named& p : kCardFaces) {
         const Rgb fill = kThings[hashOf(p.caption) % kThings.size()];
@@ -482,6 +546,7 @@ std::vector<Recipe> puzzlePictures() {
                    .fill = {0.45, 0.78, 0.35}, .accent = {0.45, 0.78, 0.35}});
     riversidePictures(all);
     safePictures(all);
+    housePictures(all);
     return all;
 }
 

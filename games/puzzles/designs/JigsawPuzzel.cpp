@@ -87,15 +87,9 @@ void JigsawPuzzel::buildPuzzle() {
     const Vec2 centre{win.width / 2, win.height / 2};
     const bool tinted = jigso_keyname == kTintedKey;
 
-    wholePicture = Sprite::create(content.imageName);
-    wholePicture->setPosition(centre);
-    wholePicture->setScale(s.sx, s.sy);
-    wholePicture->setOpacity(kFaint);
+    wholePicture = puzzles::addFaintPicture(this, content.imageName, centre, s, kFaint, 0);
     if (tinted) wholePicture->setColor(kPurple);
-    addChild(wholePicture, 0);
     const Size picture = wholePicture->getContentSize();
-    log("%f", picture.width);
-    log("%f ", picture.height);
 
     pieceRects = puzzles::jigsawCut(picture, content.pieces, puzzles::TwoPieceCut::Halves);
     order = puzzles::panelOrder(puzzles::drawPanelBit());

@@ -1,5 +1,7 @@
 #include "games/puzzles/designs/jigsaw_design.h"
 
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
 #include "engine/services/random/random_sources.h"
 
 namespace puzzles {
@@ -77,6 +79,19 @@ std::vector<Rect> jigsawCut(engine::Size picture, int pieces, TwoPieceCut two) {
                 {0, h / 2, w / 3, h / 2},     {w / 3, h / 2, w / 3, h / 2}, {2 * w / 3, h / 2, w / 3, h / 2}};
     default: return {};
     }
+}
+
+engine::Sprite* addFaintPicture(engine::Node* parent, const std::string& picture, Vec2 at, LayoutScale s,
+                                uint8_t opacity, int z) {
+    engine::Sprite* faint = engine::Sprite::create(picture);
+    faint->setPosition(at);
+    faint->setScale(s.sx, s.sy);
+    faint->setOpacity(opacity);
+    parent->addChild(faint, z);
+    const engine::Size size = faint->getContentSize();
+    engine::log("%f", size.width);
+    engine::log("%f ", size.height);
+    return faint;
 }
 
 std::array<int, 6> panelOrder(int bit) {

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
 namespace puzzles {
 
 // One entry of a jigsaw content file. Places are in the coordinates of the layer
@@ -46,6 +51,11 @@ enum class TwoPieceCut { Halves, MiddleThird };
 [[nodiscard]] std::array<int, 6> panelOrder(int bit);
 // The random bit, from the 32-bit source.
 [[nodiscard]] int drawPanelBit();
+
+// The faint copy of the whole picture the pieces are cut from: at `at`, layout
+// scale, `opacity`, added to `parent` at `z`; its size goes to the log ("%f", "%f ").
+engine::Sprite* addFaintPicture(engine::Node* parent, const std::string& picture, engine::Vec2 at, LayoutScale s,
+                                uint8_t opacity, int z);
 
 // Judge by centres: 45 x 45 boxes (layout-scaled) with their lower-left corners
 // at the centres of the two bounding boxes must meet, borders counting.

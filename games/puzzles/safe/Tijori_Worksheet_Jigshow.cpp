@@ -61,14 +61,8 @@ void Tijori_Worksheet_Jigshow::create_tijori() {
     placed = 0;
     share = static_cast<float>(100 / content.pieces);
 
-    wholePicture = Sprite::create(content.imageName);
-    wholePicture->setPosition(s.at(kWholeAt.x, kWholeAt.y));
-    wholePicture->setScale(s.sx, s.sy);
-    wholePicture->setOpacity(kFaint);
-    puzzle->addChild(wholePicture, kPieceZ);
+    wholePicture = puzzles::addFaintPicture(puzzle, content.imageName, s.at(kWholeAt.x, kWholeAt.y), s, kFaint, kPieceZ);
     const Size picture = wholePicture->getContentSize();
-    log("%f", picture.width);
-    log("%f ", picture.height);
 
     const std::vector<Rect> cut = puzzles::jigsawCut(picture, content.pieces, puzzles::TwoPieceCut::MiddleThird);
     for (int k = 1; k <= content.pieces; ++k) {

@@ -194,3 +194,24 @@ TEST_F(Shipped, EverySafeLinePairsKeyReadsWithTwoToFourPairs) {
     }
     EXPECT_GE(longestHindi, 8u) << "a right word of 8 code points or more";
 }
+
+TEST_F(Shipped, EveryHouseJigsawLevelReadsAndItsPiecesReformThePicture) {
+    std::set<int> levels;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (row.sceneClass == "house_lock_jigso") levels.insert(row.args.at(0).value);
+    EXPECT_EQ(levels.size(), 24u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    const Vec2 centre{280, 347}; // the faint copy's place in the popup
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        const Checked<JigsoData> read = loadJigsoData("house_jigso_data.plist", std::to_string(level));
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(drawn.count(read->imageName)) << read->imageName;
+        const Size picture = drawn.at(read->imageName);
+        const std::vector<Rect> cut = jigsawCut(picture, read->pieces, TwoPieceCut::Halves);
+        for (size_t k = 0; k < cut.size(); ++k)
+            EXPECT_EQ(read->targets[k], (Vec2{centre.x - picture.width / 2 + cut[k].getMidX(),
+                                              centre.y + picture.height / 2 - cut[k].getMidY()}))
+                << "piece " << k + 1;
+    }
+}

@@ -27,22 +27,8 @@ namespace {
 const std::vector<Vec2> kTargets4 = {{437, 434}, {587, 434}, {437, 334}, {587, 334}};
 const std::vector<Vec2> kPanel4 = {{100, 600}, {900, 600}, {100, 200}, {900, 200}};
 
-std::string axis(const char* name, const char* prefix, const std::vector<float>& v) {
-    std::string s = std::string("<key>") + name + "</key><dict>";
-    for (size_t i = 0; i < v.size(); ++i)
-        s += "<key>" + std::string(prefix) + std::to_string(i + 1) + "</key><integer>" +
-             std::to_string(static_cast<int>(v[i])) + "</integer>";
-    return s + "</dict>";
-}
-
 std::string entry(const std::string& key, int n, const std::vector<Vec2>& targets, const std::vector<Vec2>& panel) {
-    std::vector<float> tx, ty, px, py;
-    for (Vec2 t : targets) tx.push_back(t.x), ty.push_back(t.y);
-    for (Vec2 p : panel) px.push_back(p.x), py.push_back(p.y);
-    return "<key>" + key + "</key><dict><key>image_name</key><string>fixture_300x200.png</string><key>max_part</key>"
-           "<integer>" + std::to_string(n) + "</integer>" + axis("Positionx", "posx", tx) +
-           axis("Positiony", "posy", ty) + axis("panel_Positionx", "posx", px) +
-           axis("panel_Positiony", "posy", py) + "</dict>";
+    return jigsoEntry(key, "fixture_300x200.png", n, targets, panel);
 }
 
 std::vector<Vec2> places(int n, float y) {

@@ -15,6 +15,27 @@
 
 using namespace engine;
 
+namespace {
+
+std::string placeDict(const char* name, const char* prefix, const std::vector<Vec2>& places, bool xs) {
+    std::string s = std::string("<key>") + name + "</key><dict>";
+    for (size_t i = 0; i < places.size(); ++i)
+        s += "<key>" + std::string(prefix) + std::to_string(i + 1) + "</key><integer>" +
+             std::to_string(static_cast<int>(xs ? places[i].x : places[i].y)) + "</integer>";
+    return s + "</dict>";
+}
+
+} // namespace
+
+std::string jigsoEntry(const std::string& key, const std::string& image, int pieces, const std::vector<Vec2>& targets,
+                       const std::vector<Vec2>& panel) {
+    return "<key>" + key + "</key><dict><key>image_name</key><string>" + image +
+           "</string><key>max_part</key><integer>" + std::to_string(pieces) + "</integer>" +
+           placeDict("Positionx", "posx", targets, true) + placeDict("Positiony", "posy", targets, false) +
+           placeDict("panel_Positionx", "posx", panel, true) + placeDict("panel_Positiony", "posy", panel, false) +
+           "</dict>";
+}
+
 void PuzzleSceneTest::SetUp() {
     Harness::resetAll();
     UserDefault::useMemoryStore();

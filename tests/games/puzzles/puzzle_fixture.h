@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+// One jigsaw content entry: `image` cut into `pieces`, piece k's place and panel place.
+[[nodiscard]] std::string jigsoEntry(const std::string& key, const std::string& image, int pieces,
+                                     const std::vector<engine::Vec2>& targets, const std::vector<engine::Vec2>& panel);
 
 class PuzzleSceneTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
+#include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
@@ -235,4 +236,33 @@ TEST(PuzzleSessions, TheSafeLinePairsThroughTheRouter) {
         play(backend, "wait 6\n");
     }
     expectRecords(data, {{346, 4}, {4422, 4}});
+}
+
+// Worksheets 223 (level 8) and 3479 (level 80, through the 0.1 s fade): the door
+// tapped, the jigsaw solved, the handle tapped; 5 stars 14.5 s after the handle.
+TEST(PuzzleSessions, TheHouseJigsawThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    for (const int worksheet : {223, 3479}) {
+        SCOPED_TRACE(worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(worksheet) + "\nwait 1.5\ntap 674 164\nwait 6.2\n");
+        EXPECT_EQ(Harness::runningSceneName(), "house_lock_jigso");
+        auto* game = runningLayer<house_lock_jigso>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        std::ostringstream drags;
+        for (size_t k = 0; k < game->pieces.size(); ++k)
+            drags << "drag " << at(game->pieces[k]->getPosition()) << " " << at(game->targets[k]->getPosition())
+                  << " 0.3\nwait 0.2\n";
+        play(backend, drags.str() + "wait 2.2\n");
+        ASSERT_EQ(game->frame.closeUp->getScaleX(), 1.0f);
+        play(backend, "tap " + at(game->frame.handle->getPosition()) + "\nwait 14.4\n");
+        EXPECT_FALSE(house_lock_jigso_star->resultShown());
+        play(backend, "wait 0.2\n");
+        EXPECT_TRUE(house_lock_jigso_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, 5);
+        play(backend, "wait 6\n");
+    }
+    expectRecords(data, {{223, 5}, {3479, 5}});
 }

@@ -27,24 +27,13 @@ using namespace engine;
 
 namespace {
 
-std::string axis(const char* name, const char* prefix, const std::vector<int>& v) {
-    std::string s = std::string("<key>") + name + "</key><dict>";
-    for (size_t i = 0; i < v.size(); ++i)
-        s += "<key>" + std::string(prefix) + std::to_string(i + 1) + "</key><integer>" + std::to_string(v[i]) +
-             "</integer>";
-    return s + "</dict>";
-}
-
 std::string jigsaw(const std::string& key, int n) {
-    std::vector<int> tx, ty, px, py;
+    std::vector<Vec2> targets, panel;
     for (int k = 0; k < n; ++k) {
-        tx.push_back(400 + 60 * k), ty.push_back(300);
-        px.push_back(150 + 120 * k), py.push_back(500);
+        targets.push_back({400.0f + 60.0f * static_cast<float>(k), 300});
+        panel.push_back({150.0f + 120.0f * static_cast<float>(k), 500});
     }
-    return "<key>" + key + "</key><dict><key>image_name</key><string>safe_fixture.png</string><key>max_part</key>"
-           "<integer>" + std::to_string(n) + "</integer>" + axis("Positionx", "posx", tx) +
-           axis("Positiony", "posy", ty) + axis("panel_Positionx", "posx", px) + axis("panel_Positiony", "posy", py) +
-           "</dict>";
+    return jigsoEntry(key, "safe_fixture.png", n, targets, panel);
 }
 
 std::string strings(const char* key, const std::string& pattern, int n) {
