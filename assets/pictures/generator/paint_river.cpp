@@ -240,6 +240,17 @@ void paintRiverside(cairo_t* cr, const Recipe& r) {
             strokeLine(cr, x, y, x + 4, y - 10, shade(r.fill, 0.75), 2);
         }
         break;
+    case Motif::Chimney: {
+        // Drawn over the whole scene: a chimney on the house's roof, with a little smoke.
+        const double x = w * 0.6, top = h * 0.36;
+        cairo_rectangle(cr, x, top, w * 0.035, h * 0.09);
+        fillAndStroke(cr, r.fill, shade(r.fill, 0.6), 2);
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, x + w * (0.02 + 0.012 * i), top - h * (0.025 + 0.03 * i), h * (0.012 + 0.005 * i));
+            fill(cr, {0.9, 0.9, 0.92, 0.8});
+        }
+        break;
+    }
     case Motif::SafeClosed:
     case Motif::SafeOpen: {
         roundedRect(cr, w * 0.06, h * 0.06, w * 0.88, h * 0.84, w * 0.06);

@@ -76,7 +76,7 @@ enum class Motif {
     // the safe story
     SafeClosed, SafeOpen, LockClosed, LockOpen, Torch, Flame,
     // the house story
-    Lawn,
+    Lawn, Chimney,
 };
 
 struct Recipe {

@@ -478,7 +478,7 @@ void housePictures(std::vector<Recipe>& all) {
                    .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
     all.push_back(riverside("corvel_river.png", Motif::River, 1024, 140, {0.25, 0.55, 0.85}));
     all.push_back(riverside("corvel_Grass.png", Motif::Lawn, 1024, 768, {0.42, 0.74, 0.32}));
-    all.push_back({.name = "corvel_home_Up.png", .kind = Kind::Veil, .width = 1024, .height = 768, .fill = {0, 0, 0, 0}});
+    all.push_back(riverside("corvel_home_Up.png", Motif::Chimney, 1024, 768, {0.7, 0.3, 0.25}));
     all.push_back(riverside("corvel_house.png", Motif::RiverHouse, 420, 300, {0.98, 0.9, 0.7}, {0.85, 0.3, 0.25}));
     all.push_back({.name = "corvel_Tree_L.png", .kind = Kind::Outlined, .width = 200, .height = 200,
                    .fill = {0.3, 0.62, 0.28}, .outline = Outline::Tree});
