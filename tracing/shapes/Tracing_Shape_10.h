@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three circles, each traced clockwise from the top and back to the top
+// through nine checkpoints (the anticlockwise sheet's path, its checkpoints reversed).
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_10 {
+class StarCount;
+
+extern int _typeNo10;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_10; // the running sheet's overlay
+
+class Tracing_Shape_10 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_10)
+    bool init() override;
 };

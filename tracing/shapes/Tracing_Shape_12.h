@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three hooks, each a stroke down that turns right at the bottom and up to
+// its end (the left hook's picture mirrored), traced from the top through five checkpoints.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_12 {
+class StarCount;
+
+extern int _typeNo12;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_12; // the running sheet's overlay
+
+class Tracing_Shape_12 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_12)
+    bool init() override;
 };

@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three hooks over the top (the left hook's picture turned by 180 degrees),
+// each traced from its free end over the top and down through five checkpoints.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_13 {
+class StarCount;
+
+extern int _typeNo13;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_13; // the running sheet's overlay
+
+class Tracing_Shape_13 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_13)
+    bool init() override;
 };

@@ -1,7 +1,17 @@
 #include "tracing/shapes/shapes_scenes.h"
 
 #include "router/scene_call.h"
+#include "tracing/shapes/Tracing_Shape_10.h"
+#include "tracing/shapes/Tracing_Shape_11.h"
+#include "tracing/shapes/Tracing_Shape_12.h"
+#include "tracing/shapes/Tracing_Shape_13.h"
 #include "tracing/shapes/Tracing_Shape_9.h"
 
 // One line per built sheet; a class without a line stays "not built yet" for the router.
-void registerShapesScenes() { registerBuiltScene<&Tracing_Shape_9::createScene>("Tracing_Shape_9"); }
+void registerShapesScenes() {
+    registerBuiltScene<&Tracing_Shape_9::createScene>("Tracing_Shape_9");
+    registerBuiltScene<&Tracing_Shape_10::createScene>("Tracing_Shape_10");
+    registerBuiltScene<&Tracing_Shape_11::createScene>("Tracing_Shape_11");
+    registerBuiltScene<&Tracing_Shape_12::createScene>("Tracing_Shape_12");
+    registerBuiltScene<&Tracing_Shape_13::createScene>("Tracing_Shape_13");
+}

@@ -6,22 +6,56 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
 using shapes::DesignPoint;
 
-TEST(ShapePaths, EveryTableKeepsItsRules) {
+namespace {
+
+shapes::PathRules rulesOf(const shapes::SheetData& data) {
+    std::ifstream in(std::string(SHAPE_PLANS) + "/" + data.plan + ".txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    shapes::PathPlan plan;
+    std::string error;
+    EXPECT_TRUE(shapes::readPathPlan(text.str(), plan, error)) << error;
+    return plan.rules;
+}
+
+} // namespace
+
+TEST(ShapePaths, EveryTableKeepsItsPlan) {
     for (const shapes::SheetData* data : shapes::allSheetData()) {
         SCOPED_TRACE(data->name);
-        EXPECT_EQ(shapes::checkPath(data->path, data->rules), std::vector<std::string>{});
-        for (const auto& list : data->checkpoints) EXPECT_EQ(list.size(), data->checkpoints[0].size());
+        EXPECT_EQ(shapes::checkAgainstPlan(*data, SHAPE_PLANS), std::vector<std::string>{});
     }
-    EXPECT_EQ(shapes::circleSheet().path.size(), 98u);
+    const struct {
+        const shapes::SheetData& data;
+        size_t entries;
+        size_t telling; // a row the sheet's sparkle or drawing relies on
+        DesignPoint at;
+    } sizes[] = {{shapes::circleSheet(), 98, 45, {212, 365}},
+                 {shapes::clockwiseCircleSheet(), 98, 69, {295, 449}},
+                 {shapes::leftHookSheet(), 201, 100, {256, 398}}, // the middle entries
+                 {shapes::rightHookSheet(), 252, 125, {167, 387}},
+                 {shapes::overHookSheet(), 268, 133, {169, 515}}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.data.name);
+        ASSERT_EQ(s.data.path.size(), s.entries);
+        EXPECT_EQ(s.data.path[s.telling], s.at);
+    }
+    // The clockwise circles pass the anticlockwise checkpoints the other way round.
+    for (size_t k = 0; k < 9; ++k)
+        EXPECT_EQ(shapes::clockwiseCircleSheet().checkpoints[2][k], shapes::circleSheet().checkpoints[2][8 - k]);
 }
 
 TEST(ShapePaths, BrokenTablesAreCaught) {
     const shapes::SheetData& circle = shapes::circleSheet();
+    const shapes::PathRules circleRules = rulesOf(circle);
     const std::vector<DesignPoint> good(circle.path.begin(), circle.path.end());
     struct Case {
         const char* what;
@@ -38,7 +72,7 @@ TEST(ShapePaths, BrokenTablesAreCaught) {
         SCOPED_TRACE(c.what);
         std::vector<DesignPoint> bad = good;
         c.change(bad);
-        const std::vector<std::string> problems = shapes::checkPath(bad, circle.rules);
+        const std::vector<std::string> problems = shapes::checkPath(bad, circleRules);
         bool found = false;
         for (const std::string& p : problems) found = found || p.find(c.problem) != std::string::npos;
         EXPECT_TRUE(found) << (problems.empty() ? "no problem" : problems[0]);
@@ -50,7 +84,7 @@ TEST(ShapePaths, ToolLaysOutAPlan) {
     const std::string text = "count 60  # entries\n"
                              "from 200 500\nline 200 420\narc 230 420 30 30 180 360\n"
                              "pin 0 200 500\npin 30 215 394\nhold 10 3\n"
-                             "tolerance 1\nrepeat 3\nsteps 1 6\n";
+                             "tolerance 1\nrunlengths 1 3\nsteps 1 6\n";
     shapes::PathPlan plan;
     std::string error;
     ASSERT_TRUE(shapes::readPathPlan(text, plan, error)) << error;

@@ -1,7 +1,7 @@
-// The circle sheet through the desktop host, as a child meets it: worksheets
-// 2115-2119 open through the router on their backgrounds, the three circles are
-// traced with one move per checkpoint to the result screen, and one lift on
-// the way costs a star.
+// The shape sheets through the desktop host, as a child meets them: every
+// worksheet opens through the router on its background, each sheet is traced
+// with one move per checkpoint to the result screen, and one lift on the way
+// costs a star.
 
 #include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,19 +24,30 @@ const char* kStart = "store string UserId 42\n"
                      "seed system 3\n"
                      "seed engine 3\n";
 
-// The checkpoints of copy 1; copies 2 and 3 stand 300 and 600 to the right.
-constexpr int kCheckpoints[9][2] = {{207, 538}, {146, 508}, {124, 446}, {151, 383}, {208, 360},
-                                    {266, 383}, {297, 444}, {277, 507}, {207, 538}};
+using Checkpoints = std::vector<std::pair<int, int>>;
 
-// Down on copy `c`'s start, a move onto checkpoints 1 .. `upTo`, then up.
-std::string trace(int c, int upTo = 8) {
+// Copy 1's checkpoints of each sheet; copies 2 and 3 stand 300 and 600 to the right.
+const Checkpoints kCircle = {{207, 538}, {146, 508}, {124, 446}, {151, 383}, {208, 360},
+                             {266, 383}, {297, 444}, {277, 507}, {207, 538}};
+const Checkpoints kClockwise(kCircle.rbegin(), kCircle.rend());
+const Checkpoints kLeftHook = {{257, 535}, {256, 470}, {254, 398}, {214, 360}, {166, 398}};
+const Checkpoints kRightHook = {{164, 536}, {164, 473}, {164, 403}, {205, 359}, {256, 399}};
+const Checkpoints kOverHook = {{256, 497}, {210, 536}, {164, 496}, {165, 427}, {167, 363}};
+
+// Down on copy `c`'s start, a move onto checkpoints 1 .. `upTo` (all when -1), then up.
+std::string trace(int c, int upTo = -1, const Checkpoints& list = kCircle) {
+    if (upTo < 0) upTo = static_cast<int>(list.size()) - 1;
     std::ostringstream s;
-    auto at = [&](int k) { return std::to_string(kCheckpoints[k][0] + 300 * c) + " " + std::to_string(kCheckpoints[k][1]); };
+    auto at = [&](int k) {
+        return std::to_string(list[static_cast<size_t>(k)].first + 300 * c) + " " + std::to_string(list[static_cast<size_t>(k)].second);
+    };
     s << "down " << at(0) << "\n";
     for (int k = 1; k <= upTo; ++k) s << "move " << at(k) << "\n";
     s << "up " << at(upTo) << "\n";
     return s.str();
 }
+
+std::string traceAll(const Checkpoints& list) { return trace(0, -1, list) + trace(1, -1, list) + trace(2, -1, list); }
 
 const nlohmann::json* node(const nlohmann::json& dump, const std::string& name) {
     for (const auto& n : dump["nodes"])
@@ -104,18 +117,51 @@ TEST_F(ShapeSession, OneLiftCostsAStar) {
     EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
 }
 
+TEST_F(ShapeSession, TheClockwiseAndHookSheetsTracedToFiveStars) {
+    const struct {
+        int worksheet;
+        const Checkpoints& checkpoints;
+    } sheets[] = {{1152, kClockwise}, {1167, kLeftHook}, {2120, kRightHook}, {2125, kOverHook}};
+    std::string script;
+    for (const auto& s : sheets)
+        script += "scene ReplaceLevelScreen " + std::to_string(s.worksheet) + "\nwait 2\n" + traceAll(s.checkpoints) +
+                  "wait 9\ndump done" + std::to_string(s.worksheet) + ".json\n";
+    run(script);
+    const std::string played = progress();
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.worksheet);
+        EXPECT_EQ(litStars(dumpAt("done" + std::to_string(s.worksheet) + ".json")), 5);
+        const std::string key = "<key>Worksheet" + std::to_string(s.worksheet) + "</key>";
+        ASSERT_NE(played.find(key), std::string::npos) << played;
+        EXPECT_EQ(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>", played.find(key)),
+                  played.find("<key>TotalStar</key>", played.find(key)));
+    }
+    const nlohmann::json dump = dumpAt("done2125.json");
+    for (const auto& line : dump["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
+}
+
+TEST_F(ShapeSession, OneLiftOnTheClockwiseCirclesCostsAStar) {
+    const nlohmann::json dump = run("scene ReplaceLevelScreen 1153\nwait 2\n" + trace(0, 4, kClockwise) +
+                                    traceAll(kClockwise) + "wait 9\n");
+    EXPECT_EQ(litStars(dump), 4);
+    EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
+}
+
 TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
     const char* backgrounds[] = {"tracing_shape_bg.png", "FC_Body_Part_BG.png", "JigsawBg.png", "Fill_Blank_bg.png",
                                  "GaneshBgNew.png"};
+    const int firsts[] = {2115, 1152, 1167, 2120, 2125}; // five worksheets each, backgrounds 1 to 5
     std::string script;
-    for (int w = 2115; w <= 2119; ++w)
-        script += "scene ReplaceLevelScreen " + std::to_string(w) + "\nwait 2\ndump open" + std::to_string(w) + ".json\n";
+    for (int first : firsts)
+        for (int w = first; w < first + 5; ++w)
+            script += "scene ReplaceLevelScreen " + std::to_string(w) + "\nwait 1.5\ndump open" + std::to_string(w) + ".json\n";
     run(script);
-    for (int w = 2115; w <= 2119; ++w) {
-        SCOPED_TRACE(w);
-        const nlohmann::json dump = dumpAt("open" + std::to_string(w) + ".json");
-        EXPECT_EQ(dump["scene"], "Tracing_Shape");
-        ASSERT_NE(node(dump, "background"), nullptr);
-        EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - 2115]);
-    }
+    for (int first : firsts)
+        for (int w = first; w < first + 5; ++w) {
+            SCOPED_TRACE(w);
+            const nlohmann::json dump = dumpAt("open" + std::to_string(w) + ".json");
+            EXPECT_EQ(dump["scene"], "Tracing_Shape");
+            ASSERT_NE(node(dump, "background"), nullptr);
+            EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - first]);
+        }
 }

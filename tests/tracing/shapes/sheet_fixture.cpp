@@ -23,11 +23,12 @@ void ShapeSheetTest::TearDown() {
     Harness::resetAll();
 }
 
-Tracing_Shape_9* ShapeSheetTest::open(int background) {
-    Scene* scene = Tracing_Shape_9::createScene(background);
+shapes::TracingSheet* ShapeSheetTest::open(int background) { return run(Tracing_Shape_9::createScene(background)); }
+
+shapes::TracingSheet* ShapeSheetTest::run(Scene* scene) {
     Director::getInstance()->replaceScene(scene);
     Harness::step(1);
-    sheet = scene->getChildrenCount() ? dynamic_cast<Tracing_Shape_9*>(scene->getChildren().front()) : nullptr;
+    sheet = scene->getChildrenCount() ? dynamic_cast<shapes::TracingSheet*>(scene->getChildren().front()) : nullptr;
     AudioEngine::getInstance().clearCalls();
     return sheet;
 }

@@ -5,6 +5,7 @@
 #include "tracing/shapes/Tracing_Shape_9.h"
 
 #include "engine/base/types.h"
+#include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ public:
     void TearDown() override;
 
     // Builds and runs Tracing_Shape_9 on `background`; null when no layer was built.
-    Tracing_Shape_9* open(int background = 1);
+    shapes::TracingSheet* open(int background = 1);
+    // Runs `scene` (a sheet's createScene); its sheet, null when no layer was built.
+    shapes::TracingSheet* run(engine::Scene* scene);
 
     // Checkpoint k of copy c where the sheet placed it.
     [[nodiscard]] engine::Vec2 cp(int c, int k) const;
@@ -27,5 +30,5 @@ public:
     [[nodiscard]] static int praiseCount();
     [[nodiscard]] static int failureCount();
 
-    Tracing_Shape_9* sheet = nullptr;
+    shapes::TracingSheet* sheet = nullptr;
 };

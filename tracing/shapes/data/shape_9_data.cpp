@@ -1,8 +1,11 @@
-// The anticlockwise circles: three circles traced from the top and back to it.
-// The path runs about 9 units short of its first point; the ninth checkpoint
-// stands on the first, so a copy closes only after the way round.
+// The circles: three traced from the top and back to it, anticlockwise or, on
+// the clockwise sheet, through the same checkpoints the other way. The path runs
+// about 9 units short of its first point; the ninth checkpoint stands on the
+// first, so a copy closes only after the way round.
 
 #include "tracing/shapes/data/shape_tables.h"
+
+#include <array>
 
 namespace shapes {
 
@@ -30,21 +33,24 @@ constexpr DesignPoint kCheckpoints[3][9] = {
     {{807, 538}, {746, 508}, {724, 446}, {751, 383}, {808, 360}, {866, 383}, {897, 444}, {877, 507}, {807, 538}},
 };
 
+// The clockwise circles go round the other way through the same checkpoints.
+constexpr auto reversed(const DesignPoint (&list)[9]) {
+    std::array<DesignPoint, 9> out{};
+    for (size_t k = 0; k < 9; ++k) out[k] = list[8 - k];
+    return out;
+}
+constexpr std::array<DesignPoint, 9> kClockwise[3] = {reversed(kCheckpoints[0]), reversed(kCheckpoints[1]),
+                                                      reversed(kCheckpoints[2])};
+
 } // namespace
 
 const SheetData& circleSheet() {
-    static const SheetData data{
-        .name = "Tracing_Shape_9",
-        .path = kPath,
-        .checkpoints = {kCheckpoints[0], kCheckpoints[1], kCheckpoints[2]},
-        .rules = {.count = 98,
-                  .pinned = {{0, {203, 533}}, {19, {126, 456}}, {69, {295, 449}}, {97, {194, 532}}},
-                  .outline = {{.kind = OutlinePiece::Kind::Arc, .at = {210.5f, 449}, .rx = 84.5f, .ry = 84.5f,
-                               .a0 = 90, .a1 = 450}},
-                  .tolerance = 1.5f,
-                  .minX = 126, .maxX = 295, .minY = 365, .maxY = 533,
-                  .minStep = 2, .maxStep = 16.5f},
-    };
+    static const SheetData data{"Tracing_Shape_9", kPath, {kCheckpoints[0], kCheckpoints[1], kCheckpoints[2]}, "circle"};
+    return data;
+}
+
+const SheetData& clockwiseCircleSheet() {
+    static const SheetData data{"Tracing_Shape_10", kPath, {kClockwise[0], kClockwise[1], kClockwise[2]}, "circle"};
     return data;
 }
 

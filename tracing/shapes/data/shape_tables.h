@@ -1,12 +1,15 @@
 #pragma once
 // The sheets' literal data in design units: each copy's dense path (for the
-// redraw of a finished copy and the pictures) and its checkpoints, with the
-// rules its path table keeps (checked by the tests and the picture generator).
+// redraw of a finished copy and the pictures) and its checkpoints. The rules a
+// path keeps are in its plan (data/plans/<plan>.txt, the path tool's input),
+// checked by the tests and the picture generator.
 
 #include "tracing/shapes/kit/shape_path.h"
 
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace shapes {
 
@@ -14,13 +17,22 @@ struct SheetData {
     const char* name;                                 // the class, for logs and the generator
     std::span<const DesignPoint> path;                // copy 1
     std::array<std::span<const DesignPoint>, 3> checkpoints; // per copy, in tracing order
-    PathRules rules;                                  // what `path` keeps
+    const char* plan;                                 // data/plans/<plan>.txt
 };
 
-// The anticlockwise circles.
+// The anticlockwise circles; the clockwise ones (the same path, the checkpoints reversed).
 [[nodiscard]] const SheetData& circleSheet();
+[[nodiscard]] const SheetData& clockwiseCircleSheet();
+// The down strokes with a hook to the left and to the right, and the hook over the top.
+[[nodiscard]] const SheetData& leftHookSheet();
+[[nodiscard]] const SheetData& rightHookSheet();
+[[nodiscard]] const SheetData& overHookSheet();
 
 // Every table, for the validator.
 [[nodiscard]] std::span<const SheetData* const> allSheetData();
+
+// What `data` breaks of its plan in `planFolder` (one line each, the plan's
+// trouble included), and checkpoint lists of unequal length; empty when none.
+[[nodiscard]] std::vector<std::string> checkAgainstPlan(const SheetData& data, const std::string& planFolder);
 
 } // namespace shapes

@@ -108,18 +108,40 @@ std::vector<std::string> checkPath(std::span<const DesignPoint> path, const Path
             problems.push_back(line("extents x %g-%g y %g-%g, not x %g-%g y %g-%g", x0, x1, y0, y1, rules.minX,
                                     rules.maxX, rules.minY, rules.maxY));
     }
-    int run = 1;
+    // Runs: a point standing several entries in a row.
+    std::vector<int> runLengths;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && path[static_cast<size_t>(i)] == path[static_cast<size_t>(i - 1)]) ++runLengths.back();
+        else runLengths.push_back(1);
+    }
+    const int minRun = std::max(1, rules.minRun), maxRun = std::max(1, rules.maxRun);
+    for (size_t r = 0, at = 0; r < runLengths.size(); at += static_cast<size_t>(runLengths[r]), ++r)
+        if (runLengths[r] < minRun || runLengths[r] > maxRun)
+            problems.push_back(line("entry %d stands %d times in a row", static_cast<int>(at), runLengths[r]));
+    if (rules.runs > 0 && static_cast<int>(runLengths.size()) != rules.runs)
+        problems.push_back(line("%d runs, not %d", static_cast<int>(runLengths.size()), rules.runs));
+    for (const auto& [length, count] : rules.runLengths) {
+        const int got = static_cast<int>(std::count(runLengths.begin(), runLengths.end(), length));
+        if (got != count) problems.push_back(line("%d runs of %d, not %d", got, length, count));
+    }
+    // Steps and direction between points that differ.
+    int turn = 0; // index of the lowest (valley) or highest (peak) entry
+    for (int i = 1; i < n; ++i) {
+        const float y = path[static_cast<size_t>(i)].y, best = path[static_cast<size_t>(turn)].y;
+        if (rules.yShape == PathRules::YShape::Valley ? y < best : y > best) turn = i;
+    }
     for (int i = 1; i < n; ++i) {
         const DesignPoint a = path[static_cast<size_t>(i - 1)], b = path[static_cast<size_t>(i)];
-        if (a == b) {
-            ++run;
-            if (run > std::max(1, rules.maxRepeat)) problems.push_back(line("entry %d stands %d times in a row", i, run));
-            continue;
-        }
-        run = 1;
-        const float step = distance(a, b);
+        if (a == b) continue;
+        const float step = rules.axisSteps ? std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) : distance(a, b);
         if (rules.minStep > 0 && step < rules.minStep) problems.push_back(line("step %d -> %d is %.2f", i - 1, i, step));
         if (rules.maxStep > 0 && step > rules.maxStep) problems.push_back(line("step %d -> %d is %.2f", i - 1, i, step));
+        if (rules.xNeverFalls && b.x < a.x) problems.push_back(line("x falls at entry %d", i));
+        const bool before = i <= turn;
+        if (rules.yShape == PathRules::YShape::Valley && (before ? b.y > a.y : b.y < a.y))
+            problems.push_back(line("y turns back at entry %d", i));
+        if (rules.yShape == PathRules::YShape::Peak && (before ? b.y < a.y : b.y > a.y))
+            problems.push_back(line("y turns back at entry %d", i));
     }
     return problems;
 }
@@ -158,15 +180,114 @@ DesignPoint pointAt(float at, const std::vector<DesignPoint>& sampled, const std
     return {sampled[i - 1].x + (sampled[i].x - sampled[i - 1].x) * t, sampled[i - 1].y + (sampled[i].y - sampled[i - 1].y) * t};
 }
 
+
+// Cuts `length` entries from `at` into runs drawn from `counts` (how many runs of
+// each length are left), trying the most plentiful length first; false when the
+// step budget runs out or nothing fits.
+bool cutGap(int at, int length, std::vector<std::pair<int, int>>& counts, std::vector<Hold>& out, long& budget) {
+    if (length == 0) return true;
+    if (--budget < 0) return false;
+    std::vector<size_t> order(counts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return counts[a].second > counts[b].second; });
+    for (size_t i : order) {
+        auto& [run, left] = counts[i];
+        if (left == 0 || run > length) continue;
+        --left;
+        out.push_back({at, run});
+        if (cutGap(at + run, length - run, counts, out, budget)) return true;
+        out.pop_back();
+        ++left;
+    }
+    return false;
+}
+
+// The holds of the runs the rules ask for between the plan's own holds; false
+// when they cannot be met.
+bool runHolds(const PathPlan& plan, std::vector<Hold>& holds) {
+    const PathRules& r = plan.rules;
+    const int n = r.count;
+    std::vector<bool> held(static_cast<size_t>(n), false);
+    std::vector<std::pair<int, int>> gaps; // start, length
+    for (const Hold& h : plan.holds)
+        for (int i = h.index; i < h.index + h.times; ++i) held[static_cast<size_t>(i)] = true;
+    for (int i = 0; i < n;) {
+        if (held[static_cast<size_t>(i)]) { ++i; continue; }
+        int j = i;
+        while (j < n && !held[static_cast<size_t>(j)]) ++j;
+        gaps.emplace_back(i, j - i);
+        i = j;
+    }
+    int freeEntries = 0;
+    for (const auto& g : gaps) freeEntries += g.second;
+    const int fixedRuns = static_cast<int>(plan.holds.size());
+    if (!r.runLengths.empty()) {
+        std::vector<std::pair<int, int>> counts = r.runLengths;
+        for (const Hold& h : plan.holds)
+            for (auto& c : counts)
+                if (c.first == h.times) --c.second;
+        int runsLeft = 0;
+        for (auto& c : counts) {
+            if (c.second < 0) return false;
+            runsLeft += c.second;
+        }
+        if (r.runs > 0 && runsLeft != r.runs - fixedRuns) return false;
+        long budget = 2000000;
+        for (const auto& [at, length] : gaps) {
+            std::vector<Hold> cut;
+            if (!cutGap(at, length, counts, cut, budget)) return false;
+            for (const Hold& h : cut)
+                if (h.times > 1) holds.push_back(h);
+        }
+        return true;
+    }
+    // Lengths between minRun and maxRun, the gaps sharing the runs left by their length.
+    const int lo = std::max(1, r.minRun), hi = std::max(lo, r.maxRun);
+    int runsLeft = r.runs > 0 ? r.runs - fixedRuns : freeEntries / lo;
+    std::vector<int> k(gaps.size());
+    int given = 0;
+    for (size_t g = 0; g < gaps.size(); ++g) {
+        const int length = gaps[g].second;
+        const int most = length / lo, least = (length + hi - 1) / hi;
+        if (least > most) return false;
+        const int share = freeEntries > 0 ? static_cast<int>(std::lround(static_cast<double>(length) * runsLeft / freeEntries)) : 0;
+        k[g] = std::clamp(share, least, most);
+        given += k[g];
+    }
+    for (size_t g = 0; given != runsLeft && g < 4 * gaps.size() + 4; ++g) {
+        const size_t i = g % std::max<size_t>(1, gaps.size());
+        if (gaps.empty()) break;
+        const int length = gaps[i].second;
+        if (given < runsLeft && k[i] < length / lo) ++k[i], ++given;
+        else if (given > runsLeft && k[i] > (length + hi - 1) / hi) --k[i], --given;
+    }
+    if (given != runsLeft) return false;
+    for (size_t g = 0; g < gaps.size(); ++g) {
+        int at = gaps[g].first;
+        for (int j = 0; j < k[g]; ++j) {
+            // Even lengths: the first (length mod k) runs one longer.
+            const int run = gaps[g].second / k[g] + (j < gaps[g].second % k[g] ? 1 : 0);
+            if (run > 1) holds.push_back({at, run});
+            at += run;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<DesignPoint> layOutPath(const PathPlan& plan) {
     const int n = plan.rules.count;
     const std::vector<DesignPoint> sampled = sampleOutline(plan.rules.outline);
     if (n < 2 || sampled.size() < 2) return {};
+    std::vector<Hold> holds = plan.holds;
+    for (const Hold& h : plan.holds)
+        if (h.index < 0 || h.times < 2 || h.index + h.times > n) return {};
+    const PathRules& r = plan.rules;
+    if ((r.runs > 0 || !r.runLengths.empty() || r.maxRun > 1) && !runHolds(plan, holds)) return {};
     // Which place each entry stands on: holds share one place.
     std::vector<int> place(static_cast<size_t>(n), -1);
-    for (const Hold& h : plan.holds) {
+    for (const Hold& h : holds) {
         if (h.index < 0 || h.times < 2 || h.index + h.times > n) return {};
         for (int i = h.index + 1; i < h.index + h.times; ++i) {
             if (place[static_cast<size_t>(i)] != -1) return {};
@@ -238,7 +359,13 @@ bool readPathPlan(const std::string& text, PathPlan& plan, std::string& error) {
         else if (w == "tolerance") { if (!need(1)) return false; r.tolerance = v[0]; }
         else if (w == "extents") { if (!need(4)) return false; r.minX = v[0], r.maxX = v[1], r.minY = v[2], r.maxY = v[3]; }
         else if (w == "steps") { if (!need(2)) return false; r.minStep = v[0], r.maxStep = v[1]; }
-        else if (w == "repeat") { if (!need(1)) return false; r.maxRepeat = static_cast<int>(v[0]); }
+        else if (w == "axissteps") { if (!need(0)) return false; r.axisSteps = true; }
+        else if (w == "runs") { if (!need(1)) return false; r.runs = static_cast<int>(v[0]); }
+        else if (w == "runlengths") { if (!need(2)) return false; r.minRun = static_cast<int>(v[0]), r.maxRun = static_cast<int>(v[1]); }
+        else if (w == "histogram") { if (!need(2)) return false; r.runLengths.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1])); }
+        else if (w == "xrising") { if (!need(0)) return false; r.xNeverFalls = true; }
+        else if (w == "valley") { if (!need(0)) return false; r.yShape = PathRules::YShape::Valley; }
+        else if (w == "peak") { if (!need(0)) return false; r.yShape = PathRules::YShape::Peak; }
         else if (w == "from") { if (!need(2)) return false; r.outline.push_back({.kind = K::From, .at = {v[0], v[1]}}); }
         else if (w == "line") { if (!need(2)) return false; r.outline.push_back({.kind = K::Line, .at = {v[0], v[1]}}); }
         else if (w == "arc") {

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shapes {
@@ -43,7 +44,12 @@ struct PathRules {
     float tolerance = 0;                   // how far off the outline a point may lie
     float minX = 0, maxX = 0, minY = 0, maxY = 0; // extents, exact (all four or none)
     float minStep = 0, maxStep = 0;        // distance between neighbours that differ
-    int maxRepeat = 0;                     // a point may stand this many times in a row (0: 1)
+    bool axisSteps = false;                // steps measured along the axis that changes most
+    int minRun = 0, maxRun = 0;            // entries a point stands in a row (0: exactly 1)
+    int runs = 0;                          // points in a row that differ, counted (0: not checked)
+    std::vector<std::pair<int, int>> runLengths; // (length, how many runs of it), exact when given
+    bool xNeverFalls = false;
+    enum class YShape { Any, Valley, Peak } yShape = YShape::Any; // y falls then rises, or rises then falls
 };
 
 // Every broken rule, one line each ("entry 12: 3.4 off the outline"); empty when the table keeps them.
@@ -57,18 +63,21 @@ struct Hold {
 };
 struct PathPlan {
     PathRules rules;
-    std::vector<Hold> holds;
+    std::vector<Hold> holds; // runs given outright; the others are laid out to the rules' runs
 };
 
 // Lays `plan.rules.count` whole-unit entries along the outline: the pinned rows
 // where they are given, the others spread evenly by arc length between them (the
 // first and last at the outline's ends unless pinned), each hold repeating its
-// entry. Empty when the plan cannot be laid out (a pin or hold out of range or
-// overlapping, no outline).
+// entry. When the rules ask for runs (`runs`, `runLengths`, `minRun`..`maxRun`),
+// the entries between the holds are cut into runs that meet them. Empty when the
+// plan cannot be laid out (a pin or hold out of range or overlapping, runs that
+// cannot be met, no outline).
 [[nodiscard]] std::vector<DesignPoint> layOutPath(const PathPlan& plan);
 
 // Reads a plan, one statement a line ('#' starts a comment):
-//   count N | tolerance T | extents X0 X1 Y0 Y1 | steps MIN MAX | repeat N
+//   count N | tolerance T | extents X0 X1 Y0 Y1 | steps MIN MAX | axissteps
+//   runs N | runlengths MIN MAX | histogram LENGTH COUNT | xrising | valley | peak
 //   from X Y | line X Y | arc CX CY RX RY A0 A1 | pin I X Y | hold I TIMES
 // `error` names the first bad line.
 [[nodiscard]] bool readPathPlan(const std::string& text, PathPlan& plan, std::string& error);

@@ -41,6 +41,15 @@ std::string indexed(const char* name, int i) { return std::string(name) + "_" + 
 
 void setOverlayMaker(OverlayMaker maker) { overlayMaker = maker; }
 
+std::vector<Placement> threeCopies(Placement like) {
+    std::vector<Placement> places;
+    for (float x : {210.0f, 510.0f, 810.0f}) {
+        like.at = {x, 449};
+        places.push_back(like);
+    }
+    return places;
+}
+
 const char* sheetBackground(int number) {
     return number >= 1 && number <= static_cast<int>(kBackgrounds.size()) ? kBackgrounds[static_cast<size_t>(number - 1)]
                                                                            : kBackgrounds[0];
@@ -151,7 +160,7 @@ void TracingSheet::addPictures(const SheetData&) {
 void TracingSheet::addArrows() {
     for (size_t k = 0; k < look->arrows.size(); ++k) {
         const Placement& place = look->arrows[k];
-        Sprite* a = Sprite::create(look->arrowPicture);
+        Sprite* a = Sprite::create(place.picture ? place.picture : look->arrowPicture);
         a->setName(indexed("arrow", static_cast<int>(k)));
         a->setScale(place.scale.x * sx, place.scale.y * sy);
         a->setAnchorPoint(place.anchor);
@@ -263,8 +272,8 @@ void TracingSheet::completeDrawing(int) {
     finishParticle->resetSystem();
     switch (look->sparkleAt) {
     case SparkleAt::Picture: finishParticle->setPosition(shapeImage[copy]->getPosition()); break;
-    case SparkleAt::PathPoint:
-        finishParticle->setPosition(pathPoints[copy][static_cast<size_t>(look->sparklePathIndex)]);
+    case SparkleAt::MiddlePathPoint:
+        finishParticle->setPosition(pathPoints[copy][static_cast<size_t>(lastPointIndex / 2)]);
         break;
     case SparkleAt::Fixed: finishParticle->setPosition(scaled(look->sparklePoint)); break;
     }

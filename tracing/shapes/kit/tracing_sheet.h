@@ -11,6 +11,7 @@
 // own override the touch handlers and completeDrawing.
 
 #include "engine/base/types.h"
+#include "core/screen/scenes.h"
 #include "engine/scene/scene.h"
 #include "tracing/shapes/data/shape_tables.h"
 
@@ -51,13 +52,18 @@ struct Placement {
     engine::Vec2 anchor{0.5f, 0.5f};
     float rotation = 0;    // degrees, clockwise
     bool trailAfter = true; // a pattern picture is followed by its copy's trail node
+    const char* picture = nullptr; // an arrow's own picture (the look's arrow picture when null)
 };
+
+// The pattern pictures of a three-copy sheet: `like` (scale, anchor, rotation)
+// at (210, 449), (510, 449) and (810, 449).
+[[nodiscard]] std::vector<Placement> threeCopies(Placement like = {});
 
 enum class HitRule {
     TouchPoint, // the touch point in the next checkpoint's box
     PenBox,     // the pen's box meeting the next checkpoint's box, tested on every move
 };
-enum class SparkleAt { Picture, PathPoint, Fixed };
+enum class SparkleAt { Picture, MiddlePathPoint, Fixed }; // the middle path point: entry lastPointIndex / 2
 enum class DoneNodeAt { First, AfterPictures, AfterSparkle };
 
 struct SheetLook {
@@ -69,7 +75,6 @@ struct SheetLook {
     float checkpointScale = 3;               // checkpoint sprites' scale, times (sx, sy)
     HitRule hit = HitRule::TouchPoint;
     SparkleAt sparkleAt = SparkleAt::Picture;
-    int sparklePathIndex = 0;                // SparkleAt::PathPoint
     engine::Vec2 sparklePoint;               // SparkleAt::Fixed, design units
     DoneNodeAt doneNodeAt = DoneNodeAt::First;
     bool renderTexture = false;              // a transparent window-sized texture after the arrows
@@ -146,6 +151,14 @@ private:
     void addDoneNode();
     [[nodiscard]] engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
 };
+
+// The body of a sheet class's createScene: keeps the background number in the
+// class's global, then builds the scene "Tracing_Shape" holding a new Sheet.
+template <class Sheet>
+engine::Scene* sheetScene(int background, int& backgroundGlobal) {
+    backgroundGlobal = background;
+    return kit::sceneOf<Sheet>(kSceneName);
+}
 
 // Tests only: what builds the overlay (StarCount::create when null).
 using OverlayMaker = StarCount* (*)();

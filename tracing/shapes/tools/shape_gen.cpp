@@ -1,8 +1,9 @@
 // Draws the pattern pictures of the shape sheets from the very paths the
 // sheets redraw, through the inverse of each picture's placement on the sheet,
 // so a finished copy lies on its picture: a pale band as wide as the trail
-// with a dashed centre line and a dot where the stroke begins.
-// Usage: shape_gen OUTPUT_DIR
+// with a dashed centre line. No start mark: sheets show one picture mirrored or
+// turned and traced from either end (the arrows show where to begin).
+// Usage: shape_gen OUTPUT_DIR PLAN_DIR (every table is checked against its plan first)
 
 #include "assets/drawing/drawing_kit.h"
 #include "tracing/shapes/data/shape_tables.h"
@@ -53,10 +54,6 @@ bool draw(const PatternPicture& p, const std::string& folder) {
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    const DesignPoint start = p.data.path.front();
-    drawing::circle(cr, px(start), py(start), kBand / 2 - 3);
-    cairo_set_source_rgba(cr, 0.2, 0.65, 0.3, 1);
-    cairo_fill(cr);
     const std::string path = folder + "/" + p.file;
     const bool ok = drawing::writePng(surface.get(), path);
     if (!ok) std::fprintf(stderr, "shape_gen: cannot write %s\n", path.c_str());
@@ -66,19 +63,20 @@ bool draw(const PatternPicture& p, const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: shape_gen OUTPUT_DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: shape_gen OUTPUT_DIR PLAN_DIR\n");
         return 2;
     }
     int failed = 0;
     for (const shapes::SheetData* data : shapes::allSheetData()) {
-        for (const std::string& problem : shapes::checkPath(data->path, data->rules)) {
+        for (const std::string& problem : shapes::checkAgainstPlan(*data, argv[2])) {
             std::fprintf(stderr, "shape_gen: %s: %s\n", data->name, problem.c_str());
             ++failed;
         }
     }
     const PatternPicture pictures[] = {
         {"tracing_shape_5.png", shapes::circleSheet(), {210, 449}, 200, 200},
+        {"tracing_shape_6.png", shapes::leftHookSheet(), {210, 449}, 130, 210},
     };
     for (const PatternPicture& p : pictures) failed += draw(p, argv[1]) ? 0 : 1;
     return failed == 0 ? 0 : 1;
