@@ -211,6 +211,13 @@ bool runHolds(const PathPlan& plan, std::vector<Hold>& holds) {
     std::vector<std::pair<int, int>> gaps; // start, length
     for (const Hold& h : plan.holds)
         for (int i = h.index; i < h.index + h.times; ++i) held[static_cast<size_t>(i)] = true;
+    // A pinned entry outside the holds is a run of its own.
+    int pinnedRuns = 0;
+    for (const PinnedRow& pin : r.pinned)
+        if (pin.index >= 0 && pin.index < n && !held[static_cast<size_t>(pin.index)]) {
+            held[static_cast<size_t>(pin.index)] = true;
+            ++pinnedRuns;
+        }
     for (int i = 0; i < n;) {
         if (held[static_cast<size_t>(i)]) { ++i; continue; }
         int j = i;
@@ -220,12 +227,14 @@ bool runHolds(const PathPlan& plan, std::vector<Hold>& holds) {
     }
     int freeEntries = 0;
     for (const auto& g : gaps) freeEntries += g.second;
-    const int fixedRuns = static_cast<int>(plan.holds.size());
+    const int fixedRuns = static_cast<int>(plan.holds.size()) + pinnedRuns;
     if (!r.runLengths.empty()) {
         std::vector<std::pair<int, int>> counts = r.runLengths;
         for (const Hold& h : plan.holds)
             for (auto& c : counts)
                 if (c.first == h.times) --c.second;
+        for (auto& c : counts)
+            if (c.first == 1) c.second -= pinnedRuns;
         int runsLeft = 0;
         for (auto& c : counts) {
             if (c.second < 0) return false;
@@ -318,13 +327,33 @@ std::vector<DesignPoint> layOutPath(const PathPlan& plan) {
             at[j] = at[from] + (at[k] - at[from]) * static_cast<float>(j - from) / static_cast<float>(k - from);
         from = k;
     }
+    // Whole units; a free place that rounds onto its neighbour's point takes the
+    // nearest whole point that differs from both neighbours, so runs stay as planned.
+    std::vector<DesignPoint> points(static_cast<size_t>(places));
+    for (size_t k = 0; k < points.size(); ++k) {
+        const DesignPoint p = pinned[k] ? fixed[k] : pointAt(at[k], sampled, s);
+        points[k] = {std::round(p.x), std::round(p.y)};
+    }
+    for (size_t k = 0; k < points.size(); ++k) {
+        if (pinned[k]) continue;
+        const bool samePrev = k > 0 && points[k] == points[k - 1];
+        const bool sameNext = k + 1 < points.size() && points[k] == points[k + 1];
+        if (!samePrev && !sameNext) continue;
+        const DesignPoint exact = pointAt(at[k], sampled, s);
+        DesignPoint best = points[k];
+        float bestD = std::numeric_limits<float>::infinity();
+        for (int dx = -1; dx <= 2; ++dx)
+            for (int dy = -1; dy <= 2; ++dy) {
+                const DesignPoint c{std::floor(exact.x) + static_cast<float>(dx), std::floor(exact.y) + static_cast<float>(dy)};
+                if ((k > 0 && c == points[k - 1]) || (k + 1 < points.size() && c == points[k + 1])) continue;
+                const float d = distance(c, exact);
+                if (d < bestD) bestD = d, best = c;
+            }
+        points[k] = best;
+    }
     std::vector<DesignPoint> out;
     out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const size_t k = static_cast<size_t>(place[static_cast<size_t>(i)]);
-        const DesignPoint p = pinned[k] ? fixed[k] : pointAt(at[k], sampled, s);
-        out.push_back({std::round(p.x), std::round(p.y)});
-    }
+    for (int i = 0; i < n; ++i) out.push_back(points[static_cast<size_t>(place[static_cast<size_t>(i)])]);
     return out;
 }
 
