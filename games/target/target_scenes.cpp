@@ -1,6 +1,7 @@
 #include "games/target/target_scenes.h"
 
 #include "games/target/ballon_worksheet.h"
+#include "games/target/bannyhole_worksheet.h"
 #include "games/target/football_worksheet.h"
 
 #include "router/scene_call.h"
@@ -9,4 +10,5 @@
 void registerTargetScenes() {
     registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
     registerBuiltScene<&football_worksheet::createScene>("football_worksheet");
+    registerBuiltScene<&bannyhole_worksheet::createScene>("bannyhole_worksheet");
 }

@@ -1122,6 +1122,45 @@ void blimp(cairo_t* cr, const Recipe& r) {
     centredText(cr, "GO!", w * 0.46, h * 0.42, h * 0.3, {0.9, 0.3, 0.3}, w * 0.5);
 }
 
+
+// ---- the bunny-hole game
+
+// A band of lawn: clear above `card`'s top edge, grass below it, with the holes
+// of `wells` dug into it (a band in front of a row hides the lower half of what
+// pops out of that row's holes).
+void holeBand(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, top = r.card.y;
+    cairo_move_to(cr, 0, h);
+    for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, top - 6 * std::sin(x / w * kPi * 6 + r.card.x));
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* grass = cairo_pattern_create_linear(0, top, 0, h);
+    cairo_pattern_add_color_stop_rgb(grass, 0, r.fill.r, r.fill.g, r.fill.b);
+    const Rgb deep = shade(r.fill, 0.85);
+    cairo_pattern_add_color_stop_rgb(grass, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, grass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(grass);
+    for (const Box& b : r.wells) {
+        ellipse(cr, b.x + b.w / 2, b.y + b.h / 2, b.w / 2 + 6, b.h / 2 + 4);
+        fill(cr, {0.55, 0.38, 0.22});
+        ellipse(cr, b.x + b.w / 2, b.y + b.h / 2 + 2, b.w / 2, b.h / 2);
+        fill(cr, {0.2, 0.12, 0.08});
+    }
+}
+
+// Bushes and flowers along the left and bottom edges; the middle stays clear.
+void bushes(cairo_t* cr, const Recipe& r) {
+    const double h = r.height;
+    for (int i = 0; i < 4; ++i) {
+        const double y = h - 60 - i * 120;
+        circle(cr, 20, y, 55);
+        circle(cr, 60, y + 20, 40);
+        fill(cr, {0.28, 0.6, 0.3});
+    }
+    flowers(cr, 20, 180, h - 20, 5, 14);
+}
+
 } // namespace
 
 void paintScenery(cairo_t* cr, const Recipe& r) {
@@ -1243,6 +1282,8 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::SportBall: sportBall(cr, r); break;
     case Motif::CounterBall: counterBall(cr, r); break;
     case Motif::Blimp: blimp(cr, r); break;
+    case Motif::HoleBand: holeBand(cr, r); break;
+    case Motif::Bushes: bushes(cr, r); break;
     default: break;
     }
 }

@@ -71,6 +71,7 @@ enum class Motif {
     // the find-the-target games
     BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
     Stadium, Crowd, Floodlight, GoalNet, SportBall, CounterBall, Blimp,
+    HoleBand, Bushes,
     // the river landscape of the shadow match
     Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
     // the safe story

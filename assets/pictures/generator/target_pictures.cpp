@@ -6,6 +6,7 @@
 #include "assets/pictures/generator/picture_recipe.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -171,12 +172,42 @@ void footballScenery(std::vector<Recipe>& out) {
     out.push_back({.name = "Shadow.png", .kind = Kind::Shadow, .width = 200, .height = 50, .fill = {0, 0, 0, 0.3}});
 }
 
+// The bunny holes: bands of lawn placed by the game at the heights below, each
+// with the holes of the row behind it dug in and its top edge where the row in
+// front of it starts, so what pops out of a hole rises from behind the grass.
+// The ship "bunny_hole_bg1_kor_New_Ship.png" comes from the puzzle pictures.
+void bunnyScenery(std::vector<Recipe>& out) {
+    constexpr double kHoleXs[] = {277, 502, 710};
+    // A band of height h whose middle stands at world y `at`: its top edge at world
+    // y `edge` and the holes (if any) at world y `holeY`.
+    auto band = [&](const char* name, int h, double at, double edge, double holeY, Rgb grass) {
+        Recipe r = figure(name, Motif::HoleBand, 1024, h, grass);
+        const double top = at + h / 2.0;
+        r.card = {std::fmod(at, 5.0), top - edge, 1024, 0};
+        if (holeY > -1000)
+            for (double x : kHoleXs) r.wells.push_back({x - 60, top - holeY - 20, 120, 40});
+        out.push_back(r);
+    };
+    out.push_back({.name = "bunny_hole_bg1_kor_New-bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::Meadow});
+    out.push_back({.name = "bunny_hole_bg1_kor_Full Part.png", .kind = Kind::Veil, .width = 1024, .height = 400,
+                   .fill = {0.42, 0.72, 0.34, 1}});
+    band("bunny_hole_bg1_kor.png", 260, 349, 419, 270, {0.55, 0.8, 0.42});
+    band("bunny_hole_bg2_kor.png", 280, 240, 258, 130, {0.5, 0.76, 0.38});
+    band("bunny_hole_bg3_kor.png", 280, 103, 118, 5, {0.46, 0.72, 0.35});
+    band("bunny_hole_bg4_kor.png", 120, 17, -8, -2000, {0.42, 0.68, 0.32});
+    out.push_back(figure("bunny_hole_bg1_kor_loan.png", Motif::Bushes, 1024, 768));
+    out.push_back({.name = "bunny_hole_Panel_Play Screen.png", .kind = Kind::Panel, .width = 300, .height = 480,
+                   .fill = {0.76, 0.53, 0.32}, .accent = {1.0, 0.97, 0.88}});
+}
+
 } // namespace
 
 std::vector<Recipe> targetGamePictures() {
     std::vector<Recipe> out;
     balloonScenery(out);
     footballScenery(out);
+    bunnyScenery(out);
     itemCards(out);
     return out;
 }

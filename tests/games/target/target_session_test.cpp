@@ -1,7 +1,8 @@
-// Balloon and football worksheets opened through the router and won by tapping
+// Balloon, bunny-hole and football worksheets opened through the router and won by tapping
 // the right items where they are on the screen: five right taps give five stars.
 
 #include "games/target/ballon_worksheet.h"
+#include "games/target/bannyhole_worksheet.h"
 #include "games/target/football_worksheet.h"
 #include "tests/games/target/target_fixture.h"
 #include "tests/support/script_backend.h"
@@ -62,6 +63,7 @@ TEST_F(TargetSessionTest, WorksheetsWonToFiveStars) {
         {1647, "ballon_worksheet", {}}, {4943, "ballon_worksheet", {}}, {2927, "ballon_worksheet", {}},
         {4816, "ballon_worksheet", {}},
         {42, "football_worksheet", {Mark::Opacity, 255}}, {2928, "football_worksheet", {Mark::Opacity, 256 - 10}},
+        {2300, "bannyhole_worksheet", {}}, {2929, "bannyhole_worksheet", {}}, {371, "bannyhole_worksheet", {}},
         {367, "football_worksheet", {Mark::Opacity, 256 - 1}}, {3697, "football_worksheet", {Mark::Opacity, 256 - 9}},
     };
     for (const auto& s : sheets) {
@@ -85,7 +87,8 @@ TEST_F(TargetSessionTest, WorksheetsWonToFiveStars) {
         }
         EXPECT_EQ(taps, 5);
         Harness::advance(4);
-        StarCount* overlay = std::string(s.scene) == "ballon_worksheet" ? ballon_star : football_cricket;
+        const std::string scene = s.scene;
+        StarCount* overlay = scene == "ballon_worksheet" ? ballon_star : scene == "football_worksheet" ? football_cricket : bannyhole_star;
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->resultShown());
         ASSERT_NE(level_complete, nullptr);
