@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three left-pointing angles, each traced from its upper end down to the tip
+// and on to its lower end through four checkpoints of its own.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_5 {
+class StarCount;
+
+extern int _typeNo5;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_5; // the running sheet's overlay
+
+class Tracing_Shape_5 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_5)
+    bool init() override;
 };

@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three curves bowing to the left, each traced from its upper end round to its
+// lower end through four checkpoints of its own.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_7 {
+class StarCount;
+
+extern int _typeNo7;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_7; // the running sheet's overlay
+
+class Tracing_Shape_7 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_7)
+    bool init() override;
 };

@@ -1,12 +1,18 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three curves bowing to the right (the left curve's picture turned by 180
+// degrees), each traced from its upper end round to its lower end through four
+// checkpoints, each checkpoint sprite tagged with its index.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/tracing_sheet.h"
 
-class Tracing_Shape_8 {
+class StarCount;
+
+extern int _typeNo8;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_8; // the running sheet's overlay
+
+class Tracing_Shape_8 : public shapes::TracingSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_8)
+    bool init() override;
 };

@@ -5,10 +5,16 @@
 #include "tracing/shapes/Tracing_Shape_11.h"
 #include "tracing/shapes/Tracing_Shape_12.h"
 #include "tracing/shapes/Tracing_Shape_13.h"
+#include "tracing/shapes/Tracing_Shape_5.h"
+#include "tracing/shapes/Tracing_Shape_7.h"
+#include "tracing/shapes/Tracing_Shape_8.h"
 #include "tracing/shapes/Tracing_Shape_9.h"
 
 // One line per built sheet; a class without a line stays "not built yet" for the router.
 void registerShapesScenes() {
+    registerBuiltScene<&Tracing_Shape_5::createScene>("Tracing_Shape_5");
+    registerBuiltScene<&Tracing_Shape_7::createScene>("Tracing_Shape_7");
+    registerBuiltScene<&Tracing_Shape_8::createScene>("Tracing_Shape_8");
     registerBuiltScene<&Tracing_Shape_9::createScene>("Tracing_Shape_9");
     registerBuiltScene<&Tracing_Shape_10::createScene>("Tracing_Shape_10");
     registerBuiltScene<&Tracing_Shape_11::createScene>("Tracing_Shape_11");

@@ -33,6 +33,25 @@ const Checkpoints kClockwise(kCircle.rbegin(), kCircle.rend());
 const Checkpoints kLeftHook = {{257, 535}, {256, 470}, {254, 398}, {214, 360}, {166, 398}};
 const Checkpoints kRightHook = {{164, 536}, {164, 473}, {164, 403}, {205, 359}, {256, 399}};
 const Checkpoints kOverHook = {{256, 497}, {210, 536}, {164, 496}, {165, 427}, {167, 363}};
+// The angle's and the left curve's copies have checkpoints of their own.
+const std::vector<Checkpoints> kAngle = {{{248, 526}, {196, 474}, {201, 414}, {245, 367}},
+                                         {{549, 527}, {497, 478}, {498, 415}, {545, 369}},
+                                         {{852, 531}, {805, 486}, {802, 412}, {845, 368}}};
+const std::vector<Checkpoints> kLeftCurve = {{{245, 536}, {185, 492}, {182, 410}, {250, 359}},
+                                             {{545, 536}, {485, 492}, {485, 410}, {545, 359}},
+                                             {{845, 536}, {785, 492}, {785, 410}, {845, 359}}};
+const Checkpoints kRightCurve = {{170, 535}, {240, 489}, {240, 406}, {170, 361}};
+
+// The same for lists given per copy (no copy step added).
+std::string traceOwn(const Checkpoints& list, int upTo = -1) {
+    if (upTo < 0) upTo = static_cast<int>(list.size()) - 1;
+    std::ostringstream s;
+    auto at = [&](int k) { return std::to_string(list[static_cast<size_t>(k)].first) + " " + std::to_string(list[static_cast<size_t>(k)].second); };
+    s << "down " << at(0) << "\n";
+    for (int k = 1; k <= upTo; ++k) s << "move " << at(k) << "\n";
+    s << "up " << at(upTo) << "\n";
+    return s.str();
+}
 
 // Down on copy `c`'s start, a move onto checkpoints 1 .. `upTo` (all when -1), then up.
 std::string trace(int c, int upTo = -1, const Checkpoints& list = kCircle) {
@@ -147,10 +166,50 @@ TEST_F(ShapeSession, OneLiftOnTheClockwiseCirclesCostsAStar) {
     EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
 }
 
+TEST_F(ShapeSession, TheAngleAndTheCurvesTracedToFiveStars) {
+    const struct {
+        int worksheet;
+        std::vector<std::string> strokes; // one a copy
+        std::pair<double, double> sparkle; // copy 1's
+    } sheets[] = {{2110, {traceOwn(kAngle[0]), traceOwn(kAngle[1]), traceOwn(kAngle[2])}, {172, 449}},
+                  {1142, {traceOwn(kLeftCurve[0]), traceOwn(kLeftCurve[1]), traceOwn(kLeftCurve[2])}, {175, 449}},
+                  {1122, {trace(0, -1, kRightCurve), trace(1, -1, kRightCurve), trace(2, -1, kRightCurve)}, {250, 447}}};
+    std::string script;
+    for (const auto& s : sheets) {
+        const std::string w = std::to_string(s.worksheet);
+        script += "scene ReplaceLevelScreen " + w + "\nwait 2\n";
+        for (size_t c = 0; c < s.strokes.size(); ++c) script += s.strokes[c] + "dump copy" + w + "_" + std::to_string(c) + ".json\n";
+        script += "wait 9\ndump done" + w + ".json\n";
+    }
+    run(script);
+    const std::string played = progress();
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.worksheet);
+        const std::string w = std::to_string(s.worksheet);
+        for (int c = 0; c < 3; ++c) {
+            const nlohmann::json copy = dumpAt("copy" + w + "_" + std::to_string(c) + ".json");
+            ASSERT_NE(node(copy, "finishParticle"), nullptr);
+            EXPECT_EQ((*node(copy, "finishParticle"))["position"], nlohmann::json::array({s.sparkle.first + 300 * c, s.sparkle.second}));
+        }
+        EXPECT_EQ(litStars(dumpAt("done" + w + ".json")), 5);
+        const std::string key = "<key>Worksheet" + w + "</key>";
+        ASSERT_NE(played.find(key), std::string::npos) << played;
+        EXPECT_EQ(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>", played.find(key)),
+                  played.find("<key>TotalStar</key>", played.find(key)));
+    }
+}
+
+TEST_F(ShapeSession, OneFailedStrokeOnTheRightCurveCostsAStar) {
+    const nlohmann::json dump = run("scene ReplaceLevelScreen 1157\nwait 2\n" + trace(0, 2, kRightCurve) +
+                                    traceAll(kRightCurve) + "wait 9\n");
+    EXPECT_EQ(litStars(dump), 4);
+    EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
+}
+
 TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
     const char* backgrounds[] = {"tracing_shape_bg.png", "FC_Body_Part_BG.png", "JigsawBg.png", "Fill_Blank_bg.png",
                                  "GaneshBgNew.png"};
-    const int firsts[] = {2115, 1152, 1167, 2120, 2125}; // five worksheets each, backgrounds 1 to 5
+    const int firsts[] = {2115, 1152, 1167, 2120, 2125, 2110, 1142, 1162, 1122, 1157}; // five each, backgrounds 1 to 5
     std::string script;
     for (int first : firsts)
         for (int w = first; w < first + 5; ++w)

@@ -7,7 +7,7 @@ namespace shapes {
 
 std::span<const SheetData* const> allSheetData() {
     static const SheetData* const all[] = {&circleSheet(), &clockwiseCircleSheet(), &leftHookSheet(), &rightHookSheet(),
-                                           &overHookSheet()};
+                                           &overHookSheet(), &angleSheet(),   &leftCurveSheet(),        &rightCurveSheet()};
     return all;
 }
 

@@ -27,6 +27,10 @@ struct SheetData {
 [[nodiscard]] const SheetData& leftHookSheet();
 [[nodiscard]] const SheetData& rightHookSheet();
 [[nodiscard]] const SheetData& overHookSheet();
+// The left-pointing angle; the curves bowing to the left and to the right.
+[[nodiscard]] const SheetData& angleSheet();
+[[nodiscard]] const SheetData& leftCurveSheet();
+[[nodiscard]] const SheetData& rightCurveSheet();
 
 // Every table, for the validator.
 [[nodiscard]] std::span<const SheetData* const> allSheetData();

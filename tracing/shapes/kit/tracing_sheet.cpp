@@ -182,6 +182,7 @@ void TracingSheet::addCheckpoints() {
             dot->setScale(look->checkpointScale * sx, look->checkpointScale * sy);
             dot->setOpacity(0);
             dot->setColor({0, 0, 0});
+            if (look->tagCheckpoints) dot->setTag(static_cast<int>(k));
             addChild(dot, kCheckpointZ);
             checkpointSprites[c].push_back(dot);
         }

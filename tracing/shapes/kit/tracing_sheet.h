@@ -81,6 +81,7 @@ struct SheetLook {
     bool switchInputOn = true;               // the build switches the event dispatcher on
     engine::Vec2 parking = kCheckpointParking;
     int arrowsHiddenOnFinish = 2;            // how many arrows a finished copy hides
+    bool tagCheckpoints = false;             // each checkpoint sprite tagged with its index
 };
 
 class TracingSheet : public engine::Layer {

@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     const PatternPicture pictures[] = {
         {"tracing_shape_5.png", shapes::circleSheet(), {210, 449}, 200, 200},
         {"tracing_shape_6.png", shapes::leftHookSheet(), {210, 449}, 130, 210},
+        {"tracing_shape_2.png", shapes::angleSheet(), {210, 449}, 130, 210},
+        {"tracing_shape_4.png", shapes::leftCurveSheet(), {210, 449}, 140, 210},
     };
     for (const PatternPicture& p : pictures) failed += draw(p, argv[1]) ? 0 : 1;
     return failed == 0 ? 0 : 1;
