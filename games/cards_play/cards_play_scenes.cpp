@@ -1,8 +1,11 @@
 #include "games/cards_play/cards_play_scenes.h"
 
+#include "games/cards_play/Flash_Card.h"
+#include "games/cards_play/flashcard_alphabet.h"
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerCardsPlayScenes() {}
+// One line per built game; a class without a line stays "not built yet" for the router.
+void registerCardsPlayScenes() {
+    registerBuiltScene<&Flash_Card::createScene>("Flash_Card");
+    registerBuiltScene<&flashcard_alphabet::createScene>("flashcard_alphabet");
+}

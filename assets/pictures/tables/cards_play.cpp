@@ -1,0 +1,67 @@
+// The flash cards' pictures. The word pictures come from the list the content
+// generator writes with the content files (cards_play_words.h); the rest are
+// the scenery both scenes name. Sizes are where the scenes show them, in
+// 1024 x 768 design pixels.
+
+#include "assets/pictures/generator/table_kit.h"
+#include "assets/pictures/tables/cards_play_words.h"
+
+#include <string_view>
+
+namespace pictures::tables {
+
+Table cards_play() {
+    const Style& s = styleOf("cards_play");
+    Table t;
+    for (const CardWord& w : kCardWords) {
+        // The fish-tank cards stand bigger on their tablet than the sheets' pictures.
+        const int side = std::string_view(w.file).starts_with("flash_") ? 240 : 200;
+        t.pictures.push_back(item(w.file, w.caption, s, side, side));
+    }
+
+    // The sheets' backgrounds, one per family of sheets.
+    t.pictures.push_back(background("FC_BG_Letters.png", Motif::Paper, {0.98, 0.93, 0.8}, {0.93, 0.82, 0.62}));
+    t.pictures.push_back(background("FC_BG_Numbers.png", Motif::Paper, {0.85, 0.93, 1.0}, {0.7, 0.84, 0.96}));
+    t.pictures.push_back(background("FC_BG_Colours.png", Motif::Paper, {1.0, 0.96, 0.92}, {0.95, 0.88, 0.9}));
+    t.pictures.push_back(background("FC_BG_Shapes.png", Motif::Paper, {0.92, 0.97, 0.88}, {0.8, 0.9, 0.72}));
+    t.pictures.push_back(background("FC_BG_Themes.png", Motif::Meadow, {0.72, 0.88, 1.0}, {0.55, 0.8, 0.42}));
+    t.pictures.push_back(background("FC_BG_Body.png", Motif::Paper, {0.99, 0.91, 0.86}, {0.9, 0.78, 0.7}));
+
+    // Counting things; the splash the colour sheets tint (white, so the tint shows as it is); the shapes.
+    t.pictures.push_back(shape("FC_Count_Star.png", Shape::Star, kSun, 70, 70));
+    t.pictures.push_back(shape("FC_Ten_Stick.png", Shape::Rectangle, kBlue, 44, 300));
+    t.pictures.push_back(shape("FC_Unit_Bead.png", Shape::Circle, kCoral, 60, 60));
+    t.pictures.push_back(shape("FC_Colour_Splash.png", Shape::Splash, kWhite, 300, 300));
+    const struct {
+        const char* file;
+        Shape shape;
+        Rgb fill;
+    } shapes[] = {{"FC_Shape_Circle.png", Shape::Circle, kCoral},        {"FC_Shape_Square.png", Shape::Square, kBlue},
+                  {"FC_Shape_Triangle.png", Shape::Triangle, kGreen},    {"FC_Shape_Star.png", Shape::Star, kSun},
+                  {"FC_Shape_Oval.png", Shape::Oval, kPink},             {"FC_Shape_Pentagon.png", Shape::Pentagon, kTeal},
+                  {"FC_Shape_Hexagon.png", Shape::Hexagon, kPurple},     {"FC_Shape_Rectangle.png", Shape::Rectangle, kOrange},
+                  {"FC_Shape_Semicircle.png", Shape::Semicircle, kCoral}};
+    for (const auto& sh : shapes) t.pictures.push_back(shape(sh.file, sh.shape, sh.fill, 220, 220));
+    // The body-part sheets' hot spots over the figure (hidden while the sheet plays).
+    t.pictures.push_back({.name = "FC_Hot_Spot.png", .kind = Kind::Veil, .width = 50, .height = 50,
+                          .fill = {1, 1, 1, 0.3}});
+
+    // The fish tank, the card popup's shade and its tablet. The tablet stands with its centre low
+    // (design y 73), so it is tall enough to hold both cards (at y 369 and 389).
+    t.pictures.push_back(background("flashcard_bg.png", Motif::Paper, {0.7, 0.86, 1.0}, {0.96, 0.86, 0.62}));
+    t.pictures.push_back(panel("flashcard_fish_glass_Behind.png", 380, 300, {0.55, 0.8, 0.95}, {0.3, 0.55, 0.75}));
+    Recipe sand = panel("flashcard_Behind_up.png", 380, 300, {0.93, 0.82, 0.55}, {0.75, 0.6, 0.35});
+    sand.card = {10, 240, 360, 50};
+    t.pictures.push_back(sand);
+    t.pictures.push_back(figure("flashcard_Fish.png", Motif::Fish, 140, 110, {1.0, 0.55, 0.15}, {1.0, 0.85, 0.3}));
+    t.pictures.push_back({.name = "flashcard_fish_Glass_UP.png", .kind = Kind::Veil, .width = 380, .height = 300,
+                          .fill = {0.85, 0.95, 1.0, 0.18}});
+    t.pictures.push_back({.name = "bubble_black_screen_pemrod.png", .kind = Kind::Veil, .width = 1024, .height = 768,
+                          .fill = {0, 0, 0, 0.55}});
+    Recipe tablet = panel("jigso_tablet.png", 940, 1000, {0.98, 0.96, 0.9}, kPurple);
+    tablet.card = {0, 0, 940, 1000};
+    t.pictures.push_back(tablet);
+    return t;
+}
+
+} // namespace pictures::tables

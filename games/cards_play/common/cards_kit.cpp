@@ -1,0 +1,38 @@
+#include "games/cards_play/common/cards_kit.h"
+
+#include "core/overlay/StarCount.h"
+#include "engine/base/log.h"
+#include "games/kit/overlay.h"
+
+#include <set>
+
+namespace cards_kit {
+namespace {
+
+std::set<std::string>& loggedProblems() {
+    static std::set<std::string> lines;
+    return lines;
+}
+
+} // namespace
+
+void stretched(engine::Node* node, const LayoutScale& s, float by) {
+    if (node) node->setScale(by * s.sx, by * s.sy);
+}
+
+StarCount* putOverlay(engine::Node* scene, StarCount*& global, const OverlayLook& look) {
+    StarCount* overlay = kit::attachOverlay(scene, global, look.z);
+    if (!overlay) return nullptr;
+    if (overlay->doneMenu) overlay->doneMenu->setVisible(look.doneShown);
+    if (look.mascotScale >= 0 && overlay->mascotFigure) overlay->mascotFigure->setScale(look.mascotScale);
+    return overlay;
+}
+
+void contentProblem(const std::string& file, const std::string& key, const std::string& problem) {
+    const std::string line = "content: " + file + " " + key + ": " + problem;
+    if (loggedProblems().insert(line).second) engine::log("%s", line.c_str());
+}
+
+void forgetContentProblems() { loggedProblems().clear(); }
+
+} // namespace cards_kit
