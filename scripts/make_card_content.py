@@ -329,9 +329,10 @@ def write_plist(path, root, comment):
 
 
 def voices_elsewhere(own):
-    """Voice files the other tables already say (a shared voice is not listed twice)."""
+    """Sound files the other tables already make (a shared voice is not listed twice)."""
     said = {}
-    for table in sorted((ROOT / "assets/sounds/voices").glob("*.tsv")):
+    tables = sorted((ROOT / "assets/sounds/voices").glob("*.tsv")) + sorted((ROOT / "assets/sounds/effects").glob("*.tsv"))
+    for table in tables:
         if table.name == own:
             continue
         for line in table.read_text(encoding="utf-8").splitlines():
