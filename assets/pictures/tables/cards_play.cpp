@@ -46,7 +46,7 @@ Table cards_play() {
     t.pictures.push_back({.name = "FC_Hot_Spot.png", .kind = Kind::Veil, .width = 50, .height = 50,
                           .fill = {1, 1, 1, 0.3}});
 
-    // The fish tank, the card popup's shade and its tablet. The tablet stands with its centre low
+    // The fish tank and the card popup's tablet (its shade is the puzzles' veil). The tablet stands with its centre low
     // (design y 73), so it is tall enough to hold both cards (at y 369 and 389).
     t.pictures.push_back(background("flashcard_bg.png", Motif::Paper, {0.7, 0.86, 1.0}, {0.96, 0.86, 0.62}));
     t.pictures.push_back(panel("flashcard_fish_glass_Behind.png", 380, 300, {0.55, 0.8, 0.95}, {0.3, 0.55, 0.75}));
@@ -56,8 +56,6 @@ Table cards_play() {
     t.pictures.push_back(figure("flashcard_Fish.png", Motif::Fish, 140, 110, {1.0, 0.55, 0.15}, {1.0, 0.85, 0.3}));
     t.pictures.push_back({.name = "flashcard_fish_Glass_UP.png", .kind = Kind::Veil, .width = 380, .height = 300,
                           .fill = {0.85, 0.95, 1.0, 0.18}});
-    t.pictures.push_back({.name = "bubble_black_screen_pemrod.png", .kind = Kind::Veil, .width = 1024, .height = 768,
-                          .fill = {0, 0, 0, 0.55}});
     Recipe tablet = panel("jigso_tablet.png", 940, 1000, {0.98, 0.96, 0.9}, kPurple);
     tablet.card = {0, 0, 940, 1000};
     t.pictures.push_back(tablet);
