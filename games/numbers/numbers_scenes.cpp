@@ -4,6 +4,7 @@
 #include "engine/base/reset_hooks.h"
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Less_Then_Greater_Then.h"
+#include "games/numbers/counting_number_boat.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"
 #include "games/numbers/Tens_Ones_Units.h"
@@ -44,6 +45,7 @@ void resetNumberGlobals() {
     o_TensOnesStarSub = nullptr;
     DataKey.clear();
     Star_Less_geater = nullptr;
+    counting_star = nullptr;
 }
 
 } // namespace
@@ -56,4 +58,5 @@ void registerNumbersScenes() {
     registerBuiltScene<&Tens_Ones_Units::createScene>("Tens_Ones_Units");
     registerBuiltScene<&Tens_Ones_Units_Sub::createScene>("Tens_Ones_Units_Sub");
     registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then");
+    registerBuiltScene<&counting_number_boat::createScene>("counting_number_boat");
 }

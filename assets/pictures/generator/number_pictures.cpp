@@ -50,6 +50,12 @@ Recipe button(const char* name, Rgb fill, int size) {
             .symbol = Symbol::Close};
 }
 
+// A thing the boat carries, shown as a small card with its name.
+Recipe label(const char* name, const char* text, int size) {
+    return {.name = name, .kind = Kind::Badge, .width = size, .height = size, .fill = kSun, .accent = kWood,
+            .ink = kWhite, .text = text};
+}
+
 // One frame of a little animation: its own picture with its own look.
 Recipe frame(const char* name, Kind kind, int w, int h, Rgb fill) {
     return {.name = name, .kind = kind, .width = w, .height = h, .fill = fill};
@@ -122,6 +128,24 @@ std::vector<Recipe> numberPictures() {
         thing("compare_flower.png", "flower", 80, 80, {0.98, 0.6, 0.75}),
         thing("compare_balloon.png", "balloon", 80, 100, kPurple),
         {.name = "compare_star.png", .kind = Kind::Star, .width = 80, .height = 80, .fill = kSun, .accent = kDarkYellow},
+        // The counting boat: a river, a boat and the things it carries (the number cards come with the
+        // balloon game's pictures).
+        background("background_sky.png", {0.55, 0.8, 0.98}, {0.86, 0.95, 1.0}, Motif::SunnySky),
+        thing("bg_river.png", "river", 1024, 504, {0.4, 0.7, 0.95}),
+        thing("bg_Grass.png", "tuft", 90, 80, kGreen),
+        thing("bg_Leaf.png", "tuft", 50, 40, kLeaf),
+        panel("bg_Bot_behind.png", 700, 260, kDarkWood, kWood),
+        panel("bg_Bot_Up.png", 720, 80, kWood, kDarkWood), // low enough to show the things on board
+        panel("bg_Number_Panal.png", 140, 140, kCream, kSun),
+        frame("water_animation_1.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.3}),
+        frame("water_animation_2.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.3}),
+        frame("water_animation_3.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.4}),
+        frame("water_animation_4.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.5}),
+        frame("water_animation_5.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.5}),
+        label("Arrow.png", "arrow", 280),
+        label("Helicopter_1.png", "heli", 318),
+        label("X_ray.png", "x-ray", 350),
+        label("Pressure_Cooker.png", "cooker", 350),
         {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
          .ink = kWhite, .text = "Right!"},
     };

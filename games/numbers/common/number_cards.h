@@ -1,0 +1,15 @@
+#pragma once
+// The five number cards of the counting games: four distractors drawn from the
+// engine's generator, none equal to the answer or to each other, and the answer
+// as the fifth, shuffled with the system source.
+
+#include <array>
+
+namespace number_kit {
+
+inline constexpr int kNumberCards = 5;
+
+// Card values in [lowest, highest] (at least five numbers wide), the answer exactly once.
+[[nodiscard]] std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest);
+
+} // namespace number_kit
