@@ -4,6 +4,7 @@
 #include "engine/base/reset_hooks.h"
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Less_Then_Greater_Then.h"
+#include "games/numbers/Seashow_Balance.h"
 #include "games/numbers/counting_number_boat.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"
@@ -46,6 +47,8 @@ void resetNumberGlobals() {
     DataKey.clear();
     Star_Less_geater = nullptr;
     counting_star = nullptr;
+    seaShowKeyName.clear();
+    o_seaShowBalance = nullptr;
 }
 
 } // namespace
@@ -59,4 +62,5 @@ void registerNumbersScenes() {
     registerBuiltScene<&Tens_Ones_Units_Sub::createScene>("Tens_Ones_Units_Sub");
     registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then");
     registerBuiltScene<&counting_number_boat::createScene>("counting_number_boat");
+    registerBuiltScene<&Seashow_Balance::createScene>("Seashow_Balance");
 }

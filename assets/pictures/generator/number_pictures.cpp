@@ -146,6 +146,15 @@ std::vector<Recipe> numberPictures() {
         label("Helicopter_1.png", "heli", 318),
         label("X_ray.png", "x-ray", 350),
         label("Pressure_Cooker.png", "cooker", 350),
+        // The see-saw in the park.
+        thing("seaShow_bg.png", "front grass", 1024, 768, kGreen),
+        background("seaShow_Sky.png", {0.55, 0.8, 0.98}, {0.86, 0.95, 1.0}, Motif::SunnySky),
+        panel("seaShow_board.png", 960, 50, kWood, kDarkWood),
+        frame("seaShow_Shadow.png", Kind::Shadow, 900, 60, {0, 0, 0, 0.3}),
+        panel("seaShow_Behind_Arm.png", 60, 150, kDarkWood, kDarkWood),
+        panel("seaShow_Front_Arm.png", 70, 160, kWood, kDarkWood),
+        panel("seaShow_Number_Icon.png", 150, 150, kCream, kSun),
+        panel("seaShow_item_Panel.png", 410, 200, kCream, kWood),
         {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
          .ink = kWhite, .text = "Right!"},
     };

@@ -7,7 +7,7 @@
 
 namespace number_kit {
 
-std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest) {
+std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest, const DrawSource& shuffleDraw) {
     std::array<int, kNumberCards> cards{};
     std::set<int> used{answer};
     for (int i = 0; i < kNumberCards - 1; ++i) {
@@ -18,7 +18,7 @@ std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest
         cards[static_cast<size_t>(i)] = v;
     }
     cards[kNumberCards - 1] = answer;
-    randomize(cards.data(), kNumberCards);
+    randomize(cards.data(), kNumberCards, shuffleDraw);
     return cards;
 }
 

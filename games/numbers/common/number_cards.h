@@ -3,13 +3,17 @@
 // engine's generator, none equal to the answer or to each other, and the answer
 // as the fifth, shuffled with the system source.
 
+#include "games/numbers/common/shuffle.h"
+
 #include <array>
 
 namespace number_kit {
 
 inline constexpr int kNumberCards = 5;
 
-// Card values in [lowest, highest] (at least five numbers wide), the answer exactly once.
-[[nodiscard]] std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest);
+// Card values in [lowest, highest] (at least four numbers besides the answer),
+// the answer exactly once, shuffled with `shuffleDraw`.
+[[nodiscard]] std::array<int, kNumberCards> drawCardValues(int answer, int lowest, int highest,
+                                                           const DrawSource& shuffleDraw = systemDraw);
 
 } // namespace number_kit
