@@ -2,6 +2,7 @@
 
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
@@ -19,4 +20,5 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&Tijori_Tence_Once::createScene>("Tijori_Tence_Once");
     registerBuiltScene<&Tijori_Worksheet_MatchPair::createScene>("Tijori_Worksheet_MatchPair");
     registerBuiltScene<&house_lock_jigso::createScene>("house_lock_jigso");
+    registerBuiltScene<&house_connect_lock::createScene>("house_connect_lock");
 }

@@ -469,6 +469,36 @@ void safePictures(std::vector<Recipe>& all) {
                        .ink = {1, 1, 1}, .text = std::to_string(d)});
 }
 
+// The house's connect pairs: the pictures its pair table names that no other
+// table draws, at a side its item scales show at about 100 to 140 pixels.
+struct Sized {
+    const char* file;
+    const char* caption;
+    int side;
+};
+constexpr Sized kConnectPictures[] = {
+    {"match_panel_1_left_1.png", "1", 150},        {"match_panel_1_right_1.png", "one dot", 150},
+    {"match_panel_1_left_2.png", "2", 150},        {"match_panel_1_right_2.png", "two dots", 150},
+    {"match_panel_1_left_3.png", "3", 150},        {"match_panel_1_right_3.png", "three dots", 150},
+    {"match_panel_2_left_2.png", "Sun", 150},      {"match_panel_2_right_1.png", "Moon", 150},
+    {"match_panel_2_right_2.png", "Star", 150},    {"Number_11.png", "11", 400},
+    {"Number_12.png", "12", 400},                  {"Number_13.png", "13", 400},
+    {"Number_14.png", "14", 400},                  {"Hockey_Stick.png", "Hockey stick", 400},
+    {"Carrom_Cookies.png", "Carrom", 360},         {"FC_shape_3_2.png", "Carrom board", 220},
+    {"Triangle_2D.png", "Triangle", 250},          {"Rectangle_2D.png", "Rectangle", 250},
+    {"FC_shape_3_1.png", "Dice", 220},             {"FC_shape_4_4.png", "Tent", 220},
+    {"Listen_Ear.png", "Listen", 150},
+    {"One_Eye.png", "Eye", 150},                   {"Teeth_1.png", "Teeth", 150},
+    {"Eat_Mouth.png", "Eat", 150},                 {"Smell_Nose.png", "Smell", 150},
+    {"FC_Girl_girl_shoes.png", "Shoes", 150},      {"Hive.png", "Hive", 600},
+    {"Kennel.png", "Kennel", 600},                 {"sparrow_new.png", "Sparrow", 600},
+    {"Doctor.png", "Doctor", 360},                 {"Doctor_use.png", "Stethoscope", 360},
+    {"Sweeper_use.png", "Broom", 360},             {"Police.png", "Police", 360},
+    {"Police_use.png", "Whistle", 360},            {"Fire.png", "Fire", 360},
+    {"planet_Earth.png", "Earth", 360},            {"Jupiter.png", "Jupiter", 360},
+    {"Mars.png", "Mars", 360},                     {"Mercury.png", "Mercury", 360},
+};
+
 // The house story: sky, river, lawn, house, trees, the lock close-up and its
 // handle, the key bar, the key and the lock ring. The clouds and the doors come
 // with the number and question games' pictures.
@@ -510,6 +540,11 @@ std::vector<Recipe> puzzlePictures() {
     for (const Named& p : kSafeJigsawPictures) all.push_back(storyPicture(p));
     for (const Named& p : kHouseJigsawPictures) all.push_back(storyPicture(p, 240, 168));
     for (const Named& p : kJigsawPictures) all.push_back(storyPicture(p));
+    for (const Sized& p : kConnectPictures) {
+        const Rgb fill = kThings[hashOf(p.file) % kThings.size()];
+        all.push_back({.name = p.file, .kind = Kind::Badge, .width = p.side, .height = p.side, .fill = fill,
+                       .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = p.caption});
+    }
     for (const Named& p : kCardFaces) {
         const Rgb fill = kThings[hashOf(p.caption) % kThings.size()];
         all.push_back({.name = p.file, .kind = Kind::Badge, .width = kFace, .height = kFace, .fill = fill,

@@ -125,7 +125,7 @@ Layer* HouseFrame::buildPopup(const std::function<void(Layer*)>& content) {
     keyBar->setPosition(s.at(608, 260));
     popup->addChild(keyBar, 1);
     board = add("Puzzle_bg.png", m_look.boardAt, 1);
-    board->setScale(1.03f * s.sx, 1.1f * s.sy);
+    board->setScale(m_look.boardScale.x * s.sx, m_look.boardScale.y * s.sy);
     if (content) content(popup);
     add("corvel_circle.png", {831, 234}, 1);
     for (size_t i = 0; i < lockParts.size(); ++i)
@@ -178,6 +178,7 @@ bool HouseFrame::touchBegan(Vec2 world) {
         m_layer->scheduleOnce([this](float dt) { touch_on(dt); }, "touch_on", m_look.listenerOff);
         hand->setVisible(false);
         kit::playTap();
+        if (doorTapped) doorTapped();
         took = true;
     }
     (void)s;

@@ -30,6 +30,7 @@ struct HouseFrameLook {
     float ringTurn = 20;        // degrees per right answer
     float ringTime = 1.5f;
     engine::Vec2 boardAt{276, 343};
+    engine::Vec2 boardScale{1.03f, 1.1f}; // times the layout scale
     float walkTimeScale = 0.7f;
 };
 
@@ -44,6 +45,8 @@ public:
     // The mascot, last.
     void buildMascot();
     void setListener(engine::EventListenerTouchOneByOne* listener) { m_listener = listener; }
+    // Runs at the door tap, after the frame's own timers are set.
+    std::function<void()> doorTapped;
 
     // The frame's touch steps, in order: handle tap, door tap. True when one took the touch.
     bool touchBegan(engine::Vec2 world);
