@@ -4,6 +4,7 @@
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
+#include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
@@ -265,4 +266,41 @@ TEST(PuzzleSessions, TheHouseJigsawThroughTheRouter) {
         play(backend, "wait 6\n");
     }
     expectRecords(data, {{223, 5}, {3479, 5}});
+}
+
+// Worksheets 1309 (game 3) and 4928 (game 26, one wrong line first): the door
+// tapped, the hint watched, every pair joined, the handle tapped; 5 and 4 stars
+// 14.5 s after the handle.
+TEST(PuzzleSessions, TheHouseConnectPairsThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    struct Sheet {
+        int worksheet, misses, stars;
+    };
+    for (const Sheet& sheet : {Sheet{1309, 0, 5}, Sheet{4928, 1, 4}}) {
+        SCOPED_TRACE(sheet.worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(sheet.worksheet) + "\nwait 1.5\ntap 674 164\nwait 6.8\n");
+        EXPECT_EQ(Harness::runningSceneName(), "house_connect_lock");
+        auto* game = runningLayer<house_connect_lock>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        const auto& dots = game->puzzle.dots;
+        std::ostringstream lines;
+        for (int m = 0; m < sheet.misses; ++m)
+            lines << "drag " << at(dots[0].left->getPosition()) << " " << at(dots[1].right->getPosition())
+                  << " 0.3\nwait 0.3\n";
+        for (const auto& d : dots)
+            lines << "drag " << at(d.left->getPosition()) << " " << at(d.right->getPosition()) << " 0.3\nwait 0.3\n";
+        play(backend, lines.str() + "wait 1.2\n");
+        EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
+        ASSERT_EQ(game->frame.closeUp->getScaleX(), 1.0f);
+        play(backend, "tap " + at(game->frame.handle->getPosition()) + "\nwait 14.4\n");
+        EXPECT_FALSE(house_connect_lock_star->resultShown());
+        play(backend, "wait 0.2\n");
+        EXPECT_TRUE(house_connect_lock_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, sheet.stars);
+        play(backend, "wait 6\n");
+    }
+    expectRecords(data, {{1309, 5}, {4928, 4}});
 }
