@@ -156,8 +156,6 @@ void house_connect_lock::start_playarea(float) {
     puzzle.endHint(kDragLineZ);
 }
 
-void house_connect_lock::appriciation() { puzzles::playVoice(puzzles::Voices::ShortPraise, puzzles::StopEffects::No); }
+void house_connect_lock::appriciation() { puzzles::HouseFrame::appriciation(); }
 
-void house_connect_lock::wrong_appriciation() {
-    puzzles::playVoice(puzzles::Voices::Wrong, puzzles::StopEffects::No);
-}
+void house_connect_lock::wrong_appriciation() { puzzles::HouseFrame::wrong_appriciation(); }

@@ -1,6 +1,7 @@
 #include "games/puzzles/house/house_frame.h"
 
 #include "games/kit/overlay.h"
+#include "games/puzzles/kit/puzzle_rules.h"
 
 #include "core/overlay/StarCount.h"
 #include "core/screen/voices.h"
@@ -277,6 +278,10 @@ void HouseFrame::pulka_hide(float) {
 void HouseFrame::star_display(float) {
     if (m_overlay && *m_overlay) (*m_overlay)->call_level_complete();
 }
+
+void HouseFrame::appriciation() { playVoice(Voices::ShortPraise, StopEffects::No); }
+
+void HouseFrame::wrong_appriciation() { playVoice(Voices::Wrong, StopEffects::No); }
 
 void HouseFrame::touch_on(float) {
     if (m_listener) m_listener->setEnabled(true);

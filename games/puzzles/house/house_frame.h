@@ -67,6 +67,9 @@ public:
     void pulka_back_action(float unused);
     void pulka_hide(float unused);
     void star_display(float unused);
+    // Three praise voices; three wrong voices. Neither stops what plays.
+    static void appriciation();
+    static void wrong_appriciation();
     void touch_on(float unused);
     void touch_off(float unused);
 

@@ -143,6 +143,6 @@ void house_lock_jigso::sendBack(int k) {
     selected = 0;
 }
 
-void house_lock_jigso::appriciation() { puzzles::playVoice(puzzles::Voices::ShortPraise, puzzles::StopEffects::No); }
+void house_lock_jigso::appriciation() { puzzles::HouseFrame::appriciation(); }
 
-void house_lock_jigso::wrong_appriciation() { puzzles::playVoice(puzzles::Voices::Wrong, puzzles::StopEffects::No); }
+void house_lock_jigso::wrong_appriciation() { puzzles::HouseFrame::wrong_appriciation(); }
