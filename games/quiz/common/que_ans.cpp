@@ -1,48 +1,18 @@
 #include "games/quiz/common/que_ans.h"
 
+#include "games/quiz/common/content_reader.h"
+
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/value/value.h"
-
-#include <cstdio>
-#include <stdexcept>
 
 using engine::Value;
 
 namespace quiz {
 
+using namespace content;
+
 namespace {
 
-// Reading stops at the first problem; the message names the key path.
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-const Value& need(const Value& dict, const std::string& key, const std::string& where) {
-    const Value* v = dict.find(key);
-    if (!v) throw Malformed(where + ": no \"" + key + "\"");
-    return *v;
-}
-
-const Value& needMap(const Value& dict, const std::string& key, const std::string& where) {
-    const Value& v = need(dict, key, where);
-    if (!v.isMap()) throw Malformed(where + ": \"" + key + "\" is not a dictionary");
-    return v;
-}
-
-std::string needText(const Value& dict, const std::string& key, const std::string& where) {
-    const Value& v = need(dict, key, where);
-    if (!v.isString()) throw Malformed(where + ": \"" + key + "\" is not text");
-    return v.asString();
-}
-
-// Integers, reals and numeric text all count as numbers.
-const Value& needNumber(const Value& dict, const std::string& key, const std::string& where) {
-    const Value& v = need(dict, key, where);
-    if (!v.isNumber() && !v.isString()) throw Malformed(where + ": \"" + key + "\" is not a number");
-    return v;
-}
-int needInt(const Value& d, const std::string& k, const std::string& w) { return needNumber(d, k, w).asInt(); }
-float needReal(const Value& d, const std::string& k, const std::string& w) { return needNumber(d, k, w).asFloat(); }
 uint8_t needByte(const Value& d, const std::string& k, const std::string& w) {
     const Value& v = needNumber(d, k, w);
     return static_cast<uint8_t>(v.asInt() & 0xff);
@@ -51,33 +21,6 @@ uint8_t needByte(const Value& d, const std::string& k, const std::string& w) {
 // Red from "Red", green from "Blue", blue from "Green".
 engine::Color3B colourOf(const Value& dict, const std::string& where) {
     return {needByte(dict, "Red", where), needByte(dict, "Blue", where), needByte(dict, "Green", where)};
-}
-
-std::string numberedKey(const char* stem, int n) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%d", stem, n);
-    return buf;
-}
-
-// The items of a group keyed stem1..stemN, N the number of keys.
-template <class Item, class ReadItem>
-std::vector<Item> readGroup(const Value& group, const char* groupName, const char* stem, int limit, ReadItem read) {
-    const int count = static_cast<int>(group.size());
-    if (count > limit)
-        throw Malformed(std::string(groupName) + ": " + std::to_string(count) + " items, at most " +
-                        std::to_string(limit));
-    std::vector<Item> items;
-    items.reserve(static_cast<size_t>(count));
-    for (int n = 1; n <= count; ++n) {
-        const std::string key = numberedKey(stem, n);
-        const std::string where = std::string(groupName) + "/" + key;
-        const Value* item = group.find(key);
-        if (!item) throw Malformed(std::string(groupName) + ": no \"" + key + "\" among its " +
-                                   std::to_string(count) + " keys");
-        if (!item->isMap()) throw Malformed(where + " is not a dictionary");
-        items.push_back(read(*item, where));
-    }
-    return items;
 }
 
 QuePicture readPicture(const Value& item, const std::string& where) {
