@@ -1,7 +1,9 @@
 #include "games/quiz/quiz_scenes.h"
 
+#include "games/quiz/Fill_The_Blank.h"
 #include "games/quiz/New_House_QusAns.h"
 #include "games/quiz/New_Small_Big.h"
+#include "games/quiz/blank_ex.h"
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
@@ -20,4 +22,6 @@ void registerQuizScenes() {
     registerBuiltScene<&sorting_patten_pichkari::createScene>("sorting_patten_pichkari");
     registerBuiltScene<&select_answer::createScene>("select_answer");
     registerBuiltScene<&New_Small_Big::createScene>("New_Small_Big");
+    registerBuiltScene<&blank_ex::createScene>("blank_ex");
+    registerBuiltScene<&Fill_The_Blank::createScene>("Fill_The_Blank");
 }

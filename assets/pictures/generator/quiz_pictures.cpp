@@ -360,6 +360,18 @@ std::vector<Recipe> quizPictures() {
         card("Answerpanal_button.png", 240, 90, {0.2, 0.35, 0.65}, kSun),
         // the bottom panel "Answerpanal.png" comes from the number games' pictures
 
+        // fill-in-the-blank sentences (the blank markers lie behind the scenery)
+        thing("blanks_Sky.png", "sky", 1024, 768, {0.55, 0.8, 0.98}, {0.9, 0.96, 1.0}),
+        thing("bg_blanks.png", "ground", 1024, 768, {0.55, 0.82, 0.42}, {0.42, 0.7, 0.32}),
+        thing("corvel_cloud.png", "cloud", 200, 110, {1, 1, 1}),
+        card("que_popoup.png", 620, 230, kCream, {0.95, 0.6, 0.3}),
+        card("corvel_panal.png", 170, 100, {1.0, 0.9, 0.55}, kWood),
+        card("Article_dummy.png", 300, 160, kSteel, kSteel),
+
+        // missing letters of words (the gap markers are never shown)
+        card("FC_Shape_Downpanel.png", 1000, 120, {0.3, 0.5, 0.75}, kWood),
+        card("close_Dummy.png", 70, 90, kSteel, kSteel),
+
         // concept words on pictures
         thing("Fill_Blank_bg.png", "sky", 1024, 768, {0.98, 0.9, 0.78}, {0.95, 0.82, 0.66}),
         card("Fill_Blank_board.png", 820, 420, {0.25, 0.45, 0.35}, kWood),

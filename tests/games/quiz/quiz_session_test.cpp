@@ -18,7 +18,9 @@
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
+#include "games/quiz/Fill_The_Blank.h"
 #include "games/quiz/New_Small_Big.h"
+#include "games/quiz/blank_ex.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
 #include "games/quiz/odd_one_out_tv.h"
@@ -290,4 +292,114 @@ TEST(SmallBigSession, Worksheet3333PlaysThreePatterns) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->TotalStar, 5);
     Harness::resetAll();
+}
+
+namespace {
+std::string dragLine(Vec2 from, Vec2 to) {
+    std::ostringstream d;
+    d << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 0.3\n";
+    return d.str();
+}
+
+void expectFiveStars(int worksheet) {
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 5);
+    const auto record = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser()).record(worksheet);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->TotalPlayed, 1);
+    EXPECT_EQ(record->TotalStar, 5);
+}
+} // namespace
+
+// Fill-in-the-blank sentences through the router: worksheet 2853 plays questions
+// 48 to 62, worksheet 3446 fills both blanks of 123 to 126; worksheet 4420 draws
+// the Devanagari question 175 as glyphs.
+TEST(BlankSession, RunsPlayToTheResultScreen) {
+    struct Case {
+        int worksheet;
+        int first, last;
+    } cases[] = {{2853, 48, 62}, {3446, 123, 126}};
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.worksheet);
+        testing_support::TempFolder data("lumakin-quiz-session");
+        startSession(data);
+        const std::string name = out + "/worksheet_" + std::to_string(c.worksheet);
+        std::filesystem::remove(name + ".script");
+        SeededBackend backend;
+        lumakin::SessionResult r = play("seed engine 5\nscene ReplaceLevelScreen " + std::to_string(c.worksheet) +
+                                            "\nwait 4\nshot " + name + "_open.png\n",
+                                        backend, name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        for (int q = c.first; q <= c.last; ++q) {
+            auto* s = dynamic_cast<blank_ex*>(runningLayer());
+            ASSERT_NE(s, nullptr) << q;
+            ASSERT_EQ(blank_whichgame, q);
+            std::string drags;
+            for (int k = 1; k <= s->blankCount; ++k)
+                drags += dragLine(s->cards[static_cast<size_t>(k - 1)]->getPosition(),
+                                  s->markers[static_cast<size_t>(k - 1)]->getPosition());
+            if (q == c.first) drags += "shot " + name + "_filled.png\n";
+            r = play(drags + (q < c.last ? "wait 3.3\n" : "wait 5\nshot " + name + "_result.png\n"), backend,
+                     name + ".script");
+            ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        }
+        expectFiveStars(c.worksheet);
+        Harness::resetAll();
+    }
+
+    testing_support::TempFolder data("lumakin-quiz-session");
+    startSession(data);
+    SeededBackend backend;
+    const lumakin::SessionResult r =
+        play("scene ReplaceLevelScreen 4420\nwait 4\nshot " + out + "/worksheet_4420_open.png\n", backend,
+             out + "/worksheet_4420.script");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* s = dynamic_cast<blank_ex*>(runningLayer());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(blank_whichgame, 175);
+    EXPECT_EQ(s->sentence->getString(), "....क");
+    EXPECT_EQ(s->sentence->unknownGlyphCount(), 0);
+    for (engine::Label* card : s->cards) EXPECT_EQ(card->unknownGlyphCount(), 0) << card->getString();
+    Harness::resetAll();
+}
+
+// Missing letters through the router: worksheets 4409 and 4411, each gap filled
+// with the card of its letters, to the result screen.
+TEST(FillTheBlankSession, BothSetsPlayToTheEnd) {
+    const std::string out = LUMAKIN_TEST_DATA;
+    std::filesystem::create_directories(out);
+    for (int worksheet : {4409, 4411}) {
+        SCOPED_TRACE(worksheet);
+        testing_support::TempFolder data("lumakin-quiz-session");
+        startSession(data);
+        const std::string name = out + "/worksheet_" + std::to_string(worksheet);
+        std::filesystem::remove(name + ".script");
+        SeededBackend backend;
+        lumakin::SessionResult r =
+            play("scene ReplaceLevelScreen " + std::to_string(worksheet) + "\nwait 1\nshot " + name + "_open.png\n",
+                 backend, name + ".script");
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+        auto* s = dynamic_cast<Fill_The_Blank*>(runningLayer());
+        ASSERT_NE(s, nullptr);
+        ASSERT_GT(s->gapCount, 0);
+        std::vector<bool> used(s->cardLabels.size(), false);
+        for (int fills = 0; s->gapCount > 0 && fills < quiz::kMaxFillGaps; ++fills) {
+            const Fill_The_Blank::Gap& g = s->gaps[0];
+            size_t card = 0;
+            while (card < used.size() && (used[card] || s->set.cards[card].letters != g.expected)) ++card;
+            ASSERT_LT(card, used.size()) << g.expected;
+            used[card] = true;
+            const bool last = s->gapCount == 1;
+            r = play(dragLine(s->cardLabels[card]->getPosition(), s->markers[0]->getPosition()) +
+                         (last ? "wait 5\nshot " + name + "_result.png\n" : "wait 1.2\n"),
+                     backend, name + ".script");
+            ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+            if (last) break;
+        }
+        expectFiveStars(worksheet);
+        Harness::resetAll();
+    }
 }
