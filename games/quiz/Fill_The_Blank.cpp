@@ -1,7 +1,7 @@
 #include "games/quiz/Fill_The_Blank.h"
 
 #include "games/kit/overlay.h"
-#include "games/quiz/common/content_reader.h"
+#include "games/quiz/common/checked_content.h"
 #include "games/quiz/common/quiz_kit.h"
 
 #include "core/overlay/StarCount.h"

@@ -267,6 +267,7 @@ void blank_ex::sendHome(Node* card, bool jump) {
 // Decides the drop; the card is always placed or sent home here, so the drag
 // never moves it back itself.
 bool blank_ex::judge(Node* card) {
+    card->setLocalZOrder(kTextZ); // off the drag's raised z, under the overlay and its result screen
     const Rect box = card->getBoundingBox();
     for (int k = 1; k <= blankCount; ++k) {
         Sprite* marker = markers[static_cast<size_t>(k - 1)];

@@ -1,6 +1,6 @@
 #include "games/quiz/common/que_ans.h"
 
-#include "games/quiz/common/content_reader.h"
+#include "games/quiz/common/checked_content.h"
 
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/value/value.h"

@@ -202,13 +202,13 @@ TEST_F(RenderTest, MissingAndEmptyPictureNames) {
     EXPECT_EQ(s->getContentSize(), Size(30, 40));
 
     // Tests fix sizes through the table and can switch placeholders off.
-    PictureSizes::setOverride("Article_dummy.png", {12, 34});
-    EXPECT_EQ(Sprite::create("Article_dummy.png")->getContentSize(), Size(12, 34));
+    PictureSizes::setOverride("Not_Shipped_Marker.png", {12, 34});
+    EXPECT_EQ(Sprite::create("Not_Shipped_Marker.png")->getContentSize(), Size(12, 34));
     PictureSizes::setPlaceholderEnabled(false);
-    Sprite* off = Sprite::create("close_Dummy.png");
+    Sprite* off = Sprite::create("Not_Shipped_Dummy.png");
     EXPECT_EQ(off->getContentSize(), Size(0, 0));
     EXPECT_EQ(off->getTexture(), nullptr);
-    EXPECT_EQ(off->getFileName(), "close_Dummy.png");
+    EXPECT_EQ(off->getFileName(), "Not_Shipped_Dummy.png");
 }
 
 TEST_F(RenderTest, TextureCacheSharesAndDropsEntries) {

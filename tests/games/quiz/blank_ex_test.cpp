@@ -172,6 +172,7 @@ TEST_F(BlankExTest, Drops) {
     // Both right under 1 s apart: one chain step, 1.0 s after the second.
     dropOnBlank(s, 1, 1);
     EXPECT_EQ(s->cards[0]->getOpacity(), 254);
+    EXPECT_EQ(s->cards[0]->getLocalZOrder(), 5); // under the overlay's result screen
     EXPECT_EQ(s->filled, 1);
     advanceTo(3.3);
     dropOnBlank(s, 2, 2);
