@@ -277,12 +277,3 @@ void Flash_Card::actBodyPart(int i) {
     }
 }
 
-void Flash_Card::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
-
-void Flash_Card::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
-
-void Flash_Card::Tap_Sound() { kit::playTap(); }
-
-void Flash_Card::Entry_Sound() { kit::playOnce(""); }
-
-void Flash_Card::Start_Vocal() { kit::playOnce(""); }

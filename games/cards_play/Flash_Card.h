@@ -10,6 +10,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "games/cards_play/common/cards_kit.h"
 #include "engine/skeleton/figure.h"
 #include "engine/visuals/particle_system.h"
 #include "games/cards_play/flash_card_sheet.h"
@@ -23,7 +24,7 @@ class StarCount;
 extern std::string FC_KeyName;
 extern StarCount* o_FC_Star;
 
-class Flash_Card : public engine::Layer {
+class Flash_Card : public engine::Layer, public cards_kit::SheetMembers {
 public:
     // Keeps `key` in FC_KeyName and returns the scene "Flash_Card" with a new sheet.
     static engine::Scene* createScene(const char* key);
@@ -34,12 +35,6 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    // Not used by the sheet's own flow.
-    void Touch_Enable();
-    void Touch_Disable();
-    void Tap_Sound();
-    void Entry_Sound();
-    void Start_Vocal();
 
     engine::Sprite* background = nullptr;
     int objectCount = 0;

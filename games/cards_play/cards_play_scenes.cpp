@@ -1,6 +1,8 @@
 #include "games/cards_play/cards_play_scenes.h"
 
+#include "games/cards_play/ColorFill.h"
 #include "games/cards_play/Flash_Card.h"
+#include "games/cards_play/color_flashcard.h"
 #include "games/cards_play/flashcard_alphabet.h"
 #include "router/scene_call.h"
 
@@ -8,4 +10,6 @@
 void registerCardsPlayScenes() {
     registerBuiltScene<&Flash_Card::createScene>("Flash_Card");
     registerBuiltScene<&flashcard_alphabet::createScene>("flashcard_alphabet");
+    registerBuiltScene<&ColorFill::createScene>("ColorFill");
+    registerBuiltScene<&color_flashcard::createScene>("color_flashcard");
 }

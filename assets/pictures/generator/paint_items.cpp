@@ -132,6 +132,15 @@ void paintShape(cairo_t* cr, const Recipe& r) {
     if (!r.text.empty()) centredText(cr, r.text, w / 2, h / 2, std::min(w, h) * 0.4, r.ink, w * 0.7);
 }
 
+// The same path as the shape of that size, stroked twice as wide, so it covers the shape's own rim.
+void paintRim(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, line = std::max(1.5, std::min(w, h) * 0.04);
+    shapePath(cr, r.shape == Shape::None ? Shape::Circle : r.shape, w / 2, h / 2, w - 2 * line, h - 2 * line);
+    setColour(cr, r.fill);
+    cairo_set_line_width(cr, 2 * line);
+    cairo_stroke(cr);
+}
+
 void paintDot(cairo_t* cr, const Recipe& r) {
     const double s = std::min(r.width, r.height), cx = r.width / 2.0, cy = r.height / 2.0, R = s * 0.46;
     circle(cr, cx, cy, R);

@@ -306,6 +306,7 @@ Surface paintPicture(const Recipe& r) {
     case Kind::Figure: paintFigure(cr, r); break;
     case Kind::Item: paintItem(cr, r); break;
     case Kind::Shape: paintShape(cr, r); break;
+    case Kind::Rim: paintRim(cr, r); break;
     case Kind::Dot: paintDot(cr, r); break;
     case Kind::Story: paintStory(cr, r); break;
     case Kind::Hand: paintHand(cr, r); break;

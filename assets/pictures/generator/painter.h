@@ -35,6 +35,7 @@ void paintRiverside(cairo_t* cr, const Recipe& r);
 // Game pieces (paint_items.cpp).
 void paintItem(cairo_t* cr, const Recipe& r);
 void paintShape(cairo_t* cr, const Recipe& r);
+void paintRim(cairo_t* cr, const Recipe& r);
 void paintDot(cairo_t* cr, const Recipe& r);
 void paintPointer(cairo_t* cr, const Recipe& r);
 void paintPlainTile(cairo_t* cr, const Recipe& r);

@@ -42,6 +42,7 @@ enum class Kind {
     Shape,      // a shape alone (colour pieces, shape pieces, counters)
     Dot,        // a round dot with a soft rim
     Pointer,    // a pointing hand, the fingertip at the top
+    Rim,        // a shape's outline alone, transparent inside (drawn over paint)
 };
 
 // The shape an item or a shape picture shows.

@@ -1,7 +1,9 @@
 #include "games/cards_play/common/cards_kit.h"
 
 #include "core/overlay/StarCount.h"
+#include "core/screen/voices.h"
 #include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
 #include "games/kit/overlay.h"
 
 #include <set>
@@ -34,5 +36,19 @@ void contentProblem(const std::string& file, const std::string& key, const std::
 }
 
 void forgetContentProblems() { loggedProblems().clear(); }
+
+} // namespace cards_kit
+
+namespace cards_kit {
+
+void SheetMembers::Touch_Enable() { engine::EventDispatcher::getInstance()->setEnabled(true); }
+
+void SheetMembers::Touch_Disable() { engine::EventDispatcher::getInstance()->setEnabled(false); }
+
+void SheetMembers::Tap_Sound() { kit::playTap(); }
+
+void SheetMembers::Entry_Sound() { kit::playOnce(""); }
+
+void SheetMembers::Start_Vocal() { kit::playOnce(""); }
 
 } // namespace cards_kit

@@ -40,3 +40,16 @@ void contentProblem(const std::string& file, const std::string& key, const std::
 void forgetContentProblems();
 
 } // namespace cards_kit
+
+namespace cards_kit {
+
+// Members the sheets of this family carry that their own flow never calls.
+struct SheetMembers {
+    static void Touch_Enable();  // the event dispatcher on
+    static void Touch_Disable(); // and off
+    static void Tap_Sound();     // "Tap Button.ogg"
+    static void Entry_Sound();   // an effect with an empty name
+    static void Start_Vocal();   // likewise
+};
+
+} // namespace cards_kit

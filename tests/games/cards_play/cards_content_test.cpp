@@ -63,3 +63,38 @@ TEST(CardsContent, EveryFishTankKeyHasTwoCards) {
         }
     }
 }
+
+TEST(CardsContent, EveryColouringGameAndKeyHasAnEntry) {
+    const ValueMap zones = readPlistDictionary(std::string(LUMAKIN_TEST_ASSETS) + "/ColorZone.plist");
+    int games = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "ColorFill" || row.args.empty()) continue;
+        ++games;
+        const std::string key = "Game_" + std::to_string(row.args.front().value);
+        const Value& e = zones.at(key);
+        ASSERT_TRUE(e.isMap()) << key;
+        for (const char* list : {"OtherImages", "ImageData", "LabelData", "singleLabel"})
+            EXPECT_TRUE(e.asMap().at(list).isMap()) << key << " " << list;
+        EXPECT_TRUE(e.asMap().at("OtherImages").asMap().at("Image1").isMap()) << key;
+        const ValueMap& images = e.asMap().at("ImageData").asMap();
+        EXPECT_LE(images.size(), 50u) << key;
+        EXPECT_GE(images.size(), 2u) << key << ": no mask";
+        for (size_t k = 1; k <= images.size(); ++k) EXPECT_TRUE(images.contains("Image" + std::to_string(k))) << key;
+    }
+    EXPECT_EQ(games, 308);
+    EXPECT_EQ(zones.at("Game_18").asMap().at("singleLabel").asMap().size(), 1u);
+    EXPECT_EQ(zones.at("Game_19").asMap().at("singleLabel").asMap().size(), 1u);
+
+    const ValueMap pictures = readPlistDictionary(std::string(LUMAKIN_TEST_ASSETS) + "/Coloring_paint.plist");
+    const std::set<std::string> keys = keysOf("color_flashcard");
+    EXPECT_EQ(keys.size(), 74u);
+    for (const std::string& key : keys) {
+        const Value& e = pictures.at(key);
+        ASSERT_TRUE(e.isMap()) << key;
+        const int colours = e.asMap().at("max_color").asInt();
+        EXPECT_GE(colours, 1) << key;
+        EXPECT_LE(colours, 9) << key;
+        for (const char* array : {"Red", "Green", "Blue", "panel_posx", "panel_posy"})
+            EXPECT_GE(e.asMap().at(array).asVector().size(), static_cast<size_t>(colours)) << key << " " << array;
+    }
+}
