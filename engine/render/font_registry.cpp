@@ -27,6 +27,11 @@ std::map<std::string, std::string>& familiesByFile() {
     static std::map<std::string, std::string> m;
     return m;
 }
+
+std::set<std::string>& boldFiles() {
+    static std::set<std::string> s;
+    return s;
+}
 } // namespace
 
 FontRegistry& FontRegistry::getInstance() {
@@ -36,7 +41,10 @@ FontRegistry& FontRegistry::getInstance() {
         hooked = true;
         // Asset folders change between runs: look font files up again (fonts
         // already given to fontconfig stay usable).
-        addResetHook("render.fonts", [] { familiesByFile().clear(); });
+        addResetHook("render.fonts", [] {
+            familiesByFile().clear();
+            boldFiles().clear();
+        });
     }
     return registry;
 }
@@ -76,8 +84,13 @@ std::string FontRegistry::registerFile(const std::string& file, bool logMissing)
                     FcChar8* f = nullptr;
                     FcChar8* fam = nullptr;
                     if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &f) == FcResultMatch && path == reinterpret_cast<char*>(f) &&
-                        FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch)
+                        FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch) {
                         family = reinterpret_cast<char*>(fam);
+                        int weight = FC_WEIGHT_REGULAR;
+                        if (FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight) == FcResultMatch &&
+                            weight >= FC_WEIGHT_BOLD)
+                            boldFiles().insert(file);
+                    }
                 }
             }
             PangoFontMap* map = pango_context_get_font_map(context());
@@ -99,6 +112,8 @@ std::string FontRegistry::familyForSystemFont(const std::string& name) {
     if (name.find('.') != std::string::npos || name.find(',') != std::string::npos) return fallbackFamily();
     return name + "," + fallbackFamily();
 }
+
+bool FontRegistry::isBoldFontFile(const std::string& file) const { return boldFiles().count(file) > 0; }
 
 std::string FontRegistry::familyForFontFile(const std::string& file) {
     if (file.empty()) return fallbackFamily();

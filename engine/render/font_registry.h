@@ -22,6 +22,9 @@ public:
     // Family list for a font file in the assets; the fallback (logged once per
     // file) when none holds it or it is not a font.
     [[nodiscard]] std::string familyForFontFile(const std::string& file);
+    // Whether a font file already looked up holds a bold face, so its labels are
+    // drawn bold (a family name alone would pick the family's regular face).
+    [[nodiscard]] bool isBoldFontFile(const std::string& file) const;
     // Bumped when fonts are added, so laid-out text is measured again.
     [[nodiscard]] unsigned generation() const { return m_generation; }
 

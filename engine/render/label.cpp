@@ -159,6 +159,7 @@ void Label::setKindAndFont(LabelKind kind, const std::string& font) {
     // Bitmap fonts are drawn with the default font.
     case LabelKind::BitmapFont: m_family = FontRegistry::fallbackFamily(); break;
     }
+    m_bold = kind != LabelKind::BitmapFont && fonts.isBoldFontFile(font);
     relayout();
 }
 
@@ -279,6 +280,7 @@ void Label::relayout() {
 
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, m_family.c_str());
+    if (m_bold) pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
     const float size = std::isfinite(m_fontSize) ? std::clamp(m_fontSize, 1.0f, 1000.0f) : 12.0f;
     pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, fd);

@@ -122,6 +122,7 @@ private:
     std::string m_text;
     std::string m_fontName;
     std::string m_family;
+    bool m_bold = false; // the font file's face is bold
     float m_fontSize = 12;
     Size m_dimensions;
     float m_maxLineWidth = 0;

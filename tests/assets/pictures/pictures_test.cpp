@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -120,5 +121,35 @@ TEST(PictureTable, DrawingIsRepeatableAndAnimationsMove) {
             EXPECT_EQ(first.bytes, pixelsOf(r).bytes) << "two drawings differ";
             EXPECT_NE(first.bytes, pixelsOf(all[i + 1]).bytes) << "the second frame looks the same";
         }
+    }
+}
+
+// A sample of the built files, read back: the sizes the layouts rely on.
+TEST(PictureTable, BuiltPicturesHaveTheirListedSizes) {
+    struct Case {
+        const char* name;
+        unsigned width, height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"MainBackground.jpg", 1024, 768, "a background fills the design space (and is PNG data under .jpg)"},
+        {"LevelComplete_Panel.png", 1024, 768, "the result card is laid out in screen coordinates"},
+        {"Button_Home.png", 110, 110, "the overlay's round buttons are tapped inside their picture"},
+        {"TracingDot.png", 30, 30, "the tracing dots are scaled from 30 pixels to the dot radius"},
+        {"Topic_Capital_Letters.png", 120, 120, "icons shrink into the menus' 100 and 75 pixel boxes"},
+        {"Fire_Camp_Ani_17.png", 180, 200, "every frame of a series has the first frame's size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ifstream in(std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/" + c.name, std::ios::binary);
+        ASSERT_TRUE(in) << "not in the build's assets";
+        unsigned char head[24] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        ASSERT_EQ(std::string(reinterpret_cast<char*>(head) + 12, 4), "IHDR") << "not PNG data";
+        auto be32 = [&](int at) {
+            return (unsigned{head[at]} << 24) | (unsigned{head[at + 1]} << 16) | (unsigned{head[at + 2]} << 8) | head[at + 3];
+        };
+        EXPECT_EQ(be32(16), c.width) << c.why;
+        EXPECT_EQ(be32(20), c.height) << c.why;
     }
 }

@@ -229,6 +229,26 @@ TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
     EXPECT_FALSE(sw->isGlowDrawn());
 }
 
+TEST_F(RenderTest, ABoldFontFileDrawsBold) {
+    // Both files are of one family; only the bold one's labels are drawn bold.
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder + "/plain.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", folder + "/heavy.ttf");
+    auto inkWith = [&](const char* font) {
+        Label* l = Label::createWithTTF("Hello there", font, 40);
+        l->setPosition(512, 384);
+        scene->addChild(l);
+        renderer.renderScene();
+        const int ink = inkOf(renderer).count;
+        EXPECT_EQ(l->getResolvedFamily().rfind("DejaVu Sans,", 0), 0u) << font;
+        l->removeFromParent();
+        return ink;
+    };
+    const int plain = inkWith("plain.ttf");
+    const int heavy = inkWith("heavy.ttf");
+    EXPECT_GT(plain, 500);
+    EXPECT_GT(heavy, plain * 1.15) << "the bold file drew its family's regular face";
+}
+
 TEST_F(RenderTest, LabelEffectsAndBrokenText) {
     // White text, red outline, green shadow: each colour reaches the buffer.
     Label* l = Label::createWithSystemFont("OUTLINE", "arial", 40);
