@@ -15,15 +15,6 @@ using drawing::kPi;
 
 constexpr Rgb kShadow{0.1, 0.15, 0.25, 0.22};
 
-void regularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
-    for (int i = 0; i < sides; ++i) {
-        const double a = turn + i * 2 * kPi / sides;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 // A card body: a soft shadow, a light-to-dark face and a border.
 void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb face, Rgb edge, double border) {
     roundedRect(cr, x, y + 4, w, h, radius);

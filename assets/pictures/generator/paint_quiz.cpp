@@ -16,15 +16,6 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kGrass{0.4, 0.72, 0.3};
 constexpr Rgb kDarkGrass{0.28, 0.58, 0.22};
 
-void polygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
-    for (int i = 0; i < sides; ++i) {
-        const double a = turn + i * 2 * kPi / sides;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -80,7 +71,7 @@ void shapeOf(cairo_t* cr, const std::string& s, double w, double h, Rgb f, Rgb a
         cairo_rectangle(cr, cx - r * 1.15, cy - r * 0.65, 2.3 * r, 1.3 * r);
         solid();
     } else if (s == "triangle") {
-        polygon(cr, cx, cy + r * 0.15, r * 1.05, 3, -kPi / 2);
+        regularPolygon(cr, cx, cy + r * 0.15, r * 1.05, 3, -kPi / 2);
         solid();
     } else if (s == "star") {
         starPath(cr, cx, cy + r * 0.05, r * 1.1, r * 0.45);
@@ -93,10 +84,10 @@ void shapeOf(cairo_t* cr, const std::string& s, double w, double h, Rgb f, Rgb a
         cairo_close_path(cr);
         solid();
     } else if (s == "pentagon") {
-        polygon(cr, cx, cy + r * 0.08, r * 1.05, 5, -kPi / 2);
+        regularPolygon(cr, cx, cy + r * 0.08, r * 1.05, 5, -kPi / 2);
         solid();
     } else if (s == "hexagon") {
-        polygon(cr, cx, cy, r * 1.05, 6, 0);
+        regularPolygon(cr, cx, cy, r * 1.05, 6, 0);
         solid();
     } else if (s == "cube") {
         const double d = r * 0.5, q = r * 1.3;
@@ -231,7 +222,7 @@ void thing(cairo_t* cr, const Recipe& rc) {
             circle(cr, cx + s * 15, cy - 6, 6);
             fill(cr, kInk);
         }
-        polygon(cr, cx, cy + 8, 7, 3, kPi / 2);
+        regularPolygon(cr, cx, cy + 8, 7, 3, kPi / 2);
         fill(cr, {1, 0.7, 0.2});
     } else if (t == "cat") {
         circle(cr, cx, cy + 8, 34);

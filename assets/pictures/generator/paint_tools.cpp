@@ -56,6 +56,15 @@ Rgb shade(Rgb c, double f) {
 
 Rgb withAlpha(Rgb c, double a) { return {c.r, c.g, c.b, a}; }
 
+void regularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
+    for (int i = 0; i < sides; ++i) {
+        const double a = turn + i * 2 * kPi / sides;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double a = -kPi / 2 + i * kPi / 5;

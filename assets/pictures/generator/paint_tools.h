@@ -19,6 +19,8 @@ void setColour(cairo_t* cr, Rgb c);
 using drawing::circle;
 using drawing::ellipse;
 using drawing::roundedRect;
+// A regular polygon path of `sides` corners on a circle of radius r, the first at angle `turn`.
+void regularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn);
 // A five-pointed star path, one point straight up.
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 // Fill the current path, then stroke it with `line` at `width`; the path is consumed.

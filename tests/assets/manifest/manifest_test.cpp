@@ -7,6 +7,8 @@
 
 #include "assets/pictures/generator/picture_recipe.h"
 
+#include "tests/support/file_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,13 +19,6 @@ using namespace manifest;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Every regular file under the folder, by bare name.
 void addFilesUnder(const fs::path& root, std::set<std::string>& into) {
@@ -99,7 +94,7 @@ TEST(AssetManifest, EveryNameTheCodeAndTheContentUseIsMade) {
              ++it) {
             const std::string ext = it->path().extension().string();
             if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            for (Use& u : namesInCode(readAll(it->path()), fs::relative(it->path(), root).string()))
+            for (Use& u : namesInCode(testing_support::readFileText(it->path()), fs::relative(it->path(), root).string()))
                 uses.push_back(std::move(u));
         }
     }
@@ -107,7 +102,7 @@ TEST(AssetManifest, EveryNameTheCodeAndTheContentUseIsMade) {
     for (const auto& e : fs::recursive_directory_iterator(root / "assets")) {
         if (!e.is_regular_file() || e.path().extension() != ".plist" || e.path().parent_path().filename() == "particles")
             continue;
-        for (Use& u : namesInPlist(readAll(e.path()), fs::relative(e.path(), root).string())) uses.push_back(std::move(u));
+        for (Use& u : namesInPlist(testing_support::readFileText(e.path()), fs::relative(e.path(), root).string())) uses.push_back(std::move(u));
     }
     ASSERT_GT(uses.size(), 100u) << "the scan found almost nothing: are the folders there?";
 
@@ -123,7 +118,7 @@ TEST(AssetManifest, EveryNameTheCodeAndTheContentUseIsMade) {
     }
     for (const auto& e : fs::directory_iterator(root / "assets/manifest"))
         if (e.path().extension() == ".tsv")
-            readRanges(readAll(e.path()), fs::relative(e.path(), root).string(), ranges);
+            readRanges(testing_support::readFileText(e.path()), fs::relative(e.path(), root).string(), ranges);
     for (const std::string& e : ranges.errors) ADD_FAILURE() << e;
 
     const std::vector<std::string> problems = check(uses, made, ranges);

@@ -4,6 +4,7 @@
 
 #include "assets/sounds/generator/sound_table.h"
 
+#include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,6 @@ using namespace sounds;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs sound_gen OUT TABLES (its own leaks are of no interest); its exit status.
 int generate(const std::string& out, const std::string& tables) {
@@ -147,20 +141,20 @@ TEST(SoundPack, GenerationIsRepeatableAndRedoesOnlyWhatChanged) {
     ASSERT_EQ(generate(second.dir(), tables.dir()), 0);
     for (const char* name : {"Hello.ogg", "ka.ogg", "Beep.ogg"}) {
         SCOPED_TRACE(name);
-        const std::string a = readAll(first / name);
+        const std::string a = testing_support::readFileText(first / name);
         EXPECT_GT(a.size(), 1000u);
-        EXPECT_EQ(a, readAll(second / name)) << "two runs made different bytes";
+        EXPECT_EQ(a, testing_support::readFileText(second / name)) << "two runs made different bytes";
     }
     EXPECT_NEAR(decode(first / "Beep.ogg").seconds, 0.2, 0.01) << "the two pieces follow each other";
 
     // A changed row is made again, an unchanged one kept, a removed one deleted.
     const auto helloTime = fs::last_write_time(first / "Hello.ogg");
-    const std::string ka = readAll(first / "ka.ogg");
+    const std::string ka = testing_support::readFileText(first / "ka.ogg");
     std::ofstream(tables / "voices/a.tsv", std::ios::trunc) << "Hello.ogg\tHello there\nka.ogg\tख\n";
     std::ofstream(tables / "effects/b.tsv", std::ios::trunc) << "# no effects\n";
     ASSERT_EQ(generate(first.dir(), tables.dir()), 0);
     EXPECT_EQ(fs::last_write_time(first / "Hello.ogg"), helloTime);
-    EXPECT_NE(readAll(first / "ka.ogg"), ka);
+    EXPECT_NE(testing_support::readFileText(first / "ka.ogg"), ka);
     EXPECT_FALSE(fs::exists(first / "Beep.ogg"));
 
     // A table error stops the run and names the line.
