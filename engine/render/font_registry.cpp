@@ -57,6 +57,13 @@ const std::string& FontRegistry::fallbackFamily() {
 PangoContext* FontRegistry::context() {
     if (m_context) return m_context;
     PangoFontMap* map = pango_cairo_font_map_new();
+    // The font map reads fontconfig's fonts on a thread of its own; listing the
+    // families waits for it, so a font file added later cannot change the
+    // configuration under that thread's feet.
+    PangoFontFamily** families = nullptr;
+    int familyCount = 0;
+    pango_font_map_list_families(map, &families, &familyCount);
+    g_free(families);
     m_context = pango_font_map_create_context(map);
     g_object_unref(map);
     // Unhinted metrics: text measures the same at every position and scale.
