@@ -300,6 +300,11 @@ TEST_F(RenderTest, GlowIsASoftHalo) {
     // several pixels, so most of its pixels are part-strength, not a hard band.
     Label* l = Label::createWithTTF("O", "GROBOLD.ttf", 60);
     l->setColor({0, 0, 0});
+
+TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
+    // A white bar on black with a magenta glow: along the middle row the glow is
+    // strongest next to the letter and fades with the distance from it.
+    Label* l = Label::createWithTTF("I", "EraserDust.ttf", 60);
     l->enableGlow({255, 0, 255, 255});
     l->setPosition(512, 384);
     scene->addChild(l);
@@ -320,6 +325,25 @@ TEST_F(RenderTest, GlowIsASoftHalo) {
     const Rect box = l->getBoundingBox();
     EXPECT_LT(ink.minX, static_cast<int>(box.getMinX()));
     EXPECT_GT(ink.maxX, static_cast<int>(box.getMaxX()));
+
+    const FrameBuffer& fb = renderer.frameBuffer();
+    const int row = fb.height() / 2;
+    int edge = -1;
+    for (int x = 0; x < fb.width(); ++x)
+        if (near(fb.pixel(x, row), kWhite, 8)) edge = x;
+    ASSERT_GT(edge, 512) << "the letter's right edge";
+    EXPECT_TRUE(near(fb.pixel(edge - 1, row), kWhite, 8)) << "the text colour itself is unchanged";
+
+    const float radius = 60 * 0.15f;
+    int last = 256;
+    for (const int d : {2, 4, 6, 8}) {
+        const Color4B p = fb.pixel(edge + d, row);
+        EXPECT_LT(p.g, 40) << d << ": glow colour, not text";
+        EXPECT_LT(p.r, last) << d << ": fainter further out";
+        EXPECT_GT(p.r, 40) << d << ": still glowing";
+        last = p.r;
+    }
+    EXPECT_TRUE(near(fb.pixel(edge + static_cast<int>(radius) + 4, row), kBlack, 4)) << "nothing past the radius";
 }
 
 TEST(TextLength, CodePointsAndBytes) {
