@@ -1,8 +1,12 @@
 #include "games/sorting/sorting_scenes.h"
 
+#include "games/sorting/Pylka_Boat.h"
+#include "games/sorting/Snail_TrainFill.h"
+
 #include "router/scene_call.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerSortingScenes() {}
+// One line per built game; a class without a line stays "not built yet" for the router.
+void registerSortingScenes() {
+    registerBuiltScene<&Snail_TrainFill::createScene>("Snail_TrainFill");
+    registerBuiltScene<&Pylka_Boat::createScene>("Pylka_Boat");
+}

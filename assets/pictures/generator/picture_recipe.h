@@ -111,6 +111,8 @@ struct Recipe {
 [[nodiscard]] std::vector<Recipe> quizPictures();
 // The number games' pictures (number_pictures.cpp).
 [[nodiscard]] std::vector<Recipe> numberPictures();
+// The train, boat and sorting games' pictures (sorting_pictures.cpp).
+[[nodiscard]] std::vector<Recipe> sortingPictures();
 
 // A printf name the table draws for every value from..to (a "%d" or "%c" in the name).
 struct SeriesRange {

@@ -1,0 +1,304 @@
+// The train, boat and sorting games' pictures: the scenery of the snail train
+// and the boat, the train under the water, and the things the match-the-hint
+// content names. A thing's picture ("HF_<Name>.png", 200 x 200, the box its
+// hint and options are fitted from) is a round badge with its name, coloured by
+// its name, so the list stays data; the light things are near white so that the
+// colour keys' tints show; shapes are drawn as the shape.
+
+#include "assets/pictures/generator/picture_recipe.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace pictures {
+namespace {
+
+constexpr int kThing = 200;
+
+constexpr std::array<Rgb, 8> kColours = {{{0.9, 0.3, 0.3},
+                                           {0.98, 0.62, 0.2},
+                                           {0.85, 0.7, 0.1},
+                                           {0.35, 0.7, 0.3},
+                                           {0.3, 0.55, 0.9},
+                                           {0.6, 0.4, 0.85},
+                                           {0.92, 0.45, 0.7},
+                                           {0.55, 0.38, 0.25}}};
+
+// "HF_<name>.png", blanks as underscores.
+constexpr const char* kThings[] = {
+    "Aeroplane",
+    "Ant",
+    "Apple",
+    "Auto Rickshaw",
+    "Bag",
+    "Ball",
+    "Banana",
+    "Bat",
+    "Bee",
+    "Bicycle",
+    "Bitter Gourd",
+    "Boat",
+    "Book",
+    "Bowl",
+    "Box",
+    "Brinjal",
+    "Bus",
+    "Butterfly",
+    "Cabbage",
+    "Cap",
+    "Car",
+    "Carrot",
+    "Cat",
+    "Cherry",
+    "Chick",
+    "Cockroach",
+    "Coriander",
+    "Cow",
+    "Crab",
+    "Crayon",
+    "Crow",
+    "Cup",
+    "Deer",
+    "Dog",
+    "Doll",
+    "Dragonfly",
+    "Drum",
+    "Duck",
+    "Eagle",
+    "Ear",
+    "Egg",
+    "Elbow",
+    "Elephant",
+    "Engine",
+    "Eraser",
+    "Eye",
+    "Fan",
+    "Feather",
+    "Fenugreek",
+    "Fig",
+    "Fish",
+    "Frock",
+    "Frog",
+    "Garlic",
+    "Ginger",
+    "Glass",
+    "Goat",
+    "Goods Train",
+    "Grapes",
+    "Grasshopper",
+    "Hand",
+    "Head",
+    "Helicopter",
+    "Hen",
+    "Horse",
+    "Hot Air Balloon",
+    "Ice Cream",
+    "Igloo",
+    "Ink",
+    "Insect",
+    "Iron",
+    "Jacket",
+    "Jasmine",
+    "Jellyfish",
+    "Jet",
+    "Jug",
+    "Kangaroo",
+    "Kettle",
+    "Key",
+    "King",
+    "Kite",
+    "Kiwi",
+    "Knee",
+    "Ladybird",
+    "Lamp",
+    "Leaf",
+    "Leg",
+    "Lilly",
+    "Lion",
+    "Litchi",
+    "Lotus",
+    "Mango",
+    "Marigold",
+    "Mat",
+    "Metro",
+    "Mint",
+    "Monkey",
+    "Moon",
+    "Mouth",
+    "Nest",
+    "Net",
+    "Nose",
+    "Nut",
+    "Octopus",
+    "Onion",
+    "Orange",
+    "Orchid",
+    "Owl",
+    "Pan",
+    "Paper",
+    "Parrot",
+    "Peach",
+    "Peacock",
+    "Pear",
+    "Peas",
+    "Pencil",
+    "Pineapple",
+    "Plate",
+    "Plum",
+    "Pomegranate",
+    "Potato",
+    "Pumpkin",
+    "Quail",
+    "Queen",
+    "Question",
+    "Quilt",
+    "Rabbit",
+    "Rat",
+    "Ring",
+    "Rocket",
+    "Rose",
+    "Ruler",
+    "Scissors",
+    "Scooter",
+    "Shark",
+    "Ship",
+    "Shirt",
+    "Shoe",
+    "Sock",
+    "Socks",
+    "Sparrow",
+    "Spider",
+    "Spoon",
+    "Starfish",
+    "Strawberry",
+    "Submarine",
+    "Sunflower",
+    "Tap",
+    "Teddy",
+    "Tent",
+    "Tiger",
+    "Tomato",
+    "Top",
+    "Tractor",
+    "Train",
+    "Tram",
+    "Truck",
+    "Tulip",
+    "Turtle",
+    "Umbrella",
+    "Unicorn",
+    "Uniform",
+    "Up",
+    "Van",
+    "Vase",
+    "Violin",
+    "Vulture",
+    "Watch",
+    "WaterMelon",
+    "Well",
+    "Whale",
+    "Window",
+    "X-ray",
+    "Xerus",
+    "Xmas Tree",
+    "Xylophone",
+    "Yacht",
+    "Yak",
+    "Yarn",
+    "Yoyo",
+    "Zebra",
+    "Zero",
+    "Zip",
+    "Zoo",
+};
+constexpr const char* kLightThings[] = {"Ball", "Balloon", "Bell", "Cap", "Car", "Cup", "Fish", "Flower", "Kite", "Leaf", "Star", "Umbrella"};
+// The content's shape names (as the files spell them) and the drawings of the quiz's shape painter.
+struct Named {
+    const char* file;
+    const char* drawing;
+};
+constexpr Named kShapes[] = {{"Circle", "circle"},       {"Cone", "cone"},         {"Cube", "cube"},
+                             {"Cylinder", "cylinder"},   {"Hexagone", "hexagon"},  {"Oval", "oval"},
+                             {"Pentagone", "pentagon"},  {"Pyramid", "pyramid"},   {"Rectangle", "rectangle"},
+                             {"SemiCirle", "semicircle"}, {"Sphere", "sphere"},    {"Square", "square"},
+                             {"Star", "star"},           {"Triangle", "triangle"}};
+
+unsigned hashOf(const std::string& s) {
+    unsigned h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+std::string fileOf(const char* prefix, const std::string& name) {
+    std::string file = prefix + name + ".png";
+    for (char& c : file)
+        if (c == ' ') c = '_';
+    return file;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+} // namespace
+
+std::vector<Recipe> sortingPictures() {
+    std::vector<Recipe> all;
+    for (const char* name : kThings) {
+        const Rgb fill = kColours[hashOf(name) % kColours.size()];
+        all.push_back({.name = fileOf("HF_", name), .kind = Kind::Badge, .width = kThing, .height = kThing,
+                       .fill = fill, .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = name});
+    }
+    for (const char* name : kLightThings)
+        all.push_back({.name = fileOf("HF_Light_", name), .kind = Kind::Badge, .width = kThing, .height = kThing,
+                       .fill = {0.97, 0.97, 0.95}, .accent = {0.75, 0.75, 0.75}, .ink = {0.35, 0.35, 0.35},
+                       .text = name});
+    for (const Named& shape : kShapes)
+        all.push_back({.name = fileOf("HF_Shape_", shape.file), .kind = Kind::Thing, .width = kThing, .height = kThing,
+                       .fill = kColours[hashOf(shape.file) % kColours.size()], .accent = {1, 1, 1},
+                       .text = std::string("shape ") + shape.drawing});
+
+    // The blank card every hint, option and load starts from: light, so tints show.
+    all.push_back({.name = "Apple2.png", .kind = Kind::Badge, .width = kThing, .height = kThing,
+                   .fill = {1.0, 0.98, 0.92}, .accent = {0.85, 0.8, 0.7}});
+
+    // The snail train: the sea floor, the shells the options lie on, the train's bubbles.
+    all.push_back({.name = "Snail_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.45, 0.78, 0.95}, .accent = {0.15, 0.45, 0.75}, .motif = Motif::Sea});
+    all.push_back({.name = "Shipalu.png", .kind = Kind::Shadow, .width = 180, .height = 70,
+                   .fill = {0.98, 0.85, 0.7, 0.95}});
+    all.push_back({.name = "Snial_buble.png", .kind = Kind::Badge, .width = 150, .height = 150,
+                   .fill = {0.8, 0.93, 1.0, 0.45}, .accent = {1, 1, 1, 0.9}});
+    all.push_back({.name = "Small_BubblePair.png", .kind = Kind::Badge, .width = 40, .height = 40,
+                   .fill = {0.8, 0.93, 1.0, 0.6}, .accent = {1, 1, 1, 0.9}});
+
+    // The boat: sky and sea, a faint water veil in front, the ground, the boat, the hint board.
+    all.push_back({.name = "PylkaBoat_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.55, 0.82, 0.97}, .accent = {0.12, 0.42, 0.72}, .motif = Motif::Sea});
+    all.push_back({.name = "PyolkaBoat_bg_Up.png", .kind = Kind::Veil, .width = 1024, .height = 768,
+                   .fill = {0.2, 0.5, 0.8, 0.06}});
+    all.push_back({.name = "Mitti.png", .kind = Kind::Panel, .width = 1024, .height = 90,
+                   .fill = {0.85, 0.72, 0.45}, .accent = {0.7, 0.55, 0.3}});
+    all.push_back({.name = "Boat_Belowe.png", .kind = Kind::Panel, .width = 320, .height = 70,
+                   .fill = {0.55, 0.35, 0.2}, .accent = {0.4, 0.25, 0.12}});
+    all.push_back({.name = "Boat_Front.png", .kind = Kind::Panel, .width = 340, .height = 80,
+                   .fill = {0.7, 0.45, 0.25}, .accent = {0.45, 0.28, 0.14}});
+    all.push_back({.name = "bg_Number_Panal.png", .kind = Kind::Panel, .width = 176, .height = 180,
+                   .fill = {1.0, 0.97, 0.88}, .accent = {0.55, 0.38, 0.25}});
+    for (int n = 1; n <= 3; ++n) {
+        const double a = 0.55 + 0.05 * n;
+        all.push_back({.name = numbered("Boat_WaterBehind_%d.png", n), .kind = Kind::Veil, .width = 1024,
+                       .height = 40, .fill = {0.2, 0.5, 0.85, a}, .frame = n - 1, .frames = 3});
+        all.push_back({.name = numbered("Boat_WaterFront_%d.png", n), .kind = Kind::Veil, .width = 1024,
+                       .height = 24, .fill = {0.25, 0.55, 0.9, a + 0.1}, .frame = n - 1, .frames = 3});
+    }
+    for (int n = 1; n <= 6; ++n)
+        all.push_back({.name = numbered("Pylka_ItemWater_%d.png", n), .kind = Kind::Shadow, .width = 80 + 20 * n,
+                       .height = 30 + 8 * n, .fill = {0.9, 0.97, 1.0, 1.0 - 0.12 * n}, .frame = n - 1, .frames = 6});
+    return all;
+}
+
+} // namespace pictures
