@@ -1,0 +1,93 @@
+// The shipped content: every key the worksheets pass to the snail train and the
+// boat has an entry with the hints and options the scene shows, the boat's
+// even-number entry keeps one category, and every picture both files name is drawn.
+
+#include "games/kit/rules/text_card.h"
+#include "games/sorting/common/hint_fill.h"
+
+#include "assets/pictures/generator/picture_recipe.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/plist/plist_file.h"
+#include "router/catalogue_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+struct Shipped : ::testing::Test {
+    void SetUp() override { FileUtils::getInstance().setAssetRoots({LUMAKIN_TEST_ASSETS}); }
+    void TearDown() override { FileUtils::getInstance().reset(); }
+};
+
+std::set<std::string> keysOf(const char* sceneClass) {
+    std::set<std::string> keys;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != sceneClass) continue;
+        if (row.random)
+            for (const CatalogueArg& pick : row.random->picks) keys.insert(pick.text);
+        else
+            keys.insert(row.args.at(0).text);
+    }
+    return keys;
+}
+
+std::set<std::string> drawnPictures() {
+    std::set<std::string> names;
+    for (const pictures::Recipe& r : pictures::pictureRecipes()) names.insert(r.name);
+    return names;
+}
+
+} // namespace
+
+TEST_F(Shipped, EveryKeyOfBothFilesHasWhatItsSceneShows) {
+    struct Case {
+        const char* sceneClass;
+        const char* file;
+        size_t fileKeys;
+        int options;
+    } cases[] = {{"Snail_TrainFill", "Snail_Train.plist", 267, 12}, {"Pylka_Boat", "PylkaBoat.plist", 84, 8}};
+    const std::set<std::string> drawn = drawnPictures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ValueMap all = readPlistDictionary(c.file);
+        EXPECT_EQ(all.size(), c.fileKeys);
+        const std::set<std::string> keys = keysOf(c.sceneClass);
+        EXPECT_FALSE(keys.empty());
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key);
+            const sorting::HintFillData d = sorting::readHintFill(all, c.file, key);
+            ASSERT_TRUE(d.found);
+            EXPECT_GE(d.hintCount, 4);
+            EXPECT_GE(d.optionCount, c.options);
+            for (int i = 0; i < d.hintCount; ++i) {
+                const std::string& name = d.hint(i).imageName;
+                if (!kit::textCardText(name)) {
+                    EXPECT_TRUE(drawn.count(name)) << name << " is drawn by no generator";
+                }
+            }
+            for (int i = 0; i < d.optionCount; ++i) {
+                const sorting::HintFillItem& o = d.option(i);
+                if (!kit::textCardText(o.imageName)) {
+                    EXPECT_TRUE(drawn.count(o.imageName)) << o.imageName << " is drawn by no generator";
+                }
+                EXPECT_GT(o.size, 0);
+                if (i < 4) {
+                    EXPECT_EQ(o.opacity & 0xff, 255) << "the right options can be judged right";
+                }
+            }
+            EXPECT_FALSE(d.hint(0).label.empty()) << "the hint voice";
+        }
+    }
+    const sorting::HintFillData even = sorting::readHintFill("PylkaBoat.plist", "Even_Number");
+    EXPECT_FALSE(even.hintAction) << "with the hint changing its tag the entry could not be won";
+    for (const char* name : {"Snail_bg.png", "Shipalu.png", "Snial_buble.png", "Apple2.png", "Small_BubblePair.png",
+                             "PylkaBoat_bg.png", "Boat_WaterBehind_3.png", "Boat_WaterFront_1.png", "Boat_Belowe.png",
+                             "Boat_Front.png", "bg_Number_Panal.png", "Mitti.png", "PyolkaBoat_bg_Up.png",
+                             "Pylka_ItemWater_6.png"})
+        EXPECT_TRUE(drawn.count(name)) << name;
+}
