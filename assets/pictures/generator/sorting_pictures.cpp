@@ -277,15 +277,17 @@ std::vector<Recipe> sortingPictures() {
 
     // The boat: sky and sea, a faint water veil in front, the ground, the boat, the hint board.
     all.push_back({.name = "PylkaBoat_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
-                   .fill = {0.55, 0.82, 0.97}, .accent = {0.12, 0.42, 0.72}, .motif = Motif::Sea});
+                   .fill = {0.7, 0.88, 1.0}, .accent = {0.1, 0.38, 0.7}, .motif = Motif::Sea});
     all.push_back({.name = "PyolkaBoat_bg_Up.png", .kind = Kind::Veil, .width = 1024, .height = 768,
                    .fill = {0.2, 0.5, 0.8, 0.06}});
     all.push_back({.name = "Mitti.png", .kind = Kind::Panel, .width = 1024, .height = 90,
                    .fill = {0.85, 0.72, 0.45}, .accent = {0.7, 0.55, 0.3}});
-    all.push_back({.name = "Boat_Belowe.png", .kind = Kind::Panel, .width = 320, .height = 70,
-                   .fill = {0.55, 0.35, 0.2}, .accent = {0.4, 0.25, 0.12}});
-    all.push_back({.name = "Boat_Front.png", .kind = Kind::Panel, .width = 340, .height = 80,
-                   .fill = {0.7, 0.45, 0.25}, .accent = {0.45, 0.28, 0.14}});
+    // The hull halves stand in the lower part of their pictures, so that the
+    // mascot standing at the hull's top edge shows above the front half.
+    all.push_back({.name = "Boat_Belowe.png", .kind = Kind::Panel, .width = 320, .height = 200,
+                   .fill = {0.55, 0.35, 0.2}, .accent = {0.4, 0.25, 0.12}, .card = {10, 118, 300, 60}});
+    all.push_back({.name = "Boat_Front.png", .kind = Kind::Panel, .width = 340, .height = 200,
+                   .fill = {0.7, 0.45, 0.25}, .accent = {0.45, 0.28, 0.14}, .card = {0, 130, 340, 66}});
     all.push_back({.name = "bg_Number_Panal.png", .kind = Kind::Panel, .width = 176, .height = 180,
                    .fill = {1.0, 0.97, 0.88}, .accent = {0.55, 0.38, 0.25}});
     for (int n = 1; n <= 3; ++n) {
