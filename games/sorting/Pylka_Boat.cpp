@@ -1,5 +1,7 @@
 #include "games/sorting/Pylka_Boat.h"
 
+#include "games/sorting/common/sounds.h"
+
 #include "games/kit/overlay.h"
 #include "games/kit/rules/shuffle.h"
 #include "games/kit/screen/scenes.h"
@@ -286,23 +288,16 @@ void Pylka_Boat::SnailEB() {
     if (train.figure) train.figure->setAnimation(0, "Idle_EB", true);
 }
 
-void Pylka_Boat::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
-void Pylka_Boat::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
+void Pylka_Boat::Touch_Enable() { sorting::switchTouch(true); }
+void Pylka_Boat::Touch_Disable() { sorting::switchTouch(false); }
 void Pylka_Boat::Tap_Sound() { kit::playTap(); }
-void Pylka_Boat::Entry_Sound() { AudioEngine::getInstance().playEffect("", false, 1.0f, 0.0f, 1.0f); }
-void Pylka_Boat::Start_Vocal() { AudioEngine::getInstance().playEffect("", false, 1.0f, 0.0f, 1.0f); }
+void Pylka_Boat::Entry_Sound() { sorting::playNoFile(); }
+void Pylka_Boat::Start_Vocal() { sorting::playNoFile(); }
 void Pylka_Boat::randomize(int* values, int count) { kit::randomize(values, count); }
 void Pylka_Boat::swap(int* a, int* b) { kit::swap(a, b); }
 
-void Pylka_Boat::appriciation() {
-    AudioEngine::getInstance().stopAllEffects();
-    kit::playPraise();
-}
-
-void Pylka_Boat::depreciation() {
-    AudioEngine::getInstance().stopAllEffects();
-    kit::playWrong();
-}
+void Pylka_Boat::appriciation() { sorting::praiseAfterSilence(); }
+void Pylka_Boat::depreciation() { sorting::wrongAfterSilence(); }
 
 bool Pylka_Boat::onTouchBegan(Touch* touch, Event*) {
     const Vec2 at = kit::touchIn(this, touch);

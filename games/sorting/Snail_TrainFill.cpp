@@ -1,5 +1,7 @@
 #include "games/sorting/Snail_TrainFill.h"
 
+#include "games/sorting/common/sounds.h"
+
 #include "games/kit/overlay.h"
 #include "games/kit/rules/shuffle.h"
 #include "games/kit/screen/scenes.h"
@@ -100,7 +102,7 @@ bool Snail_TrainFill::init() {
                                             CallFunc::create([this] { SnailEB(); })));
 
     listener = kit::listenToTouches(this);
-    EventDispatcher::getInstance()->setEnabled(false); // nothing, Done included, until the train is in
+    Touch_Disable(); // nothing, Done included, until the train is in
     schedule([this](float) { Ponics(); }, "Ponics", kHintVoiceEvery);
     return true;
 }
@@ -193,25 +195,18 @@ void Snail_TrainFill::Ponics() {
     AudioEngine::getInstance().playEffect(content.hint(0).label, false, 1.0f, 0.0f, 1.0f);
 }
 
-void Snail_TrainFill::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
-void Snail_TrainFill::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
+void Snail_TrainFill::Touch_Enable() { sorting::switchTouch(true); }
+void Snail_TrainFill::Touch_Disable() { sorting::switchTouch(false); }
 void Snail_TrainFill::Tap_Sound() { kit::playTap(); }
-void Snail_TrainFill::Entry_Sound() { AudioEngine::getInstance().playEffect("", false, 1.0f, 0.0f, 1.0f); }
-void Snail_TrainFill::Start_Vocal() { AudioEngine::getInstance().playEffect("", false, 1.0f, 0.0f, 1.0f); }
+void Snail_TrainFill::Entry_Sound() { sorting::playNoFile(); }
+void Snail_TrainFill::Start_Vocal() { sorting::playNoFile(); }
 
 void Snail_TrainFill::SnailEB() {
     if (train.figure) train.figure->setAnimation(0, "Idle_EB", true);
 }
 
-void Snail_TrainFill::appriciation() {
-    AudioEngine::getInstance().stopAllEffects();
-    kit::playPraise();
-}
-
-void Snail_TrainFill::depreciation() {
-    AudioEngine::getInstance().stopAllEffects();
-    kit::playWrong();
-}
+void Snail_TrainFill::appriciation() { sorting::praiseAfterSilence(); }
+void Snail_TrainFill::depreciation() { sorting::wrongAfterSilence(); }
 
 Vec2 Snail_TrainFill::homeOf(int k) const {
     const LayoutScale s = LayoutScale::current();

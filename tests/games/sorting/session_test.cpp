@@ -8,8 +8,6 @@
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/sorting_scenes.h"
 
-#include "app/script.h"
-#include "app/session.h"
 #include "core/overlay/StarCount.h"
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
@@ -23,6 +21,7 @@
 #include "engine/testing/harness.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
+#include "tests/support/script_play.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,21 +32,11 @@ using namespace engine;
 
 namespace {
 
-void play(testing_support::ScriptBackend& backend, const std::string& text) {
-    std::istringstream in(text);
-    const lumakin::ParsedScript parsed = lumakin::parseScript(in);
-    ASSERT_FALSE(parsed.error) << parsed.error->message;
-    const lumakin::SessionResult r = lumakin::runScript(parsed, backend);
-    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
-}
+using testing_support::runningLayer;
 
-template <class T>
-T* runningLayer() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    return scene && scene->getChildrenCount() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
-}
+void play(testing_support::ScriptBackend& backend, const std::string& text) { testing_support::playScript(backend, text); }
 
-std::string at(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string at(Vec2 p) { return testing_support::scriptPoint(p); }
 
 Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
