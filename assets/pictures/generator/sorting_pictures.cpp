@@ -261,9 +261,8 @@ std::vector<Recipe> sortingPictures() {
                        .fill = kColours[hashOf(shape.file) % kColours.size()], .accent = {1, 1, 1},
                        .text = std::string("shape ") + shape.drawing});
 
-    // The blank card every hint, option and load starts from: light, so tints show.
-    all.push_back({.name = "Apple2.png", .kind = Kind::Badge, .width = kThing, .height = kThing,
-                   .fill = {1.0, 0.98, 0.92}, .accent = {0.85, 0.8, 0.7}});
+    // The blank card every hint, option and load starts from, "Apple2.png", is the
+    // puzzles' text box (puzzle_pictures.cpp): a text card hides it, a picture replaces it.
 
     // The snail train: the sea floor, the shells the options lie on, the train's bubbles.
     all.push_back({.name = "Snail_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
