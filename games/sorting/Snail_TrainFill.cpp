@@ -3,7 +3,7 @@
 #include "games/sorting/common/sounds.h"
 
 #include "games/kit/overlay.h"
-#include "games/kit/rules/shuffle.h"
+#include "games/kit/rules/timed_shuffle.h"
 #include "games/kit/screen/scenes.h"
 #include "games/kit/screen/touches.h"
 #include "games/kit/screen/voices.h"

@@ -1,7 +1,7 @@
 #include "games/puzzles/kit/puzzle_rules.h"
 
 #include "core/screen/voices.h"
-#include "games/kit/rules/shuffle.h"
+#include "games/kit/rules/timed_shuffle.h"
 #include "games/kit/rules/text_card.h"
 
 #include "engine/services/audio/audio_engine.h"

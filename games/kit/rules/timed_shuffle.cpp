@@ -1,4 +1,4 @@
-#include "games/kit/rules/shuffle.h"
+#include "games/kit/rules/timed_shuffle.h"
 
 #include "engine/services/random/random_sources.h"
 

@@ -1,7 +1,7 @@
 // The family's rules apart from any scene: the shuffle, the text card, the
 // content reader and the judging of a release.
 
-#include "games/kit/rules/shuffle.h"
+#include "games/kit/rules/timed_shuffle.h"
 #include "games/kit/rules/text_card.h"
 #include "games/sorting/common/hint_fill.h"
 #include "games/sorting/common/judging.h"
