@@ -302,9 +302,9 @@ TEST_F(RenderTest, GlowIsASoftHalo) {
     l->setColor({0, 0, 0});
 
 TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
-    // A white bar on black with a magenta glow: along the middle row the glow is
-    // strongest next to the letter and fades with the distance from it.
-    Label* l = Label::createWithTTF("I", "EraserDust.ttf", 60);
+    // A white letter on black with a magenta glow: along the middle row (the bar of
+    // the H) the glow is strongest next to the letter and fades with the distance.
+    Label* l = Label::createWithTTF("H", "EraserDust.ttf", 60);
     l->enableGlow({255, 0, 255, 255});
     l->setPosition(512, 384);
     scene->addChild(l);
@@ -331,7 +331,7 @@ TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
     int edge = -1;
     for (int x = 0; x < fb.width(); ++x)
         if (near(fb.pixel(x, row), kWhite, 8)) edge = x;
-    ASSERT_GT(edge, 512) << "the letter's right edge";
+    ASSERT_GT(edge, 520) << "the letter's right edge";
     EXPECT_TRUE(near(fb.pixel(edge - 1, row), kWhite, 8)) << "the text colour itself is unchanged";
 
     const float radius = 60 * 0.15f;
