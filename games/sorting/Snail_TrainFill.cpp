@@ -4,9 +4,9 @@
 
 #include "games/kit/overlay.h"
 #include "games/kit/rules/timed_shuffle.h"
-#include "games/kit/screen/scenes.h"
-#include "games/kit/screen/touches.h"
-#include "games/kit/screen/voices.h"
+#include "core/screen/scenes.h"
+#include "core/screen/touches.h"
+#include "core/screen/voices.h"
 
 #include "core/overlay/StarCount.h"
 #include "core/state/globals.h"

@@ -1,6 +1,6 @@
 #include "games/sorting/common/sounds.h"
 
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/services/audio/audio_engine.h"

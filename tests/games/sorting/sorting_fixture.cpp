@@ -1,6 +1,6 @@
 #include "tests/games/sorting/sorting_fixture.h"
 
-#include "games/kit/screen/voices.h"
+#include "core/screen/voices.h"
 
 #include "core/state/skeleton_caches.h"
 #include "engine/base/log.h"
