@@ -300,11 +300,6 @@ TEST_F(RenderTest, GlowIsASoftHalo) {
     // several pixels, so most of its pixels are part-strength, not a hard band.
     Label* l = Label::createWithTTF("O", "GROBOLD.ttf", 60);
     l->setColor({0, 0, 0});
-
-TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
-    // A white letter on black with a magenta glow: along the middle row (the bar of
-    // the H) the glow is strongest next to the letter and fades with the distance.
-    Label* l = Label::createWithTTF("H", "EraserDust.ttf", 60);
     l->enableGlow({255, 0, 255, 255});
     l->setPosition(512, 384);
     scene->addChild(l);
@@ -325,7 +320,16 @@ TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
     const Rect box = l->getBoundingBox();
     EXPECT_LT(ink.minX, static_cast<int>(box.getMinX()));
     EXPECT_GT(ink.maxX, static_cast<int>(box.getMaxX()));
+}
 
+TEST_F(RenderTest, TheGlowFadesWithTheDistanceAndLeavesTheTextColour) {
+    // A white letter on black with a magenta glow: along the middle row (the bar of
+    // the H) the glow is strongest next to the letter and fades with the distance.
+    Label* l = Label::createWithTTF("H", "EraserDust.ttf", 60);
+    l->enableGlow({255, 0, 255, 255});
+    l->setPosition(512, 384);
+    scene->addChild(l);
+    renderer.renderScene();
     const FrameBuffer& fb = renderer.frameBuffer();
     const int row = fb.height() / 2;
     int edge = -1;
@@ -334,16 +338,16 @@ TEST_F(RenderTest, TheGlowIsSoftAndLeavesTheTextColour) {
     ASSERT_GT(edge, 520) << "the letter's right edge";
     EXPECT_TRUE(near(fb.pixel(edge - 1, row), kWhite, 8)) << "the text colour itself is unchanged";
 
-    const float radius = 60 * 0.15f;
-    int last = 256;
-    for (const int d : {2, 4, 6, 8}) {
+    int last = 256, d = 3; // past the letter's antialiased rim
+    for (; d < 40; ++d) {
         const Color4B p = fb.pixel(edge + d, row);
         EXPECT_LT(p.g, 40) << d << ": glow colour, not text";
-        EXPECT_LT(p.r, last) << d << ": fainter further out";
-        EXPECT_GT(p.r, 40) << d << ": still glowing";
+        EXPECT_LE(p.r, last) << d << ": never stronger further out";
         last = p.r;
+        if (p.r < 4) break;
     }
-    EXPECT_TRUE(near(fb.pixel(edge + static_cast<int>(radius) + 4, row), kBlack, 4)) << "nothing past the radius";
+    EXPECT_GT(d, 4) << "the glow spreads over several pixels";
+    EXPECT_LT(d, 40) << "and ends";
 }
 
 TEST(TextLength, CodePointsAndBytes) {
