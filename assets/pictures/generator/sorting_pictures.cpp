@@ -287,8 +287,7 @@ std::vector<Recipe> sortingPictures() {
                    .fill = {0.55, 0.35, 0.2}, .accent = {0.4, 0.25, 0.12}, .card = {10, 118, 300, 60}});
     all.push_back({.name = "Boat_Front.png", .kind = Kind::Panel, .width = 340, .height = 200,
                    .fill = {0.7, 0.45, 0.25}, .accent = {0.45, 0.28, 0.14}, .card = {0, 130, 340, 66}});
-    all.push_back({.name = "bg_Number_Panal.png", .kind = Kind::Panel, .width = 176, .height = 180,
-                   .fill = {1.0, 0.97, 0.88}, .accent = {0.55, 0.38, 0.25}});
+    // The hint board "bg_Number_Panal.png" is the number games' panel (number_pictures.cpp).
     for (int n = 1; n <= 3; ++n) {
         const double a = 0.55 + 0.05 * n;
         all.push_back({.name = numbered("Boat_WaterBehind_%d.png", n), .kind = Kind::Veil, .width = 1024,
