@@ -11,6 +11,11 @@ find_package(Threads REQUIRED)
 # Warnings are errors in our own code only; system headers stay quiet.
 function(lumakin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+  # GCC 12 reports false -Wrestrict and -Wstringop-overflow inside the standard library at -O2/-O3
+  # (std::string, std::array::fill); there they stay warnings. The sanitizer build keeps them errors.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=restrict> $<$<NOT:$<CONFIG:Debug>>:-Wno-error=stringop-overflow>)
+  endif()
 endfunction()
 
 # lumakin_library(NAME SOURCES... [DEPS ...]) : a static library whose headers are
