@@ -16,6 +16,23 @@ server="$build/tools/account_server/account_server"
 log=${ACCOUNT_SERVER_LOG:-$build/account_server.log}
 pidfile="$build/account_server.pid"
 
+# Says who listens on 127.0.0.1:PORT; false when nobody does.
+taken_by() {
+  local line who pid exe
+  line=$(ss -ltnpH "sport = :$1" 2>/dev/null | head -n1) || true
+  [ -n "$line" ] || return 1
+  who=$(sed -n 's/.*users:(("\([^"]*\)",pid=\([0-9]*\).*/\1 \2/p' <<<"$line")
+  pid=${who##* }
+  exe=$( [ -n "$pid" ] && readlink "/proc/$pid/exe" 2>/dev/null || true)
+  if [ "$(basename "${exe:-}")" = account_server ]; then
+    echo "account_server.sh: port $1 is taken by another account server of ours (pid $pid, $exe); stop it with kill $pid, or give another port"
+  elif [ -n "$pid" ]; then
+    echo "account_server.sh: port $1 is taken by another program (${who% *}, pid $pid)"
+  else
+    echo "account_server.sh: port $1 is taken by a program of another user"
+  fi
+}
+
 # Already running from an earlier call: just say where.
 if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
   echo "http://127.0.0.1:$(cat "$pidfile.port" 2>/dev/null || echo "$port")/"
@@ -47,8 +64,10 @@ for _ in $(seq 100); do
     exit 0
   fi
   if ! kill -0 "$pid" 2>/dev/null; then
-    echo "account_server.sh: the server stopped at start (see $log)" >&2
     rm -f "$pidfile"
+    reason=$(grep '^account_server: ' "$log" 2>/dev/null | tail -n1 | sed 's/^account_server: //')
+    echo "account_server.sh: the server stopped at start: ${reason:-see $log}" >&2
+    taken_by "$port" >&2 || true
     exit 1
   fi
   sleep 0.1

@@ -24,6 +24,21 @@ configured=""
 [ -n "${LUMAKIN_SERVER_URL:-}" ] && configured=yes
 [ -n "$settings" ] && [ -f "$settings" ] && grep -qE '^\s*server_url\s*=' "$settings" && configured=yes
 if [ -z "$configured" ]; then
-  "$root/scripts/account_server.sh" >/dev/null && echo "local account server: http://127.0.0.1:8765/ (demo pupil: pupil / demo1234)"
+  # The app is given the address the server script printed, not an assumed one.
+  address=$("$root/scripts/account_server.sh")
+  echo "local account server: $address (demo pupil: pupil / demo1234)"
+  export LUMAKIN_SERVER_URL="$address"
 fi
-exec "$root/build/release/app/lumakin" "${args[@]}"
+
+# Offscreen nothing shows: the last frame is saved, unless the arguments name a screenshot.
+frame=""
+case " ${args[*]:-} " in
+  *" --offscreen "*) case " ${args[*]} " in *" --screenshot "*) ;; *)
+    frame="$root/build/release/last-frame.png"
+    rm -f "$frame"
+    args+=(--screenshot "$frame") ;; esac ;;
+esac
+status=0
+"$root/build/release/app/lumakin" "${args[@]}" || status=$?
+[ -n "$frame" ] && [ -f "$frame" ] && echo "last frame: $frame"
+exit "$status"

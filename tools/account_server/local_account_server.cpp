@@ -4,7 +4,11 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace account_server {
@@ -89,9 +93,20 @@ bool LocalAccountServer::start() {
     server.set_payload_max_length(kMaxUploadBytes);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
+    // The library's default also sets SO_REUSEPORT, which lets a second server listen on a taken
+    // port and split the requests with the first. SO_REUSEADDR alone still refuses a port that
+    // has a listener; it only lets a restart bind over the last run's closing connections.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    errno = 0;
     m_port = m_options.port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, m_options.port) ? m_options.port : -1);
     if (m_port <= 0) {
+        const int reason = errno;
         m_error = "cannot listen on 127.0.0.1:" + std::to_string(m_options.port);
+        if (reason == EADDRINUSE) m_error += ": the port is taken";
+        else if (reason != 0) m_error += std::string(": ") + std::strerror(reason);
         m_http.reset();
         return false;
     }

@@ -319,6 +319,18 @@ TEST_F(AccountServerTest, RequestDataOnGetDoesNotSpoilTheNextRequest) {
     }
 }
 
+TEST_F(AccountServerTest, ASecondServerCannotShareThePort) {
+    ServerOptions options;
+    options.dataDir = LUMAKIN_ACCOUNT_SERVER_DATA;
+    options.storeDir = root + "/store";
+    options.port = server->port();
+    LocalAccountServer second(options);
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.error(), "cannot listen on 127.0.0.1:" + std::to_string(server->port()) + ": the port is taken");
+    // The first one still answers every request.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(login("pupil", "demo1234").outcome, ReplyOutcome::Accepted);
+}
+
 TEST_F(AccountServerTest, RequestLogHoldsNoSecrets) {
     // Runs after requests of every endpoint in this process (the list is shared).
     send(AccountServer::login(config, "pupil", "demo1234"));
