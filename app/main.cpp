@@ -97,16 +97,23 @@ int main(int argc, char** argv) {
     lumakin::registerDumpFields();
 
     Renderer renderer(1024, 768);
-    lumakin::startSystem();
-
+    lumakin::EngineBackend backend(renderer);
+    const bool scripted = !script.commands.empty();
     int status = 0;
-    if (!script.commands.empty()) {
-        lumakin::EngineBackend backend(renderer);
-        lumakin::SessionResult r = lumakin::runScript(script, backend);
+    auto play = [&](const lumakin::ParsedScript& part) {
+        const lumakin::SessionResult r = lumakin::runScript(part, backend);
         if (!r.ok) {
             std::fprintf(stderr, "lumakin: %s:%d: %s\n", opt.scriptPath.c_str(), r.line, r.message.c_str());
             status = 2;
         }
+        return r.ok;
+    };
+    // The script's leading store and put lines prepare the writable folder for the start-up step.
+    const bool prepared = play(lumakin::takePreparation(script));
+    lumakin::startSystem();
+
+    if (scripted) {
+        if (prepared) play(script);
     } else if (offscreen) {
         Director::getInstance()->advance(opt.seconds.value_or(10.0));
     } else if (!lumakin::runWindow(renderer, opt.seconds)) {

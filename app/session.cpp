@@ -86,4 +86,16 @@ SessionResult runScript(const ParsedScript& script, SessionBackend& b) {
     return {};
 }
 
+ParsedScript takePreparation(ParsedScript& script) {
+    using Op = ScriptCommand::Op;
+    ParsedScript preparation;
+    if (script.error) return preparation;
+    auto& commands = script.commands;
+    const auto end = std::find_if(commands.begin(), commands.end(),
+                                  [](const ScriptCommand& c) { return c.op != Op::Store && c.op != Op::Put; });
+    preparation.commands.assign(std::make_move_iterator(commands.begin()), std::make_move_iterator(end));
+    commands.erase(commands.begin(), end);
+    return preparation;
+}
+
 } // namespace lumakin

@@ -36,4 +36,8 @@ struct SessionResult {
 // Stops at the first failing command with its line number and a message.
 SessionResult runScript(const ParsedScript& script, SessionBackend& backend);
 
+// Moves the script's leading `store` and `put` lines out into a script of their own, which the
+// host runs before the start-up step, so the intro reads what they prepared.
+ParsedScript takePreparation(ParsedScript& script);
+
 } // namespace lumakin

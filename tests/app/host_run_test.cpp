@@ -83,3 +83,26 @@ TEST_F(HostRun, BadScriptStopsWithLineAndStatus2) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
+
+TEST_F(HostRun, LeadingStoreLinesAreSeenByTheIntro) {
+    // The intro keeps the class only while play time remains, and then opens the subject menu.
+    struct Case {
+        const char* remaining;
+        const char* classAfterIntro;
+        bool subjectMenu;
+    };
+    for (const Case c : {Case{"600", "senior KG", true}, Case{"0", "", false}}) {
+        RunResult r = run(std::string("store string RemainTimeLimit ") + c.remaining + "\n"
+                          "store string classname_data senior KG\n"
+                          "wait 8\n"
+                          "dump state.json\n"
+                          "quit\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "state.json"));
+        EXPECT_EQ(dump["store"].value("classname_data", "?"), c.classAfterIntro) << c.remaining;
+        bool subjectMenu = false;
+        for (const auto& swap : dump["sceneHistory"]) subjectMenu |= swap["scene"] == "MainLevelScreen";
+        EXPECT_EQ(subjectMenu, c.subjectMenu) << c.remaining;
+        fs::remove_all(dir / "data");
+    }
+}

@@ -120,6 +120,31 @@ TEST(Script, SessionDrivesBackendInOrderOnTheClock) {
     EXPECT_EQ(b.frames, 39); // the wait after quit never runs
 }
 
+TEST(Script, LeadingStoreAndPutLinesAreThePreparation) {
+    struct Case {
+        const char* text;
+        std::vector<int> preparationLines, restLines;
+    };
+    const std::vector<Case> cases = {
+        {"# prepare\nstore int RemainTimeLimit 60\nput a.plist b.plist\nwait 1\nstore int x 1\n", {2, 3}, {4, 5}},
+        {"scene Intro\nstore int x 1\n", {}, {1, 2}},
+        {"store int x 1\nseed engine 3\nput a b\n", {1}, {2, 3}},
+        {"store string a b\n", {1}, {}},
+        {"", {}, {}},
+    };
+    auto lines = [](const ParsedScript& s) {
+        std::vector<int> out;
+        for (const auto& c : s.commands) out.push_back(c.line);
+        return out;
+    };
+    for (const auto& c : cases) {
+        ParsedScript rest = parse(c.text);
+        const ParsedScript preparation = takePreparation(rest);
+        EXPECT_EQ(lines(preparation), c.preparationLines) << c.text;
+        EXPECT_EQ(lines(rest), c.restLines) << c.text;
+    }
+}
+
 TEST(Script, FailingCommandStopsTheRun) {
     FakeBackend b;
     SessionResult r = runScript(parse("wait 1\nscene Missing\nwait 5\n"), b);
