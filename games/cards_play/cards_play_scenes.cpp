@@ -4,6 +4,8 @@
 #include "games/cards_play/Flash_Card.h"
 #include "games/cards_play/color_flashcard.h"
 #include "games/cards_play/flashcard_alphabet.h"
+#include "games/cards_play/pulka_bath_view.h"
+#include "games/cards_play/wash_view.h"
 #include "router/scene_call.h"
 
 // One line per built game; a class without a line stays "not built yet" for the router.
@@ -12,4 +14,6 @@ void registerCardsPlayScenes() {
     registerBuiltScene<&flashcard_alphabet::createScene>("flashcard_alphabet");
     registerBuiltScene<&ColorFill::createScene>("ColorFill");
     registerBuiltScene<&color_flashcard::createScene>("color_flashcard");
+    registerBuiltScene<&wash_view::createScene>("wash_view");
+    registerBuiltScene<&pulka_bath_view::createScene>("pulka_bath_view");
 }

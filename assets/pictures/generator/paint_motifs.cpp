@@ -1284,6 +1284,8 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::Blimp: blimp(cr, r); break;
     case Motif::HoleBand: holeBand(cr, r); break;
     case Motif::Bushes: bushes(cr, r); break;
+    case Motif::Vehicle: case Motif::Bathroom: case Motif::BathMascot: case Motif::Duck:
+    case Motif::Bottle: case Motif::Shower: case Motif::Towel: case Motif::TubWater: paintCleaning(cr, r); break;
     default: break;
     }
 }

@@ -31,6 +31,8 @@ void paintThing(cairo_t* cr, const Recipe& r);
 // The shadow match's pictures (paint_river.cpp).
 void paintOutlined(cairo_t* cr, const Recipe& r);
 void paintRiverside(cairo_t* cr, const Recipe& r);
+// The cleaning scenes' vehicles, tools and bathroom (paint_cleaning.cpp).
+void paintCleaning(cairo_t* cr, const Recipe& r);
 
 // Game pieces (paint_items.cpp).
 void paintItem(cairo_t* cr, const Recipe& r);

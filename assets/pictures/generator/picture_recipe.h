@@ -79,6 +79,8 @@ enum class Motif {
     SafeClosed, SafeOpen, LockClosed, LockOpen, Torch, Flame,
     // the house story
     Lawn, Chimney,
+    // the cleaning scenes (the text names the vehicle or the tool)
+    Vehicle, Bathroom, BathMascot, Duck, Bottle, Shower, Towel, TubWater,
 };
 
 struct Recipe {

@@ -2,6 +2,9 @@
 // that passes the sheet's checks, and every fish-tank key has two good cards.
 
 #include "games/cards_play/flash_card_sheet.h"
+#include "games/cards_play/wash_view.h"
+
+#include "assets/pictures/tables/wash_vehicles.h"
 
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
@@ -96,5 +99,32 @@ TEST(CardsContent, EveryColouringGameAndKeyHasAnEntry) {
         EXPECT_LE(colours, 9) << key;
         for (const char* array : {"Red", "Green", "Blue", "panel_posx", "panel_posy"})
             EXPECT_GE(e.asMap().at(array).asVector().size(), static_cast<size_t>(colours)) << key << " " << array;
+    }
+}
+
+// Every vehicle a worksheet washes: its picture is drawn, 8 to 20 bubbles, 6 to
+// 15 drops and four dirt spots, every place on the vehicle's picture.
+TEST(CardsContent, EveryVehicleHasItsPlacesOnThePicture) {
+    const ValueMap root = readPlistDictionary(std::string(LUMAKIN_TEST_ASSETS) + "/washing_data.plist");
+    const std::set<std::string> keys = keysOf("wash_view");
+    EXPECT_EQ(keys, (std::set<std::string>{"Car_wash", "Bus_wash", "Cycle_wash", "Scooter_wash", "autoriksa_wash",
+                                           "Taxi_wash", "Truck_wash", "Van_wash"}));
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const WashEntry e = readWashEntry(root, key);
+        ASSERT_TRUE(e.found);
+        const pictures::WashVehicle* picture = nullptr;
+        for (const pictures::WashVehicle& v : pictures::kWashVehicles)
+            if (e.vehiclePicture == v.file) picture = &v;
+        ASSERT_NE(picture, nullptr) << e.vehiclePicture;
+        EXPECT_GE(e.bubbles.size(), 8u);
+        EXPECT_LE(e.bubbles.size(), 20u);
+        EXPECT_GE(e.drops.size(), 6u);
+        EXPECT_LE(e.drops.size(), 15u);
+        EXPECT_EQ(e.dirt.size(), 4u);
+        const Rect box{e.vehicleCentre.x - picture->width / 2.0f, e.vehicleCentre.y - picture->height / 2.0f,
+                       static_cast<float>(picture->width), static_cast<float>(picture->height)};
+        for (const auto* places : {&e.bubbles, &e.drops, &e.dirt})
+            for (Vec2 p : *places) EXPECT_TRUE(box.containsPoint(p)) << p.x << ", " << p.y;
     }
 }
