@@ -1,5 +1,7 @@
 #include "games/sorting/sorting_scenes.h"
 
+#include "games/sorting/Cloud_Train.h"
+#include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
 
@@ -9,4 +11,6 @@
 void registerSortingScenes() {
     registerBuiltScene<&Snail_TrainFill::createScene>("Snail_TrainFill");
     registerBuiltScene<&Pylka_Boat::createScene>("Pylka_Boat");
+    registerBuiltScene<&FillTheTrain::createScene>("FillTheTrain");
+    registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train");
 }

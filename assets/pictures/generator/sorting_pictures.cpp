@@ -243,6 +243,47 @@ std::string numbered(const char* pattern, int n) {
     return buf;
 }
 
+// The steam train of the train sorting games, sized where the games place the
+// pieces: a carriage holds its picture at (102, 87) and its caption at (102, 170),
+// its wheels at (50, 0) and (150, 0); the driving wheel's pin is at (69, 97) and
+// the rear wheel's at (25, 40); an object's button holds it at (89, 88).
+void steamTrainPictures(std::vector<Recipe>& all) {
+    const Rgb iron{0.25, 0.25, 0.3}, brass{0.95, 0.75, 0.25};
+    all.push_back({.name = "TS_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.6, 0.85, 0.98}, .accent = {0.45, 0.75, 0.35}, .motif = Motif::Meadow});
+    all.push_back({.name = "Cloud_TRainbackground.jpg", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
+    all.push_back({.name = "TS_paato.png", .kind = Kind::Panel, .width = 1024, .height = 36,
+                   .fill = {0.5, 0.4, 0.32}, .accent = {0.35, 0.35, 0.38}});
+    // The boiler fills the lower part and leaves the cab open at the right, where
+    // the mascot rides; the chimney stands under the smoke.
+    all.push_back({.name = "TS_Engine.png", .kind = Kind::Panel, .width = 300, .height = 230,
+                   .fill = {0.85, 0.2, 0.2}, .accent = iron, .card = {10, 120, 285, 105},
+                   .wells = {{55, 50, 34, 70}}, .holes = {{178, 60, 84, 140}}});
+    all.push_back({.name = "TS_Engine_Wheel2.png", .kind = Kind::Badge, .width = 60, .height = 60, .fill = iron,
+                   .accent = brass});
+    all.push_back({.name = "TS_Engine_Wheel1.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = iron,
+                   .accent = brass});
+    all.push_back({.name = "TS_wheel__Part2.png", .kind = Kind::Pill, .width = 80, .height = 10, .fill = brass});
+    all.push_back({.name = "WhiteDot.png", .kind = Kind::Dot, .width = 20, .height = 20, .fill = {1, 1, 1}});
+    all.push_back({.name = "railwayWheelPlate.png", .kind = Kind::Pill, .width = 14, .height = 50,
+                   .fill = {0.75, 0.75, 0.8}});
+    const Rgb bodies[] = {{0.2, 0.5, 0.85}, {0.3, 0.7, 0.35}, {0.95, 0.6, 0.2}};
+    for (int n = 1; n <= 3; ++n)
+        all.push_back({.name = numbered("TS_bogi_%d.png", n), .kind = Kind::Panel, .width = 205, .height = 200,
+                       .fill = bodies[n - 1], .accent = iron, .card = {6, 14, 193, 180},
+                       .wells = {{32, 30, 140, 110}}});
+    all.push_back({.name = "TS__wheel.png", .kind = Kind::Badge, .width = 46, .height = 46, .fill = iron,
+                   .accent = brass});
+    // The drop area: a see-through picture the size of a carriage's opening.
+    all.push_back({.name = "CompartmentHIdden.png", .kind = Kind::Veil, .width = 150, .height = 120,
+                   .fill = {1, 1, 1, 0.02}});
+    all.push_back({.name = "TS_Button.png", .kind = Kind::Panel, .width = 178, .height = 176,
+                   .fill = {0.98, 0.9, 0.55}, .accent = {0.85, 0.55, 0.15}});
+    all.push_back({.name = "Cloude_object.png", .kind = Kind::Riverside, .width = 190, .height = 130,
+                   .fill = {1, 1, 1, 0.97}, .accent = {1, 1, 1, 1}, .motif = Motif::Cloud});
+}
+
 } // namespace
 
 std::vector<Recipe> sortingPictures() {
@@ -298,6 +339,7 @@ std::vector<Recipe> sortingPictures() {
     for (int n = 1; n <= 6; ++n)
         all.push_back({.name = numbered("Pylka_ItemWater_%d.png", n), .kind = Kind::Shadow, .width = 80 + 20 * n,
                        .height = 30 + 8 * n, .fill = {0.9, 0.97, 1.0, 1.0 - 0.12 * n}, .frame = n - 1, .frames = 6});
+    steamTrainPictures(all);
     return all;
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 engine::Label* makeText(const CardLook& look) {
     engine::Label* text = look.font == CardFont::TrueType
-                              ? engine::Label::createWithTTF("", kCardFont, kCardTextSize)
-                              : engine::Label::createWithSystemFont("", kCardFont, kCardTextSize);
+                              ? engine::Label::createWithTTF("", look.fontName, look.textSize)
+                              : engine::Label::createWithSystemFont("", look.fontName, look.textSize);
     text->setColor(look.textColour);
     text->setScale(look.textScale);
     if (look.glow) text->enableGlow({kGlowColour.r, kGlowColour.g, kGlowColour.b, 255});

@@ -26,6 +26,8 @@ enum class CardFont { System, TrueType };
 
 struct CardLook {
     CardFont font = CardFont::System;
+    const char* fontName = kCardFont;
+    float textSize = kCardTextSize;
     engine::Color3B textColour{0, 0, 0};
     float textScale = 2;
     bool glow = false;   // a magenta glow around the text

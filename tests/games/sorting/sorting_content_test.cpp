@@ -4,6 +4,7 @@
 
 #include "games/kit/rules/text_card.h"
 #include "games/sorting/common/hint_fill.h"
+#include "games/sorting/common/train_compartments.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
 #include "engine/services/files/file_utils.h"
@@ -89,5 +90,54 @@ TEST_F(Shipped, EveryKeyOfBothFilesHasWhatItsSceneShows) {
                              "PylkaBoat_bg.png", "Boat_WaterBehind_3.png", "Boat_WaterFront_1.png", "Boat_Belowe.png",
                              "Boat_Front.png", "bg_Number_Panal.png", "Mitti.png", "PyolkaBoat_bg_Up.png",
                              "Pylka_ItemWater_6.png"})
+        EXPECT_TRUE(drawn.count(name)) << name;
+}
+
+TEST_F(Shipped, EveryTrainKeyHasAFinishableEntry) {
+    struct Case {
+        const char* sceneClass;
+        const char* file;
+        size_t fileKeys;
+        int maxObjects;
+    } cases[] = {{"FillTheTrain", "TrainView.plist", 38, 20}, {"Cloud_Train", "TrainCloud.plist", 20, 12}};
+    const std::set<std::string> drawn = drawnPictures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ValueMap all = readPlistDictionary(c.file);
+        EXPECT_EQ(all.size(), c.fileKeys);
+        const std::set<std::string> keys = keysOf(c.sceneClass);
+        EXPECT_FALSE(keys.empty());
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key);
+            const sorting::TrainCompartments d = sorting::readTrainCompartments(all, c.file, key, 50);
+            ASSERT_TRUE(d.found);
+            EXPECT_GE(d.compartmentCount(), 2);
+            EXPECT_LE(d.compartmentCount(), 5);
+            EXPECT_GE(d.objectCount(), 1);
+            EXPECT_LE(d.objectCount(), c.maxObjects);
+            std::set<int> used;
+            for (const sorting::TrainObject& o : d.objects) {
+                EXPECT_GE(o.target, 1);
+                EXPECT_LE(o.target, d.compartmentCount());
+                used.insert(o.target);
+                EXPECT_GT(o.size, 0);
+                if (!kit::textCardText(o.imageName)) {
+                    EXPECT_TRUE(drawn.count(o.imageName)) << o.imageName << " is drawn by no generator";
+                }
+            }
+            EXPECT_EQ(static_cast<int>(used.size()), d.compartmentCount()) << "every compartment gets something";
+            for (const sorting::Compartment& k : d.compartments)
+                if (!kit::textCardText(k.imageName)) {
+                    EXPECT_TRUE(drawn.count(k.imageName)) << k.imageName << " is drawn by no generator";
+                }
+        }
+    }
+    EXPECT_TRUE(keysOf("Cloud_Train").count("ऊ"));
+    EXPECT_TRUE(keysOf("Cloud_Train").count("औ"));
+    for (const char* name : {"TS_bg.png", "TS_paato.png", "TS_Engine.png", "TS_Engine_Wheel1.png",
+                             "TS_Engine_Wheel2.png", "TS_wheel__Part2.png", "WhiteDot.png", "railwayWheelPlate.png",
+                             "TS_bogi_1.png", "TS_bogi_2.png", "TS_bogi_3.png", "TS__wheel.png",
+                             "CompartmentHIdden.png", "TS_Button.png", "Cloud_TRainbackground.jpg",
+                             "Cloude_object.png", "BalloonPoping_WithObject_Birds_6_kor.png"})
         EXPECT_TRUE(drawn.count(name)) << name;
 }

@@ -1,9 +1,12 @@
-// Worksheets 15 ("Game_3", the snail train) and 3304 ("Even_Number", the boat)
-// as scripted sessions through the router: the right options are dragged into
-// the wagons after the train is in, the right items caught as they drift; the
-// result screens give five stars, four after one wrong release, and the progress
-// file holds every play.
+// Worksheets 15 ("Game_3", the snail train), 3304 ("Even_Number", the boat), 24
+// ("Game_27", fill the train) and 1729 ("Ee", the cloud train) as scripted
+// sessions through the router: the right options are dragged into the wagons
+// after the train is in, the right items caught as they drift, every object
+// dragged into its compartment; the result screens give five stars, four after
+// one wrong release, and the progress file holds every play.
 
+#include "games/sorting/Cloud_Train.h"
+#include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/sorting_scenes.h"
@@ -40,6 +43,19 @@ std::string at(Vec2 p) { return testing_support::scriptPoint(p); }
 
 Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
+// A student's session with its progress in `data` and every sorting game registered.
+void startSession(const testing_support::TempFolder& data) {
+    Harness::resetAll();
+    FileUtils::getInstance().setWritablePath(data.path());
+    UserDefault::useMemoryStore();
+    UserDefault::getInstance().setString("UserId", "42");
+    UserDefault::getInstance().setString("userType", "student");
+    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+    preloadSkeletonCaches();
+    registerRouterScenes();
+    registerSortingScenes();
+}
+
 // Plays worksheet 15 and drags options 1 to 4 into the wagons, after one wrong
 // release of option 12 when `oneWrong`.
 void snailTrain(testing_support::ScriptBackend& backend, bool oneWrong) {
@@ -68,16 +84,8 @@ void snailTrain(testing_support::ScriptBackend& backend, bool oneWrong) {
 } // namespace
 
 TEST(SortingSessions, TheSnailTrainAndTheBoatThroughTheRouter) {
-    Harness::resetAll();
     testing_support::TempFolder data{"lumakin-sorting-session"};
-    FileUtils::getInstance().setWritablePath(data.path());
-    UserDefault::useMemoryStore();
-    UserDefault::getInstance().setString("UserId", "42");
-    UserDefault::getInstance().setString("userType", "student");
-    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-    preloadSkeletonCaches();
-    registerRouterScenes();
-    registerSortingScenes();
+    startSession(data);
     testing_support::ScriptBackend backend;
 
     snailTrain(backend, false);
@@ -110,6 +118,67 @@ TEST(SortingSessions, TheSnailTrainAndTheBoatThroughTheRouter) {
         const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
         ASSERT_NE(record, nullptr) << worksheet;
         EXPECT_EQ(record->at("TotalPlayed").asInt(), worksheet == 15 ? 2 : 1);
+    }
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+namespace {
+
+// Drags every object of the running train game into its compartment, after one
+// drop into the sky first when `oneWrong`.
+template <class Game>
+void sortEveryObject(testing_support::ScriptBackend& backend, Game* game, bool oneWrong) {
+    auto zone = [&](int j) {
+        const int target = game->content.objects[static_cast<size_t>(j)].target;
+        return worldOf(game->train.dropZones[static_cast<size_t>(target - 1)]);
+    };
+    if (oneWrong) play(backend, "drag " + at(worldOf(game->holders[0])) + " 512 700 0.3\nwait 0.5\n");
+    for (int j = 0; j < game->content.objectCount(); ++j) {
+        play(backend, "drag " + at(worldOf(game->holders[static_cast<size_t>(j)])) + " " + at(zone(j)) +
+                          " 0.3\nwait " + ((j + 1) % 3 == 0 ? "3" : "0.5") + "\n");
+    }
+}
+
+} // namespace
+
+TEST(SortingSessions, TheSteamTrainsThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-train-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+
+    // Worksheet 24: "Game_27", seven objects in three compartments, dragged after the roll-in.
+    play(backend, "seed system 24\nseed engine 24\nseed lrand48 24\nscene ReplaceLevelScreen 24\nwait 14\n");
+    FillTheTrain* fill = runningLayer<FillTheTrain>();
+    ASSERT_NE(fill, nullptr) << Harness::runningSceneName();
+    EXPECT_EQ(fillTheTrainKey, "Game_27");
+    EXPECT_EQ(fill->content.objectCount(), 7);
+    sortEveryObject(backend, fill, false);
+    EXPECT_EQ(fill->placedCount, 7);
+    play(backend, "wait 4\n");
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(FillTheTrainStar && FillTheTrainStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+
+    // Worksheet 1729: "Ee" on the clouds, won after one drop into the sky.
+    play(backend, "seed system 1729\nseed engine 1729\nseed lrand48 1729\nscene ReplaceLevelScreen 1729\nwait 14\n");
+    Cloud_Train* clouds = runningLayer<Cloud_Train>();
+    ASSERT_NE(clouds, nullptr) << Harness::runningSceneName();
+    EXPECT_EQ(cloudTrainKey, "Ee");
+    sortEveryObject(backend, clouds, true);
+    EXPECT_EQ(clouds->placedCount, clouds->content.objectCount());
+    EXPECT_EQ(_errors, 1);
+    play(backend, "wait 4\n");
+    EXPECT_TRUE(CloudTrainStar && CloudTrainStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    for (const int worksheet : {24, 1729}) {
+        const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
+        ASSERT_NE(record, nullptr) << worksheet;
+        EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
     }
     Harness::resetAll();
     FileUtils::getInstance().reset();
