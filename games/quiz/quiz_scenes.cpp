@@ -3,13 +3,16 @@
 #include "games/quiz/Fill_The_Blank.h"
 #include "games/quiz/New_House_QusAns.h"
 #include "games/quiz/New_Small_Big.h"
+#include "games/quiz/SentenceMaking.h"
 #include "games/quiz/blank_ex.h"
 #include "games/quiz/new_car_select_answer.h"
 #include "games/quiz/new_road_select_answer.h"
 #include "games/quiz/new_tijori_select_answer.h"
 #include "games/quiz/odd_one_out_tv.h"
+#include "games/quiz/school_sentence.h"
 #include "games/quiz/select_answer.h"
 #include "games/quiz/sorting_patten_pichkari.h"
+#include "games/quiz/tap_a_an_1.h"
 #include "router/scene_call.h"
 
 // One line per built game; a class without a line stays "not built yet" for the router.
@@ -24,4 +27,7 @@ void registerQuizScenes() {
     registerBuiltScene<&New_Small_Big::createScene>("New_Small_Big");
     registerBuiltScene<&blank_ex::createScene>("blank_ex");
     registerBuiltScene<&Fill_The_Blank::createScene>("Fill_The_Blank");
+    registerBuiltScene<&SentenceMaking::createScene>("SentenceMaking");
+    registerBuiltScene<&school_sentence::createScene>("school_sentence");
+    registerBuiltScene<&tap_a_an_1::createScene>("tap_a_an_1"); // no worksheet opens it; the host's scene command does
 }

@@ -36,6 +36,8 @@ struct Card {
 };
 const Card kOddOneOutCards[] = {
     {"Activity_cloth.png", 188},
+    {"cake.png", 360},
+    {"Envelope.png", 360},
     {"Angoor.png", 360},
     {"Bag_1.png", 360},
     {"Ball_Cricket.png", 360},
@@ -378,6 +380,37 @@ std::vector<Recipe> quizPictures() {
         card("Panel_Back.png", 230, 90, kCream, {0.95, 0.6, 0.3}),
         {.name = "Apple3.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = {0.45, 0.78, 0.35},
          .accent = kCream, .text = "+"},
+
+        // sentence making: the sky, the clouds, the board's leaf garland and writing line
+        thing("SM_bg.png", "sky", 1024, 768, {0.6, 0.84, 0.98}, {0.92, 0.97, 1.0}),
+        thing("SM_cloud.png", "cloud", 220, 120, {1, 1, 1}),
+        thing("SM_Leaf.png", "tuft", 700, 110, kGreen),
+        {.name = "SM_line.png", .kind = Kind::Line, .width = 860, .height = 8, .fill = kWood},
+
+        // classroom sentences: the room, its boards, projector and benches, the pencil with its face
+        card("Fill_Blank_stripe.png", 1024, 60, {0.95, 0.72, 0.45}, {0.9, 0.6, 0.35}),
+        thing("Fill_Blank_bg_2.png", "room floor", 1024, 304, {0.8, 0.6, 0.42}, {0.6, 0.42, 0.28}),
+        card("Fill_Blank_board_A.png", 170, 120, kCream, kCoral),
+        card("Fill_Blank_board_B.png", 170, 120, kCream, {0.3, 0.45, 0.8}),
+        card("Fill_Blank_projector.png", 160, 60, kSteel, {0.4, 0.42, 0.48}),
+        card("Fill_Blank_bench.png", 320, 120, kWood, {0.55, 0.36, 0.2}),
+        card("Fill_Blank_pencil.png", 140, 280, kSun, kCoral), // the face sits at (57..83, 131..151)
+        {.name = "Fill_Blank_eyeBrow_L.png", .kind = Kind::Line, .width = 26, .height = 6, .fill = {0.2, 0.15, 0.1}},
+        {.name = "Fill_Blank_eyeBrow_R.png", .kind = Kind::Line, .width = 26, .height = 6, .fill = {0.2, 0.15, 0.1}},
+        {.name = "Fill_Blank_eyeBlink_L.png", .kind = Kind::Dot, .width = 20, .height = 20, .fill = kSun},
+        {.name = "Fill_Blank_eyeBlink_R.png", .kind = Kind::Dot, .width = 20, .height = 20, .fill = kSun},
+        {.name = "Fill_Blank_board_A_1.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = kCoral,
+         .accent = kCream, .text = "A"},
+        {.name = "Fill_Blank_board_B_1.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = {0.3, 0.45, 0.8},
+         .accent = kCream, .text = "B"},
+
+        // choosing a or an: the word frames, the round article boxes, the tick
+        thing("Pop_the_Ballon_Background_kor.png", "sky", 1024, 768, {0.62, 0.85, 0.98}, {0.95, 0.98, 1.0}),
+        card("corvel_use_box.png", 330, 150, kCream, kWood),
+        {.name = "Pattern-No_01_Butterfly-to-Tree_Play-Screen_Button_torum.png", .kind = Kind::Badge, .width = 64,
+         .height = 64, .fill = {1.0, 0.9, 0.55}, .accent = kWood},
+        {.name = "Right_Sign.png", .kind = Kind::Badge, .width = 80, .height = 80, .fill = kGreen, .accent = kCream,
+         .symbol = Symbol::Tick},
     };
     // The bird's frames "BalloonPoping_WithObject_Birds_%d_kor.png" come from the balloon game's pictures.
     for (const Card& c : kOddOneOutCards) {

@@ -11,6 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/files/file_utils.h"
@@ -20,13 +21,16 @@
 #include "engine/testing/harness.h"
 #include "games/quiz/Fill_The_Blank.h"
 #include "games/quiz/New_Small_Big.h"
+#include "games/quiz/SentenceMaking.h"
 #include "games/quiz/blank_ex.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
 #include "games/quiz/odd_one_out_tv.h"
 #include "games/quiz/quiz_scenes.h"
+#include "games/quiz/school_sentence.h"
 #include "games/quiz/select_answer.h"
 #include "games/quiz/sorting_patten_pichkari.h"
+#include "games/quiz/tap_a_an_1.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/temp_folder.h"
@@ -402,4 +406,118 @@ TEST(FillTheBlankSession, BothSetsPlayToTheEnd) {
         expectFiveStars(worksheet);
         Harness::resetAll();
     }
+}
+
+namespace {
+// A fresh session whose script and screenshots are named `file` in the test's data folder.
+struct NamedSession {
+    testing_support::TempFolder data{"lumakin-quiz-session"};
+    std::string out = LUMAKIN_TEST_DATA;
+    std::string name;
+    SeededBackend backend;
+    explicit NamedSession(const std::string& file) : name(out + "/" + file) {
+        startSession(data);
+        std::filesystem::create_directories(out);
+        std::filesystem::remove(name + ".script");
+    }
+    lumakin::SessionResult run(const std::string& text) { return play(text, backend, name + ".script"); }
+};
+} // namespace
+
+// Sentence making through the router: worksheet 2872 plays its four sentences,
+// two wrong drops in the first, and rates the run's count (4 stars).
+TEST(SentenceSession, Worksheet2872PlaysFourSentences) {
+    NamedSession session("worksheet_2872");
+    const std::string& name = session.name;
+    lumakin::SessionResult r = session.run("seed lrand48 5\nscene ReplaceLevelScreen 2872\nwait 2.5\nshot " + name +
+                                        "_open.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    const char* keys[] = {"Game_1", "Game_2", "Game_3", "Game_5"};
+    for (int i = 0; i < 4; ++i) {
+        auto* s = dynamic_cast<SentenceMaking*>(runningLayer());
+        ASSERT_NE(s, nullptr) << i;
+        ASSERT_TRUE(s->entry) << keys[i];
+        EXPECT_EQ(sentenceMakingKey, keys[i]);
+        auto wordAt = [&](int d) {
+            const auto k = static_cast<size_t>(d);
+            return s->cards[k]->convertToWorldSpace(s->wordLabels[k]->getPosition());
+        };
+        std::string moves;
+        for (int b = 0; b < s->blankCount; ++b) {
+            const Vec2 to = s->markers[static_cast<size_t>(b)]->getPosition();
+            const int right = s->expectedWord[static_cast<size_t>(b)];
+            if (i == 0) // two wrong drops in the first sentence
+                for (int d = 0; d < s->wordCount; ++d)
+                    if (d != right) moves += dragLine(wordAt(d), to);
+            moves += dragLine(wordAt(right), to);
+        }
+        if (i == 0) moves += "shot " + name + "_filled.png\n";
+        r = session.run(moves + (i < 3 ? "wait 1.2\nwait 2.5\n" : "wait 4\nshot " + name + "_result.png\n"));
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    }
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 4);
+    const auto record = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser()).record(2872);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->TotalPlayed, 1);
+    EXPECT_EQ(record->TotalStar, 4);
+    Harness::resetAll();
+}
+
+// The classroom through the router: worksheet 3394 plays its three entries;
+// worksheet 4421 draws its Hindi text and words as glyphs.
+TEST(SentenceSession, ClassroomRunsAndHindiWords) {
+    NamedSession session("worksheet_3394");
+    const std::string& name = session.name;
+    lumakin::SessionResult r = session.run("seed lrand48 9\nscene ReplaceLevelScreen 3394\nwait 1\nshot " + name +
+                                        "_open.png\nwait 6\nshot " + name + "_zoomed.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    for (int i = 0; i < 3; ++i) {
+        auto* s = dynamic_cast<school_sentence*>(runningLayer());
+        ASSERT_NE(s, nullptr) << i;
+        ASSERT_TRUE(s->entry) << schoolSentenceKey;
+        EXPECT_EQ(schoolSentenceKey, "WORD_ET_EW_" + std::to_string(i + 1));
+        std::string moves;
+        for (int b = 0; b < s->blankCount; ++b) {
+            const int word = s->expectedWord[static_cast<size_t>(b)];
+            moves += dragLine(s->content->convertToWorldSpace(s->wordLabels[static_cast<size_t>(word - 1)]->getPosition()),
+                              s->content->convertToWorldSpace(s->markers[static_cast<size_t>(b)]->getPosition()));
+        }
+        r = session.run(moves + (i < 2 ? "wait 1.2\nwait 7\n" : "wait 4\nshot " + name + "_result.png\n"));
+        ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    }
+    expectFiveStars(3394);
+
+    r = session.run("scene ReplaceLevelScreen 4421\nwait 7\nshot " + session.out + "/worksheet_4421_open.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* s = dynamic_cast<school_sentence*>(runningLayer());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->entry);
+    EXPECT_EQ(schoolSentenceKey, "WORD_HINDI_MIX_3");
+    EXPECT_EQ(s->textLabel->unknownGlyphCount(), 0);
+    for (engine::Label* w : s->wordLabels) EXPECT_EQ(w->unknownGlyphCount(), 0) << w->getString();
+    Harness::resetAll();
+}
+
+// The article sheet from the host's scene command: its instruction shows, and
+// four right taps after one wrong end it with 4 stars.
+TEST(ArticleSession, SceneCommandOpensAndWinsTheSheet) {
+    NamedSession session("tap_a_an_1");
+    const std::string& name = session.name;
+    lumakin::SessionResult r = session.run("scene tap_a_an_1 1\nwait 1.2\nshot " + name + "_open.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    ASSERT_EQ(Harness::runningSceneName(), "tap_a_an_1");
+    ASSERT_NE(star_article, nullptr);
+    EXPECT_EQ(star_article->instructionLabel->getString(), "Tap a or an for each picture!");
+    auto* s = dynamic_cast<tap_a_an_1*>(runningLayer());
+    ASSERT_NE(s, nullptr);
+    std::string taps = tapAt(s->articleLabels[1]->getPosition());
+    for (int box : quiz::kRightArticleBox) taps += tapAt(s->articleLabels[static_cast<size_t>(box)]->getPosition());
+    r = session.run(taps + "wait 4\nshot " + name + "_result.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 4);
+    Harness::resetAll();
 }
