@@ -4,6 +4,7 @@
 #include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
+#include "games/sorting/TrainView_Missing.h"
 
 #include "router/scene_call.h"
 
@@ -13,4 +14,5 @@ void registerSortingScenes() {
     registerBuiltScene<&Pylka_Boat::createScene>("Pylka_Boat");
     registerBuiltScene<&FillTheTrain::createScene>("FillTheTrain");
     registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train");
+    registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing");
 }

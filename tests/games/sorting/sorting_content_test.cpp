@@ -141,3 +141,30 @@ TEST_F(Shipped, EveryTrainKeyHasAFinishableEntry) {
                              "Cloude_object.png", "BalloonPoping_WithObject_Birds_6_kor.png"})
         EXPECT_TRUE(drawn.count(name)) << name;
 }
+
+TEST_F(Shipped, EveryMissingCarriageKeyCanBeFinished) {
+    const ValueMap all = readPlistDictionary("Train_MissingPlist.plist");
+    EXPECT_EQ(all.size(), 31u);
+    const std::set<std::string> keys = keysOf("TrainView_Missing");
+    EXPECT_EQ(keys.size(), 31u);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const sorting::TrainCompartments d = sorting::readTrainCompartments(all, "Train_MissingPlist.plist", key, 50);
+        ASSERT_TRUE(d.found);
+        EXPECT_GE(d.compartmentCount(), 1);
+        EXPECT_LE(d.compartmentCount(), 4);
+        EXPECT_GE(d.objectCount(), d.compartmentCount());
+        EXPECT_LE(d.objectCount(), 6);
+        std::set<int> tags;
+        std::set<std::string> tiles;
+        for (const sorting::Compartment& c : d.compartments) {
+            EXPECT_NE(c.tag, 10);
+            EXPECT_TRUE(tags.insert(c.tag).second) << "tag " << c.tag << " twice";
+            EXPECT_NE(c.imageName.find('_'), std::string::npos) << c.imageName;
+            int matching = 0;
+            for (const sorting::TrainObject& o : d.objects) matching += o.target == c.tag ? 1 : 0;
+            EXPECT_EQ(matching, 1) << c.imageName;
+        }
+        for (const sorting::TrainObject& o : d.objects) EXPECT_TRUE(tiles.insert(o.imageName).second) << o.imageName;
+    }
+}

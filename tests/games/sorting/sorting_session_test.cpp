@@ -2,19 +2,22 @@
 // ("Game_27", fill the train) and 1729 ("Ee", the cloud train) as scripted
 // sessions through the router: the right options are dragged into the wagons
 // after the train is in, the right items caught as they drift, every object
-// dragged into its compartment; the result screens give five stars, four after
+// dragged into its compartment, and 3397 ("IG", the missing-carriage train) with
+// every right tile dropped on its word; the result screens give five stars, four after
 // one wrong release, and the progress file holds every play.
 
 #include "games/sorting/Cloud_Train.h"
 #include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
+#include "games/sorting/TrainView_Missing.h"
 #include "games/sorting/sorting_scenes.h"
 
 #include "core/overlay/StarCount.h"
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
 #include "core/state/skeleton_caches.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/files/file_utils.h"
@@ -180,6 +183,48 @@ TEST(SortingSessions, TheSteamTrainsThroughTheRouter) {
         ASSERT_NE(record, nullptr) << worksheet;
         EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
     }
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+TEST(SortingSessions, TheMissingCarriageTrainThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-missing-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+    for (const bool oneWrong : {false, true}) {
+        SCOPED_TRACE(oneWrong ? "one wrong drop" : "all right");
+        play(backend, "seed system 3397\nseed engine 3397\nseed lrand48 3397\nscene ReplaceLevelScreen 3397\nwait 14\n");
+        TrainView_Missing* game = runningLayer<TrainView_Missing>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        EXPECT_EQ(Key_Train_Missing, "IG");
+        EXPECT_EQ(Harness::runningSceneName(), "FillTheTrain");
+        auto carriageOf = [&](int tile) {
+            for (int d = 0; d < game->compartmentCount; ++d)
+                if (game->carriageTags[static_cast<size_t>(d)] == game->tileTargets[static_cast<size_t>(tile)])
+                    return d;
+            return -1;
+        };
+        std::ostringstream drags;
+        for (int i = 0; i < game->objectCount; ++i) {
+            const int d = carriageOf(i);
+            if (d < 0 && !oneWrong) continue;
+            const Vec2 to = d >= 0 ? worldOf(game->train.dropZones[static_cast<size_t>(d)]) : worldOf(game->train.dropZones[0]);
+            drags << "drag " << at(worldOf(game->tilePanels[static_cast<size_t>(i)])) << " " << at(to) << " 0.3\nwait 0.5\n";
+        }
+        play(backend, drags.str());
+        EXPECT_EQ(game->placedCount, 3);
+        EXPECT_EQ(game->carriageLabels[0]->getString(), "pig");
+        EXPECT_EQ(game->carriageLabels[1]->getString(), "wig");
+        EXPECT_EQ(game->carriageLabels[2]->getString(), "dig");
+        play(backend, "wait 4\n");
+        EXPECT_TRUE(TrainView_MissingStar && TrainView_MissingStar->resultShown());
+        EXPECT_EQ(level_complete->starCount, oneWrong ? 4 : 5);
+        play(backend, "wait 6\n");
+    }
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    const Value* record = progress.find("Worksheet3397");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->at("TotalPlayed").asInt(), 2);
     Harness::resetAll();
     FileUtils::getInstance().reset();
 }
