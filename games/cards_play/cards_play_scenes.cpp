@@ -1,6 +1,8 @@
 #include "games/cards_play/cards_play_scenes.h"
 
+#include "games/cards_play/Bhel_Maker.h"
 #include "games/cards_play/ColorFill.h"
+#include "games/cards_play/DressUp.h"
 #include "games/cards_play/Flash_Card.h"
 #include "games/cards_play/color_flashcard.h"
 #include "games/cards_play/flashcard_alphabet.h"
@@ -16,4 +18,6 @@ void registerCardsPlayScenes() {
     registerBuiltScene<&color_flashcard::createScene>("color_flashcard");
     registerBuiltScene<&wash_view::createScene>("wash_view");
     registerBuiltScene<&pulka_bath_view::createScene>("pulka_bath_view");
+    registerBuiltScene<&DressUp::createScene>("DressUp");
+    registerBuiltScene<&Bhel_Maker::createScene>("Bhel_Maker");
 }

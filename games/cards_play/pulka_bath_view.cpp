@@ -58,11 +58,7 @@ bool pulka_bath_view::init() {
     m_layout = cards_kit::layout();
     const LayoutScale& s = m_layout;
     auto picture = [this, &s](const std::string& file, Vec2 design, int z) {
-        Sprite* p = Sprite::create(file);
-        p->setPosition(s.at(design.x, design.y));
-        cards_kit::stretched(p, s);
-        addChild(p, z);
-        return p;
+        return cards_kit::addPicture(this, file, design, z, s);
     };
 
     bathBackground = picture("FC_bath_view.png", {512, 384}, 2);

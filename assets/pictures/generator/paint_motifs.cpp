@@ -1286,6 +1286,8 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::Bushes: bushes(cr, r); break;
     case Motif::Vehicle: case Motif::Bathroom: case Motif::BathMascot: case Motif::Duck:
     case Motif::Bottle: case Motif::Shower: case Motif::Towel: case Motif::TubWater: paintCleaning(cr, r); break;
+    case Motif::Bowl: case Motif::BowlFront: case Motif::Dish: case Motif::Bag: case Motif::Box:
+    case Motif::SauceBottle: case Motif::Spoon: paintKitchen(cr, r); break;
     default: break;
     }
 }

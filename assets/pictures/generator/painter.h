@@ -33,6 +33,8 @@ void paintOutlined(cairo_t* cr, const Recipe& r);
 void paintRiverside(cairo_t* cr, const Recipe& r);
 // The cleaning scenes' vehicles, tools and bathroom (paint_cleaning.cpp).
 void paintCleaning(cairo_t* cr, const Recipe& r);
+// The snack making's bowl, dishes, bags, boxes, bottles and spoon (paint_kitchen.cpp).
+void paintKitchen(cairo_t* cr, const Recipe& r);
 
 // Game pieces (paint_items.cpp).
 void paintItem(cairo_t* cr, const Recipe& r);

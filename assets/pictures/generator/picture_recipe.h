@@ -81,6 +81,8 @@ enum class Motif {
     Lawn, Chimney,
     // the cleaning scenes (the text names the vehicle or the tool)
     Vehicle, Bathroom, BathMascot, Duck, Bottle, Shower, Towel, TubWater,
+    // the snack making (a bag's or box's text is its label)
+    Bowl, BowlFront, Dish, Bag, Box, SauceBottle, Spoon,
 };
 
 struct Recipe {

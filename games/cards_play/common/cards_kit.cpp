@@ -4,6 +4,7 @@
 #include "core/screen/voices.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/sprite.h"
 #include "games/kit/overlay.h"
 
 #include <set>
@@ -20,6 +21,15 @@ std::set<std::string>& loggedProblems() {
 
 void stretched(engine::Node* node, const LayoutScale& s, float by) {
     if (node) node->setScale(by * s.sx, by * s.sy);
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z,
+                           const LayoutScale& s) {
+    engine::Sprite* p = engine::Sprite::create(file);
+    p->setPosition(s.at(design.x, design.y));
+    stretched(p, s);
+    parent->addChild(p, z);
+    return p;
 }
 
 StarCount* putOverlay(engine::Node* scene, StarCount*& global, const OverlayLook& look) {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+} // namespace engine
 class StarCount;
 
 namespace cards_kit {
@@ -21,6 +22,10 @@ namespace cards_kit {
 
 // `node` scaled by `by` times the x factor in x and the y factor in y.
 void stretched(engine::Node* node, const LayoutScale& s, float by = 1);
+// A new sprite of `file` at the design point `design`, stretched by the layout
+// factors, added to `parent` at `z`.
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, engine::Vec2 design, int z,
+                           const LayoutScale& s);
 // `by` times the mean of the two factors, one scale for both axes.
 [[nodiscard]] inline float meanScale(const LayoutScale& s, float by = 1) { return by * s.mean(); }
 
