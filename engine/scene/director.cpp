@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
+#include "engine/base/scene_watch.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
@@ -47,9 +48,11 @@ void Director::swapScene() {
         m_running = nullptr;
         old->onExit();
         old->cleanup();
+        scene_watch::released(old);
         old->release();
     }
     m_running = next;
+    scene_watch::setRunning(next);
     m_history.push_back({next->getName(), m_pendingFade, m_pendingFade ? m_pendingFadeSpec.duration : 0, m_now, true});
     if (m_pendingFade) {
         m_fade.active = true;
@@ -118,8 +121,10 @@ void Director::reset() {
         m_running = nullptr;
         old->onExit();
         old->cleanup();
+        scene_watch::released(old);
         old->release();
     }
+    scene_watch::setRunning(nullptr);
     m_scheduler.unscheduleEverything();
     m_actions.removeAllActions();
     MainQueue::clear();

@@ -1,6 +1,7 @@
 #include "engine/services/audio/audio_engine.h"
 
 #include "engine/base/log.h"
+#include "engine/base/scene_watch.h"
 #include "engine/services/audio/sdl_mixer_backend.h"
 #include "engine/services/files/file_utils.h"
 
@@ -14,7 +15,19 @@ constexpr size_t kMaxCalls = 20000;
 
 AudioEngine& AudioEngine::getInstance() {
     static AudioEngine engine;
+    static const bool watching = [] {
+        scene_watch::onReleased("audio loops", [](const void* scene) { engine.stopLoopsOf(scene); });
+        return true;
+    }();
+    (void)watching;
     return engine;
+}
+
+void AudioEngine::stopLoopsOf(const void* scene) {
+    std::vector<int> ids;
+    for (const Loop& l : m_sceneLoops)
+        if (l.scene == scene) ids.push_back(l.id);
+    for (int id : ids) stopEffect(id);
 }
 
 bool AudioEngine::openDevice() {
@@ -86,11 +99,27 @@ int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, flo
     c.id = id;
     c.silent = path.empty();
     record(c);
+    if (loop)
+        if (const void* scene = scene_watch::running()) m_sceneLoops.push_back({id, scene});
     if (m_backend && !path.empty()) m_backend->playEffect(id, path, loop, pitch, pan, gain);
     return id;
 }
 
+int AudioEngine::playSamples(const std::string& name, std::shared_ptr<const std::vector<int16_t>> samples,
+                             bool audible) {
+    int id = m_nextId++;
+    AudioCall c;
+    c.op = AudioCall::Op::PlayEffect;
+    c.file = name;
+    c.id = id;
+    c.silent = !audible;
+    record(c);
+    if (m_backend && audible && samples && !samples->empty()) m_backend->playSamples(id, std::move(samples));
+    return id;
+}
+
 void AudioEngine::stopEffect(int id) {
+    std::erase_if(m_sceneLoops, [id](const Loop& l) { return l.id == id; });
     AudioCall c;
     c.op = AudioCall::Op::StopEffect;
     c.id = id;
@@ -99,6 +128,7 @@ void AudioEngine::stopEffect(int id) {
 }
 
 void AudioEngine::stopAllEffects() {
+    m_sceneLoops.clear();
     AudioCall c;
     c.op = AudioCall::Op::StopAllEffects;
     record(c);

@@ -3,10 +3,14 @@
 // return an id for stop-by-id. An empty or missing file name is silent and
 // harmless (it still gets an id). Every call is recorded with its arguments and
 // the id it returned, whatever plays the sound; without an opened device (tests,
-// offscreen) nothing else happens.
+// offscreen) nothing else happens. A looping effect belongs to the scene that ran
+// when it started: when the director lets that scene go, the loop stops (recorded
+// as a stop of its id). One-shot effects, the music and loops started while no
+// scene runs are left alone.
 
 #include "engine/services/audio/audio_backend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +51,12 @@ public:
     void stopEffect(int id);
     void stopAllEffects();
 
+    // Plays decoded sound (16-bit stereo at kSampleRate, interleaved) once, under
+    // `name` (recorded like an effect of that file); returns its id. `audible`
+    // false records a silent play (the source has no sound).
+    static constexpr int kSampleRate = 44100;
+    int playSamples(const std::string& name, std::shared_ptr<const std::vector<int16_t>> samples, bool audible = true);
+
     [[nodiscard]] const std::vector<AudioCall>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
@@ -59,6 +69,12 @@ private:
     std::unique_ptr<AudioBackend> m_backend;
     std::vector<AudioCall> m_calls;
     std::vector<std::string> m_reportedMissing;
+    struct Loop {
+        int id;
+        const void* scene;
+    };
+    std::vector<Loop> m_sceneLoops;
+    void stopLoopsOf(const void* scene);
     float m_musicVolume = 1.0f;
     int m_nextId = 1;
 };

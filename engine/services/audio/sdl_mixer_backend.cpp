@@ -29,6 +29,29 @@ int toMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * M
 struct SdlMixerBackend::Impl {
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     Mix_Music* music = nullptr;
+    // Decoded sounds: the chunk borrows the samples, so both live until it is done.
+    struct Decoded {
+        Mix_Chunk* chunk;
+        std::shared_ptr<const std::vector<int16_t>> samples;
+    };
+    std::unordered_map<int, Decoded> decoded;
+
+    void freeDecoded(int id) {
+        auto it = decoded.find(id);
+        if (it == decoded.end()) return;
+        Mix_FreeChunk(it->second.chunk);
+        decoded.erase(it);
+    }
+    // Frees the decoded sounds no channel plays any more.
+    void sweepDecoded() {
+        std::vector<int> done;
+        {
+            std::lock_guard lock(g_channelMutex);
+            for (const auto& [id, d] : decoded)
+                if (std::find(g_channelIds.begin(), g_channelIds.end(), id) == g_channelIds.end()) done.push_back(id);
+        }
+        for (int id : done) freeDecoded(id);
+    }
 };
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
@@ -50,6 +73,7 @@ SdlMixerBackend::~SdlMixerBackend() {
     Mix_ChannelFinished(nullptr);
     if (m_impl->music) Mix_FreeMusic(m_impl->music);
     for (auto& [path, chunk] : m_impl->chunks) Mix_FreeChunk(chunk);
+    for (auto& [id, d] : m_impl->decoded) Mix_FreeChunk(d.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -104,8 +128,32 @@ void SdlMixerBackend::stopEffect(int id) {
             if (g_channelIds[static_cast<size_t>(c)] == id) channel = c;
     }
     if (channel >= 0) Mix_HaltChannel(channel);
+    m_impl->freeDecoded(id);
 }
 
-void SdlMixerBackend::stopAllEffects() { Mix_HaltChannel(-1); }
+void SdlMixerBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+    m_impl->sweepDecoded();
+}
+
+void SdlMixerBackend::playSamples(int id, std::shared_ptr<const std::vector<int16_t>> samples) {
+    m_impl->sweepDecoded();
+    if (!samples || samples->empty()) return;
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples->data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size() * sizeof(int16_t)));
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0 || channel >= kChannels) {
+        Mix_FreeChunk(chunk);
+        return;
+    }
+    {
+        std::lock_guard lock(g_channelMutex);
+        g_channelIds[static_cast<size_t>(channel)] = id;
+    }
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix_SetPanning(channel, 255, 255);
+    m_impl->decoded[id] = {chunk, std::move(samples)};
+}
 
 } // namespace engine

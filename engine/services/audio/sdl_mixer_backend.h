@@ -20,6 +20,7 @@ public:
     void playEffect(int id, const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
+    void playSamples(int id, std::shared_ptr<const std::vector<int16_t>> samples) override;
 
 private:
     SdlMixerBackend() = default;

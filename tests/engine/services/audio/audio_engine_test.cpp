@@ -1,4 +1,6 @@
 #include "engine/services/audio/audio_engine.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/services/files/file_utils.h"
 #include "tests/support/temp_folder.h"
 
@@ -115,5 +117,52 @@ TEST_F(AudioTest, PlaysThroughTheMixerWhenADeviceOpens) {
     audio.closeDevice();
     EXPECT_FALSE(audio.isDeviceOpen());
 }
+
+// Looping effects end with the scene that started them.
+struct LoopCase {
+    const char* label;
+    bool loop;           // else a one-shot effect
+    bool beforeAnyScene; // started while no scene ran
+    bool stopFirst;      // stopped by id while its scene still runs
+    int wantStops;       // stops of its id recorded by the end
+};
+
+class LoopRuleTest : public AudioTest, public ::testing::WithParamInterface<LoopCase> {
+protected:
+    void TearDown() override {
+        Director::getInstance()->reset();
+        AudioTest::TearDown();
+    }
+    static Scene* swapTo() {
+        Director::getInstance()->replaceScene(Scene::create());
+        Director::getInstance()->step(1);
+        return Director::getInstance()->getRunningScene();
+    }
+};
+
+TEST_P(LoopRuleTest, ALoopStopsWhenItsSceneIsLetGo) {
+    const LoopCase& c = GetParam();
+    Director::getInstance()->reset();
+    int id = 0;
+    if (c.beforeAnyScene) id = audio.playEffect("foot step on road.ogg", c.loop);
+    swapTo();
+    if (!c.beforeAnyScene) id = audio.playEffect("foot step on road.ogg", c.loop);
+    if (c.stopFirst) audio.stopEffect(id);
+    audio.playEffect("Tap Button.ogg", true);  // another loop of the same scene
+    swapTo();
+    const int afterSwap = static_cast<int>(audio.calls().size());
+    swapTo();
+    int stops = 0;
+    for (const AudioCall& call : audio.calls())
+        if (call.op == Op::StopEffect && call.id == id) ++stops;
+    EXPECT_EQ(stops, c.wantStops) << c.label;
+    EXPECT_EQ(static_cast<int>(audio.calls().size()), afterSwap) << c.label << ": the second swap stops nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LoopRuleTest,
+                         ::testing::Values(LoopCase{"loop in a scene", true, false, false, 1},
+                                           LoopCase{"loop stopped by id first", true, false, true, 1},
+                                           LoopCase{"one-shot effect", false, false, false, 0},
+                                           LoopCase{"loop before any scene", true, true, false, 0}));
 
 } // namespace
