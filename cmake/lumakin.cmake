@@ -42,7 +42,8 @@ function(lumakin_test name)
     LUMAKIN_TEST_DATA="${PROJECT_BINARY_DIR}/test-data/${name}")
   lumakin_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Listed when ctest runs, not after each link: a loaded machine cannot fail the build by listing late.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # lumakin_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program.
