@@ -1,6 +1,11 @@
 #include "engine/visuals/video_player.h"
 
+#include "engine/base/log.h"
 #include "engine/base/reset_hooks.h"
+#include "engine/render/render_context.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/visuals/video_decoder.h"
 
 namespace engine {
 
@@ -15,6 +20,10 @@ std::vector<std::string>& allCalls() {
     return calls;
 }
 } // namespace
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() { stopSound(); }
 
 bool VideoPlayer::init() {
     setAnchorPoint({0.5f, 0.5f});
@@ -34,11 +43,44 @@ void VideoPlayer::setFileName(const std::string& file) {
 void VideoPlayer::play() {
     m_playing = true;
     record("play");
+    stopSound();
+    m_decoder.reset();
+    m_played = 0;
+    if (m_fileName.empty()) return;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(m_fileName);
+    if (path.empty()) {
+        log("video: %s: no such file", m_fileName.c_str());
+        return;
+    }
+    std::string error;
+    m_decoder = VideoDecoder::open(path, error);
+    if (!m_decoder) {
+        log("video: %s: %s", m_fileName.c_str(), error.c_str());
+        return;
+    }
+    scheduleUpdate();
+    if (m_decoder->hasSound()) {
+        AudioEngine& audio = AudioEngine::getInstance();
+        // Without a device the play is only recorded, so there is nothing to decode.
+        std::shared_ptr<const std::vector<int16_t>> samples;
+        if (audio.isDeviceOpen())
+            samples = std::make_shared<const std::vector<int16_t>>(m_decoder->decodeSound(AudioEngine::kSampleRate));
+        m_soundId = audio.playSamples(m_fileName, std::move(samples));
+    }
 }
 
 void VideoPlayer::stop() {
     m_playing = false;
     record("stop");
+    stopSound();
+}
+
+void VideoPlayer::stopSound() {
+    if (m_soundId == 0) return;
+    // A sound that has run to its end is not stopped again.
+    if (!m_decoder || m_decoder->duration() <= 0 || m_played < m_decoder->duration())
+        AudioEngine::getInstance().stopEffect(m_soundId);
+    m_soundId = 0;
 }
 
 void VideoPlayer::setFullScreenEnabled(bool on) {
@@ -49,6 +91,27 @@ void VideoPlayer::setFullScreenEnabled(bool on) {
 void VideoPlayer::setKeepAspectRatioEnabled(bool on) {
     m_keepAspect = on;
     record(on ? "setKeepAspectRatioEnabled true" : "setKeepAspectRatioEnabled false");
+}
+
+void VideoPlayer::update(float dt) {
+    if (m_playing && m_decoder) m_played += dt;
+}
+
+void VideoPlayer::draw(DrawContext& ctx, const Affine& nodeToWorld) {
+    if (!m_decoder) return;
+    RenderContext* rc = RenderContext::from(ctx);
+    if (!rc) return;
+    cairo_surface_t* image = m_decoder->frameAt(m_played);
+    const std::string failure = m_decoder->takeFailure();
+    if (!failure.empty()) log("video: %s: %s", m_fileName.c_str(), failure.c_str());
+    if (!image || getDisplayedOpacity() == 0) return;
+    const Size box = getContentSize();
+    const double w = m_decoder->width(), h = m_decoder->height();
+    if (box.width <= 0 || box.height <= 0) return;
+    // The picture fills the content rectangle.
+    const Affine fit{box.width / w, 0, 0, box.height / h, 0, 0};
+    const Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    rc->paintImage(image, whole, rc->imageTransform(nodeToWorld * fit, whole), getDisplayedOpacity());
 }
 
 const std::vector<std::string>& VideoPlayer::recordedCalls() { return allCalls(); }

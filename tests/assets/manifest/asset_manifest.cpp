@@ -10,7 +10,7 @@
 namespace manifest {
 namespace {
 
-const char* const kExtensions = "png|jpg|jpeg|ogg|wav|mp3|ttf|TTF|otf|fnt|plist|json|atlas";
+const char* const kExtensions = "png|jpg|jpeg|ogg|wav|mp3|m4v|ttf|TTF|otf|fnt|plist|json|atlas";
 
 int lineOf(const std::string& text, size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
