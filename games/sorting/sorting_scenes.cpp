@@ -4,6 +4,7 @@
 #include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
+#include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
 
 #include "router/scene_call.h"
@@ -15,4 +16,5 @@ void registerSortingScenes() {
     registerBuiltScene<&FillTheTrain::createScene>("FillTheTrain");
     registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train");
     registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing");
+    registerBuiltScene<&Sorting_SuperMarket::createScene>("Sorting_SuperMarket");
 }

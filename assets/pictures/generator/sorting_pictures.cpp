@@ -284,6 +284,53 @@ void steamTrainPictures(std::vector<Recipe>& all) {
                    .fill = {1, 1, 1, 0.97}, .accent = {1, 1, 1, 1}, .motif = Motif::Cloud});
 }
 
+// The supermarket: the aisles' scenery, the basket with its sign, the two
+// see-through drop zones (their size is the judged area) and the coloured goods
+// of the colour keys ("SM_<Colour>_<Thing>.png", each a badge of its colour).
+void supermarketPictures(std::vector<Recipe>& all) {
+    const Rgb wood{0.72, 0.5, 0.3}, darkWood{0.5, 0.33, 0.18};
+    all.push_back({.name = "SuperMarket_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.95, 0.9, 0.8}, .accent = {0.8, 0.72, 0.6}});
+    all.push_back({.name = "SuperMarket_cupboard_2.png", .kind = Kind::Panel, .width = 220, .height = 360,
+                   .fill = {0.85, 0.8, 0.7}, .accent = darkWood,
+                   .wells = {{12, 20, 196, 90}, {12, 135, 196, 90}, {12, 250, 196, 90}}});
+    all.push_back({.name = "SuperMarket_cupboard_1.png", .kind = Kind::Panel, .width = 340, .height = 370,
+                   .fill = {0.85, 0.8, 0.7}, .accent = darkWood,
+                   .wells = {{14, 20, 312, 95}, {14, 138, 312, 95}, {14, 256, 312, 95}}});
+    // The shelves the goods stand on: the rows of slots lie at about 505, 340 and 114 above the floor.
+    all.push_back({.name = "SuperMarket_mainCupboard_back.png", .kind = Kind::Panel, .width = 240, .height = 620,
+                   .fill = wood, .accent = darkWood,
+                   .wells = {{10, 20, 220, 150}, {10, 200, 220, 170}, {10, 400, 220, 200}}});
+    all.push_back({.name = "SuperMarket_mainCupboard_Front.png", .kind = Kind::Frame, .width = 270, .height = 640,
+                   .fill = darkWood, .accent = wood});
+    // The basket's front and the sign cover the lower part of the basket only, so
+    // that the goods dropped into it show above them.
+    all.push_back({.name = "SuperMarket_basket_front.png", .kind = Kind::Panel, .width = 440, .height = 200,
+                   .fill = {0.85, 0.6, 0.3}, .accent = {0.6, 0.4, 0.18}, .card = {0, 110, 440, 90}});
+    all.push_back({.name = "pelko_Marketing_popoup.png", .kind = Kind::Panel, .width = 440, .height = 200,
+                   .fill = {1, 0.97, 0.85}, .accent = {0.85, 0.55, 0.2}, .card = {20, 50, 400, 135}});
+    all.push_back({.name = "SuperMarket_dummy_basket.png", .kind = Kind::Veil, .width = 210, .height = 150,
+                   .fill = {1, 1, 1, 0.02}});
+    struct Colour {
+        const char* name;
+        Rgb fill;
+        std::vector<const char*> things;
+    };
+    const Colour colours[] = {
+        {"Red", {0.9, 0.12, 0.12}, {"Apple", "Tomato", "Cherry"}},
+        {"Yellow", {0.98, 0.88, 0.1}, {"Banana", "Lemon", "Duck"}},
+        {"Blue", {0.15, 0.35, 0.92}, {"Cap", "Ball", "Car"}},
+        {"Green", {0.15, 0.75, 0.2}, {"Peas", "Leaf", "Frog"}},
+        {"Orange", {1.0, 0.5, 0.0}, {"Carrot", "Orange", "Pumpkin"}},
+        {"Purple", {0.5, 0.0, 0.5}, {"Grapes", "Plum", "Brinjal"}},
+    };
+    for (const Colour& c : colours)
+        for (const char* thing : c.things)
+            all.push_back({.name = std::string("SM_") + c.name + "_" + thing + ".png", .kind = Kind::Badge,
+                           .width = kThing, .height = kThing, .fill = c.fill, .accent = {1, 1, 1, 1},
+                           .ink = {1, 1, 1, 1}, .text = thing});
+}
+
 } // namespace
 
 std::vector<Recipe> sortingPictures() {
@@ -340,6 +387,7 @@ std::vector<Recipe> sortingPictures() {
         all.push_back({.name = numbered("Pylka_ItemWater_%d.png", n), .kind = Kind::Shadow, .width = 80 + 20 * n,
                        .height = 30 + 8 * n, .fill = {0.9, 0.97, 1.0, 1.0 - 0.12 * n}, .frame = n - 1, .frames = 6});
     steamTrainPictures(all);
+    supermarketPictures(all);
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include "games/kit/rules/text_card.h"
 #include "games/sorting/common/hint_fill.h"
 #include "games/sorting/common/train_compartments.h"
+#include "games/sorting/Sorting_SuperMarket.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
 #include "engine/services/files/file_utils.h"
@@ -167,4 +168,29 @@ TEST_F(Shipped, EveryMissingCarriageKeyCanBeFinished) {
         }
         for (const sorting::TrainObject& o : d.objects) EXPECT_TRUE(tiles.insert(o.imageName).second) << o.imageName;
     }
+}
+
+TEST_F(Shipped, EverySupermarketKeyHasThreeAislesOfDrawnGoods) {
+    const ValueMap all = readPlistDictionary("sortingSuperMarket.plist");
+    EXPECT_EQ(all.size(), 7u);
+    const std::set<std::string> keys = keysOf("Sorting_SuperMarket");
+    EXPECT_EQ(keys.size(), 7u);
+    const std::set<std::string> drawn = drawnPictures();
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const supermarket::Aisles aisles = supermarket::readAisles("sortingSuperMarket.plist", key);
+        for (const auto& aisle : aisles) {
+            std::set<std::string> names;
+            for (const std::string& name : aisle) {
+                EXPECT_TRUE(drawn.count(name)) << name << " is drawn by no generator";
+                names.insert(name);
+            }
+            EXPECT_EQ(names.size(), 6u) << "each good of an aisle told apart by its picture";
+        }
+    }
+    for (const char* name : {"SuperMarket_bg.png", "SuperMarket_cupboard_1.png", "SuperMarket_cupboard_2.png",
+                             "SuperMarket_mainCupboard_back.png", "SuperMarket_mainCupboard_Front.png",
+                             "SuperMarket_basket_front.png", "pelko_Marketing_popoup.png",
+                             "SuperMarket_dummy_basket.png"})
+        EXPECT_TRUE(drawn.count(name)) << name;
 }

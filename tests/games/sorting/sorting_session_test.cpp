@@ -3,13 +3,15 @@
 // sessions through the router: the right options are dragged into the wagons
 // after the train is in, the right items caught as they drift, every object
 // dragged into its compartment, and 3397 ("IG", the missing-carriage train) with
-// every right tile dropped on its word; the result screens give five stars, four after
+// every right tile dropped on its word, 351 ("Game_9") and 610 ("Game_4") in the
+// supermarket with each aisle's goods in their halves; the result screens give five stars, four after
 // one wrong release, and the progress file holds every play.
 
 #include "games/sorting/Cloud_Train.h"
 #include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
+#include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
 #include "games/sorting/sorting_scenes.h"
 
@@ -225,6 +227,66 @@ TEST(SortingSessions, TheMissingCarriageTrainThroughTheRouter) {
     const Value* record = progress.find("Worksheet3397");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->at("TotalPlayed").asInt(), 2);
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+namespace {
+
+// Drags every item of the running aisle that belongs in a half into it.
+void fillTheBasket(testing_support::ScriptBackend& backend, Sorting_SuperMarket* market) {
+    const int first = market->firstItemOfAisle();
+    const int needed = supermarket::neededPerAisle(superMarketKeyName);
+    std::ostringstream drags;
+    int dragged = 0;
+    for (int k = first; k < first + supermarket::kItemsPerAisle && dragged < needed; ++k) {
+        const Sprite* item = market->items[static_cast<size_t>(k)];
+        const int tag = item->getTag();
+        if (tag == supermarket::kNoHalfTag) continue;
+        const Sprite* zone = market->dropZones[tag == supermarket::kLeftTag ? 0 : 1];
+        // Near the item's top: the shelves' rows overlap only at the items' feet.
+        const Rect box = item->getBoundingBox();
+        const Vec2 grip = item->getParent()->convertToWorldSpace({box.getMidX(), box.getMaxY() - 10});
+        drags << "drag " << at(grip) << " " << at(worldOf(zone)) << " 0.2\nwait 0.2\n";
+        ++dragged;
+    }
+    play(backend, drags.str());
+}
+
+} // namespace
+
+TEST(SortingSessions, TheSupermarketThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-market-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+    struct Case {
+        int worksheet;
+        const char* key;
+        int perAisle;
+    } cases[] = {{351, "Game_9", 18}, {610, "Game_4", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        play(backend, "seed system " + std::to_string(c.worksheet) + "\nseed engine " + std::to_string(c.worksheet) +
+                          "\nscene ReplaceLevelScreen " + std::to_string(c.worksheet) + "\nwait 8\n");
+        Sorting_SuperMarket* market = runningLayer<Sorting_SuperMarket>();
+        ASSERT_NE(market, nullptr) << Harness::runningSceneName();
+        EXPECT_EQ(superMarketKeyName, c.key);
+        for (const int stageAfter : {2, 1, 4}) {
+            fillTheBasket(backend, market);
+            EXPECT_EQ(market->stage, stageAfter) << "after " << c.perAisle << " right drops";
+            if (stageAfter != 4) play(backend, "wait 9.5\n");
+        }
+        play(backend, "wait 4\n");
+        EXPECT_TRUE(o_sortingSuperMarket && o_sortingSuperMarket->resultShown());
+        EXPECT_EQ(level_complete->starCount, 5);
+        play(backend, "wait 6\n");
+    }
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    for (const int worksheet : {351, 610}) {
+        const Value* record = progress.find("Worksheet" + std::to_string(worksheet));
+        ASSERT_NE(record, nullptr) << worksheet;
+        EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
+    }
     Harness::resetAll();
     FileUtils::getInstance().reset();
 }
