@@ -1,6 +1,8 @@
 #include "games/quiz/quiz_scenes.h"
 
 #include "games/quiz/Fill_The_Blank.h"
+#include "games/quiz/Magic_FillBlanks.h"
+#include "games/quiz/Magic_OddOneOut.h"
 #include "games/quiz/New_House_QusAns.h"
 #include "games/quiz/New_Small_Big.h"
 #include "games/quiz/SentenceMaking.h"
@@ -29,5 +31,7 @@ void registerQuizScenes() {
     registerBuiltScene<&Fill_The_Blank::createScene>("Fill_The_Blank");
     registerBuiltScene<&SentenceMaking::createScene>("SentenceMaking");
     registerBuiltScene<&school_sentence::createScene>("school_sentence");
+    registerBuiltScene<&Magic_OddOneOut::createScene>("Magic_OddOneOut");
+    registerBuiltScene<&Magic_FillBlanks::createScene>("Magic_FillBlanks");
     registerBuiltScene<&tap_a_an_1::createScene>("tap_a_an_1"); // no worksheet opens it; the host's scene command does
 }

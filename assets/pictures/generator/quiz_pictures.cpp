@@ -411,6 +411,11 @@ std::vector<Recipe> quizPictures() {
          .height = 64, .fill = {1.0, 0.9, 0.55}, .accent = kWood},
         {.name = "Right_Sign.png", .kind = Kind::Badge, .width = 80, .height = 80, .fill = kGreen, .accent = kCream,
          .symbol = Symbol::Tick},
+
+        // the magic show: the opening's backdrop (the stage itself comes from the number games' pictures), the wrong sign
+        thing("magic_mainScreen_bg.png", "sky", 1024, 768, {0.3, 0.2, 0.45}, {0.55, 0.35, 0.7}),
+        {.name = "Wrong_Sign.png", .kind = Kind::Badge, .width = 80, .height = 80, .fill = kCoral, .accent = kCream,
+         .symbol = Symbol::Close},
     };
     // The bird's frames "BalloonPoping_WithObject_Birds_%d_kor.png" come from the balloon game's pictures.
     for (const Card& c : kOddOneOutCards) {

@@ -20,6 +20,8 @@
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "games/quiz/Fill_The_Blank.h"
+#include "games/quiz/Magic_FillBlanks.h"
+#include "games/quiz/Magic_OddOneOut.h"
 #include "games/quiz/New_Small_Big.h"
 #include "games/quiz/SentenceMaking.h"
 #include "games/quiz/blank_ex.h"
@@ -519,5 +521,63 @@ TEST(ArticleSession, SceneCommandOpensAndWinsTheSheet) {
     ASSERT_NE(level_complete, nullptr);
     EXPECT_TRUE(level_complete->isVisible());
     EXPECT_EQ(level_complete->starCount, 4);
+    Harness::resetAll();
+}
+
+// The magic show through the router: worksheet 787 ("Game_25", 5) opens on the
+// pot, demonstrates and ends on the first right tap with 5 stars; worksheet 4009
+// ("_CK_1") is won by three drops after one wrong drop with 4 stars.
+TEST(MagicSession, OddOneOutAndWordBuildingToTheResult) {
+    NamedSession session("worksheet_787");
+    lumakin::SessionResult r = session.run("scene ReplaceLevelScreen 787\nwait 1\nshot " + session.name +
+                                           "_before.png\ntap 612 392\nwait 10\nshot " + session.name +
+                                           "_after.png\nwait 7.5\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* odd = dynamic_cast<Magic_OddOneOut*>(runningLayer());
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(magicKeyName, "Game_25");
+    ASSERT_TRUE(odd->names);
+    EXPECT_EQ(odd->turn, 2);
+    Node* right = odd->getChildByTag(quiz::kOddSlotTag);
+    ASSERT_NE(right, nullptr);
+    r = session.run(tapAt(right->getPosition()) + "wait 4\nshot " + session.name + "_result.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    expectFiveStars(787);
+
+    const std::string name = session.out + "/worksheet_4009";
+    std::filesystem::remove(name + ".script");
+    auto run = [&](const std::string& text) { return play(text, session.backend, name + ".script"); };
+    r = run("scene ReplaceLevelScreen 4009\nwait 1\nshot " + name + "_before.png\ntap 612 392\nwait 12.6\nshot " +
+            name + "_after.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* words = dynamic_cast<Magic_FillBlanks*>(runningLayer());
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(words->entry);
+    EXPECT_EQ(magicFillKeyName, "_CK_1");
+    auto buttonOf = [&](char c) {
+        for (size_t i = 0; i < words->options.size(); ++i)
+            if (words->options[i] == c) return words->buttons[i]->getPosition();
+        return Vec2{};
+    };
+    auto blankOf = [&](int w) {
+        const Rect b = words->candidates[static_cast<size_t>(w)][0]->getBoundingBox();
+        return Vec2{b.getMidX(), b.getMinY()};
+    };
+    const auto& missing = words->entry->missing;
+    char randomLetter = 0; // one of the three letters no word takes
+    for (char c : words->options)
+        if (std::find(missing.begin(), missing.end(), c) == missing.end()) randomLetter = c;
+    std::string drops = dragLine(buttonOf(randomLetter), blankOf(0));
+    for (int w = 0; w < 3; ++w) drops += dragLine(buttonOf(words->entry->missing[static_cast<size_t>(w)]), blankOf(w));
+    r = run(drops + "wait 4\nshot " + name + "_result.png\n");
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_TRUE(level_complete->isVisible());
+    EXPECT_EQ(level_complete->starCount, 4);
+    const auto played = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser());
+    ASSERT_TRUE(played.record(787));
+    ASSERT_TRUE(played.record(4009));
+    EXPECT_EQ(played.record(4009)->TotalStar, 4);
+    EXPECT_EQ(played.record(787)->TotalStar, 5);
     Harness::resetAll();
 }
