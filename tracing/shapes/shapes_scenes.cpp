@@ -5,7 +5,10 @@
 #include "tracing/shapes/Tracing_Shape_11.h"
 #include "tracing/shapes/Tracing_Shape_12.h"
 #include "tracing/shapes/Tracing_Shape_13.h"
+#include "tracing/shapes/Tracing_Shape_14.h"
+#include "tracing/shapes/Tracing_Shape_16.h"
 #include "tracing/shapes/Tracing_Shape_5.h"
+#include "tracing/shapes/Tracing_Shape_6.h"
 #include "tracing/shapes/Tracing_Shape_7.h"
 #include "tracing/shapes/Tracing_Shape_8.h"
 #include "tracing/shapes/Tracing_Shape_9.h"
@@ -20,4 +23,7 @@ void registerShapesScenes() {
     registerBuiltScene<&Tracing_Shape_11::createScene>("Tracing_Shape_11");
     registerBuiltScene<&Tracing_Shape_12::createScene>("Tracing_Shape_12");
     registerBuiltScene<&Tracing_Shape_13::createScene>("Tracing_Shape_13");
+    registerBuiltScene<&Tracing_Shape_16::createScene>("Tracing_Shape_16");
+    registerBuiltScene<&Tracing_Shape_14::createScene>("Tracing_Shape_14");
+    registerBuiltScene<&Tracing_Shape_6::createScene>("Tracing_Shape_6");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +52,20 @@ TEST(ShapePaths, EveryTableKeepsItsPlan) {
     // The clockwise circles pass the anticlockwise checkpoints the other way round.
     for (size_t k = 0; k < 9; ++k)
         EXPECT_EQ(shapes::clockwiseCircleSheet().checkpoints[2][k], shapes::circleSheet().checkpoints[2][8 - k]);
+}
+
+// The double curve: its two bumps meet at entries 114 and 115, the one long step.
+TEST(ShapePaths, TheDoubleCurveJoinsItsBumps) {
+    const auto path = shapes::doubleCurveSheet().path;
+    ASSERT_EQ(path.size(), 229u);
+    EXPECT_EQ(path.front(), (DesignPoint{172, 540}));
+    EXPECT_EQ(path.back(), (DesignPoint{173, 265}));
+    EXPECT_EQ(path[114], (DesignPoint{172, 406}));
+    EXPECT_EQ(path[115], (DesignPoint{177, 400}));
+    std::vector<size_t> longSteps;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        if (std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y) > 3.2f) longSteps.push_back(i);
+    EXPECT_EQ(longSteps, std::vector<size_t>{114});
 }
 
 TEST(ShapePaths, BrokenTablesAreCaught) {

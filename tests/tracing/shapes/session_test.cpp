@@ -41,6 +41,24 @@ const std::vector<Checkpoints> kLeftCurve = {{{245, 536}, {185, 492}, {182, 410}
                                              {{545, 536}, {485, 492}, {485, 410}, {545, 359}},
                                              {{845, 536}, {785, 492}, {785, 410}, {845, 359}}};
 const Checkpoints kRightCurve = {{170, 535}, {240, 489}, {240, 406}, {170, 361}};
+const Checkpoints kDoubleCurve = {{171, 541}, {209, 523}, {230, 493}, {230, 453}, {210, 420}, {170, 401},
+                                  {209, 384}, {231, 352}, {233, 311}, {213, 280}, {170, 262}};
+const Checkpoints kArches = {{125, 364}, {159, 429}, {266, 429}, {313, 364}, {350, 424}, {466, 425}, {506, 364},
+                             {543, 422}, {659, 427}, {703, 365}, {739, 422}, {855, 425}, {892, 365}};
+const Checkpoints kZigZag = {{97, 527},  {171, 367}, {253, 534}, {337, 367}, {420, 532}, {503, 366},
+                             {585, 533}, {668, 369}, {753, 533}, {835, 368}, {913, 534}};
+
+// The double curve's copy `c`: onto each checkpoint and 3 units on, so the pen, a move behind, reaches it.
+std::string traceWithLag(int c) {
+    std::ostringstream s;
+    const int dx = 300 * c;
+    s << "down " << kDoubleCurve[0].first + dx << " " << kDoubleCurve[0].second << "\n";
+    for (size_t k = 1; k < kDoubleCurve.size(); ++k)
+        s << "move " << kDoubleCurve[k].first + dx << " " << kDoubleCurve[k].second << "\nmove "
+          << kDoubleCurve[k].first + dx + 3 << " " << kDoubleCurve[k].second << "\n";
+    s << "up " << kDoubleCurve.back().first + dx + 3 << " " << kDoubleCurve.back().second << "\n";
+    return s.str();
+}
 
 // The same for lists given per copy (no copy step added).
 std::string traceOwn(const Checkpoints& list, int upTo = -1) {
@@ -206,10 +224,42 @@ TEST_F(ShapeSession, OneFailedStrokeOnTheRightCurveCostsAStar) {
     EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
 }
 
+TEST_F(ShapeSession, TheDoubleCurveTheArchesAndTheZigZagTracedToFiveStars) {
+    const struct {
+        int worksheet;
+        std::string strokes;
+    } sheets[] = {{1127, traceWithLag(0) + traceWithLag(1) + traceWithLag(2)}, {2130, traceOwn(kArches)},
+                  {1137, traceOwn(kZigZag)}};
+    std::string script;
+    for (const auto& s : sheets) {
+        const std::string w = std::to_string(s.worksheet);
+        script += "scene ReplaceLevelScreen " + w + "\nwait 2\n" + s.strokes + "shot traced" + w + ".png\nwait 9\ndump done" + w +
+                  ".json\n";
+    }
+    script += "scene ReplaceLevelScreen 1131\nwait 1.5\ndump open1131.json\n";
+    run(script);
+    const std::string played = progress();
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.worksheet);
+        const std::string w = std::to_string(s.worksheet);
+        EXPECT_EQ(litStars(dumpAt("done" + w + ".json")), 5);
+        const std::string key = "<key>Worksheet" + w + "</key>";
+        ASSERT_NE(played.find(key), std::string::npos) << played;
+        EXPECT_EQ(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>", played.find(key)),
+                  played.find("<key>TotalStar</key>", played.find(key)));
+    }
+    // The router's table passes background number 5 for worksheet 1131.
+    const nlohmann::json open = dumpAt("open1131.json");
+    ASSERT_NE(node(open, "background"), nullptr);
+    EXPECT_EQ((*node(open, "background"))["picture"], "GaneshBgNew.png");
+    for (const auto& line : open["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
+}
+
 TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
     const char* backgrounds[] = {"tracing_shape_bg.png", "FC_Body_Part_BG.png", "JigsawBg.png", "Fill_Blank_bg.png",
                                  "GaneshBgNew.png"};
-    const int firsts[] = {2115, 1152, 1167, 2120, 2125, 2110, 1142, 1162, 1122, 1157}; // five each, backgrounds 1 to 5
+    const int firsts[] = {2115, 1152, 1167, 2120, 2125, 2110, 1142, 1162, 1122, 1157,
+                          2130, 1137}; // five each, backgrounds 1 to 5
     std::string script;
     for (int first : firsts)
         for (int w = first; w < first + 5; ++w)
@@ -223,4 +273,15 @@ TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
             ASSERT_NE(node(dump, "background"), nullptr);
             EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - first]);
         }
+    // The double curve's five: backgrounds 1 to 4, then number 5 for 1131 (the router's table).
+    std::string curves;
+    for (int w = 1127; w <= 1131; ++w)
+        curves += "scene ReplaceLevelScreen " + std::to_string(w) + "\nwait 1.5\ndump open" + std::to_string(w) + ".json\n";
+    run(curves);
+    for (int w = 1127; w <= 1131; ++w) {
+        SCOPED_TRACE(w);
+        const nlohmann::json dump = dumpAt("open" + std::to_string(w) + ".json");
+        EXPECT_EQ(dump["scene"], "Tracing_Shape");
+        EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - 1127]);
+    }
 }

@@ -7,7 +7,8 @@ namespace shapes {
 
 std::span<const SheetData* const> allSheetData() {
     static const SheetData* const all[] = {&circleSheet(), &clockwiseCircleSheet(), &leftHookSheet(), &rightHookSheet(),
-                                           &overHookSheet(), &angleSheet(),   &leftCurveSheet(),        &rightCurveSheet()};
+                                           &overHookSheet(), &angleSheet(),   &leftCurveSheet(),        &rightCurveSheet(),
+                                           &doubleCurveSheet()};
     return all;
 }
 

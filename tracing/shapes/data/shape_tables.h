@@ -32,7 +32,13 @@ struct SheetData {
 [[nodiscard]] const SheetData& leftCurveSheet();
 [[nodiscard]] const SheetData& rightCurveSheet();
 
-// Every table, for the validator.
+// The double curve (a 3) of three copies; the four arches' one arch and their
+// 13 checkpoints (no plan); the zig-zag's corners, its checkpoints (no path, no plan).
+[[nodiscard]] const SheetData& doubleCurveSheet();
+[[nodiscard]] const SheetData& fourArchSheet();
+[[nodiscard]] const SheetData& zigZagSheet();
+
+// Every table with a plan, for the validator.
 [[nodiscard]] std::span<const SheetData* const> allSheetData();
 
 // What `data` breaks of its plan in `planFolder` (one line each, the plan's

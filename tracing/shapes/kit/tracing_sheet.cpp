@@ -4,6 +4,7 @@
 #include "core/state/globals.h"
 #include "core/state/layout_scale.h"
 #include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/input/touch.h"
 #include "engine/render/draw_node.h"
@@ -198,6 +199,13 @@ void TracingSheet::addSparkle() {
     addChild(finishParticle, kSparkleZ);
 }
 
+void TracingSheet::standEdgeToEdge() {
+    for (size_t k = 1; k < shapeImage.size(); ++k) {
+        const Sprite* before = shapeImage[k - 1];
+        shapeImage[k]->setPositionX(before->getPositionX() + before->getContentSize().width * sx);
+    }
+}
+
 Vec2 TracingSheet::toLayer(Vec2 view) const { return convertToNodeSpace(Director::getInstance()->convertToGL(view)); }
 
 bool TracingSheet::hitsNextCheckpoint(Vec2 p) const {
@@ -291,5 +299,15 @@ void TracingSheet::touch_enable(bool on) {
 }
 
 void TracingSheet::menuCloseCallback(Ref*) { Director::getInstance()->end(); }
+
+void SheetExtras::Touch_Enable() { EventDispatcher::getInstance()->setEnabled(true); }
+
+void SheetExtras::Touch_Disable() { EventDispatcher::getInstance()->setEnabled(false); }
+
+void SheetExtras::Tap_Sound() { kit::playOnce("otherbutton.ogg"); }
+
+void SheetExtras::Entry_Sound() { kit::playOnce(""); }
+
+void SheetExtras::Start_Vocal() { kit::playOnce(""); }
 
 } // namespace shapes

@@ -123,11 +123,11 @@ public:
     std::vector<engine::Sprite*> arrow;
     engine::ParticleSystem* finishParticle = nullptr;
     engine::Sprite* penDot = nullptr;
-    std::array<engine::DrawNode*, 3> trailNode{};
+    std::array<engine::DrawNode*, 5> trailNode{}; // one a picture with a trail after it
     engine::DrawNode* doneNode = nullptr;
     engine::RenderTexture* renderTexture = nullptr;
     std::array<std::vector<engine::Sprite*>, 3> checkpointSprites;
-    std::array<std::vector<engine::Vec2>, 3> pathPoints;
+    std::array<std::vector<engine::Vec2>, 4> pathPoints; // a copy's path, or a path and its repeats
     std::array<std::vector<engine::Vec2>, 3> checkpointPoints;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
@@ -137,6 +137,8 @@ protected:
     // The copy step: 300 design units cut to whole window units.
     [[nodiscard]] float copyStep() const;
     [[nodiscard]] bool hitsNextCheckpoint(engine::Vec2 p) const;
+    // Each pattern picture after the first at the previous one's x plus its content width times sx.
+    void standEdgeToEdge();
     void failStroke();
     void playPraise();
 
@@ -151,6 +153,15 @@ private:
     void addSparkle();
     void addDoneNode();
     [[nodiscard]] engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
+};
+
+// Members some sheet classes carry that nothing on their sheet calls.
+struct SheetExtras {
+    static void Touch_Enable();  // the event dispatcher on
+    static void Touch_Disable(); // and off
+    static void Tap_Sound();     // "otherbutton.ogg"
+    static void Entry_Sound();   // an effect with an empty name
+    static void Start_Vocal();   // likewise
 };
 
 // The body of a sheet class's createScene: keeps the background number in the
