@@ -100,7 +100,9 @@ void EngineBackend::seed(const std::string& source, unsigned long value) {
     if (source == "engine" || source == "system") {
         r.seed(static_cast<uint32_t>(value));
     } else {
+        // Games seed the 48-bit source from the time in seconds: that time is N too.
         r.srand48(static_cast<int64_t>(value));
+        r.setTimeSource([value] { return static_cast<int64_t>(value); });
     }
 }
 

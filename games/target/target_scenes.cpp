@@ -2,6 +2,8 @@
 
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
+#include "games/target/bubble_worksheet.h"
+#include "games/target/cloud_worksheet.h"
 #include "games/target/football_worksheet.h"
 
 #include "router/scene_call.h"
@@ -11,4 +13,6 @@ void registerTargetScenes() {
     registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
     registerBuiltScene<&football_worksheet::createScene>("football_worksheet");
     registerBuiltScene<&bannyhole_worksheet::createScene>("bannyhole_worksheet");
+    registerBuiltScene<&bubble_worksheet::createScene>("bubble_worksheet");
+    registerBuiltScene<&cloud_worksheet::createScene>("cloud_worksheet");
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -105,4 +106,23 @@ TEST_F(HostRun, LeadingStoreLinesAreSeenByTheIntro) {
         EXPECT_EQ(subjectMenu, c.subjectMenu) << c.remaining;
         fs::remove_all(dir / "data");
     }
+}
+
+// `seed lrand48 N` also fixes the time the games' timed shuffles seed from: two
+// runs lay the bubble grid out alike.
+TEST_F(HostRun, SeededShuffleRepeats) {
+    std::vector<std::vector<double>> grids;
+    for (int pass = 0; pass < 2; ++pass) {
+        RunResult r = run("seed lrand48 0\nscene ReplaceLevelScreen 2975\nwait 1\ndump d.json\nquit\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "d.json"));
+        ASSERT_EQ(dump["scene"], "bubble_worksheet");
+        std::vector<double> xs;
+        for (const auto& n : dump["nodes"])
+            if (n.value("picture", "") == "big_Bubules.png") xs.push_back(n["position"][0].get<double>());
+        grids.push_back(xs);
+    }
+    ASSERT_EQ(grids[0].size(), 16u);
+    EXPECT_EQ(grids[0], grids[1]);
+    EXPECT_EQ(grids[0][0], 111); // seeded with 0, bubble 1 stands in the first column
 }

@@ -1,9 +1,22 @@
-// The find-the-target family's pictures (drawn from the list in generator/target_pictures.cpp).
+// The find-the-target family's pictures (drawn from the list in generator/target_pictures.cpp),
+// the bubble and cloud scenery and the item cards of the bubble content files.
 
 #include "assets/pictures/generator/table_kit.h"
+#include "assets/pictures/tables/target_bubble_items.h"
 
 namespace pictures::tables {
 
-Table target() { return {targetGamePictures(), {}}; }
+Table target() {
+    const Style& s = styleOf("target");
+    Table t{targetGamePictures(), {}};
+    // The grid's bubble: about 150 pixels, so neighbouring cells (206 x 160 apart) never overlap.
+    Recipe bubble = shape("big_Bubules.png", Shape::Circle, {0.75, 0.9, 1.0, 0.55}, 150, 150);
+    t.pictures.push_back(bubble);
+    t.pictures.push_back(background("bubble_background.png", Motif::Sea, {0.55, 0.82, 0.98}, {0.2, 0.5, 0.8}));
+    t.pictures.push_back(background("cloud_bg.png", Motif::Meadow, {0.5, 0.75, 0.98}, {0.85, 0.95, 1.0}));
+    // "Cloude_object.png" comes from the sorting pictures.
+    for (const BubbleItemCard& card : kBubbleItemCards) t.pictures.push_back(item(card.file, card.text, s, 240, 240));
+    return t;
+}
 
 } // namespace pictures::tables

@@ -6,13 +6,18 @@
 #include "core/state/layout_scale.h"
 #include "engine/base/types.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+class FiniteTimeAction;
 class Node;
-}
+} // namespace engine
 
 namespace target_kit {
 
@@ -37,6 +42,11 @@ inline constexpr const char* kWrongName = "UnClicked";
     return key.substr(0, prefix.size()) == prefix;
 }
 
+// A permutation of 1..count for grid places: the 48-bit source seeded with the
+// time in seconds, then one lrand48 draw per place from the first on (the
+// bubble and cloud games).
+[[nodiscard]] std::vector<int> timedPlaceOrder(int count);
+
 // Raw scene points far outside every screen where popped, caught or judged
 // nodes are parked (never converted by the layout scale).
 inline constexpr engine::Vec2 kParkNear{2000, 2000};
@@ -47,5 +57,28 @@ inline constexpr engine::Vec2 kParkAside{20504, 25242};
 void scaleByLayout(engine::Node* node, float factor, const LayoutScale& s);
 // Sets one uniform scale of `factor` times the mean layout scale.
 void scaleByMean(engine::Node* node, float factor, const LayoutScale& s);
+
+// Turns the node to -d, d, -d, d and 0 degrees, 0.1 s each (a wrong item's shake).
+void wobble(engine::Node* node, float degrees);
+// Opacity 254 now and 255 again after `seconds`: the one-bit "taken" mark that
+// keeps a node from being chosen twice in a row.
+void markTakenFor(engine::Node* node, float seconds);
+// A right bubble's pop: to 1.1 and back to 1.0 twice (back-out, sine-in, 0.2 s each),
+// to 0 in 0.2 s, then parked far away.
+void popBubble(engine::Node* bubble);
+// Its item's spin: through the four scales (back-out, sine-in, 0.2 s each), a turn of
+// 360 degrees and a shrink to 0 (0.2 s each), hidden, `done`, then parked far away.
+void spinAway(engine::Node* item, const std::array<float, 4>& scales, std::function<void()> done);
+
+// The sample as a sound button: when its box holds `point` (shown or not) and it is
+// not taken, it shakes, plays `voice` and is taken for 2 s. True when it played.
+bool tapSoundButton(engine::Node* sample, engine::Vec2 point, const std::string& voice);
+
+// Breathing for ever: a wait drawn from [1, 2) s, a grow to `peak` times the layout
+// scale and a shrink back to it, each over a time drawn from [0.5, 0.8) s (drawn once).
+void breathe(engine::Node* node, float peak, const LayoutScale& s);
+
+// A grow from scale 0 after `delay`: to (sx, sy) in 1 s under the rate ease 5.
+engine::FiniteTimeAction* growIn(float delay, float sx, float sy);
 
 } // namespace target_kit

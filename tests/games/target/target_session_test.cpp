@@ -3,6 +3,8 @@
 
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
+#include "games/target/bubble_worksheet.h"
+#include "games/target/cloud_worksheet.h"
 #include "games/target/football_worksheet.h"
 #include "tests/games/target/target_fixture.h"
 #include "tests/support/script_backend.h"
@@ -13,6 +15,10 @@
 #include "engine/input/input_harness.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/services/random/random_sources.h"
+#include "router/catalogue_data.h"
 #include "router/router_scenes.h"
 #include "games/target/target_scenes.h"
 
@@ -96,4 +102,83 @@ TEST_F(TargetSessionTest, WorksheetsWonToFiveStars) {
         EXPECT_EQ(worksheetId, s.worksheet);
         EXPECT_EQ(errors(), 0);
     }
+}
+
+namespace {
+
+// The tag-1 items of a grid game's layer, by the node list the scene holds.
+template <size_t N>
+std::vector<Vec2> rightPlaces(const std::array<Sprite*, N>& nodes) {
+    std::vector<Vec2> places;
+    for (const Sprite* n : nodes)
+        if (n && n->getTag() == 1) places.push_back(n->getPosition());
+    return places;
+}
+
+template <class L>
+L* runningLayer() {
+    for (Node* child : runningRoot()->getChildren())
+        if (auto* layer = dynamic_cast<L*>(child)) return layer;
+    return nullptr;
+}
+
+} // namespace
+
+// Bubbles and clouds stand on places shuffled by the time in seconds: a fixed
+// time (what `seed lrand48 N` sets) gives the same grid on every run.
+TEST_F(TargetSessionTest, BubbleAndCloudWorksheetsWonToFiveStars) {
+    registerRouterScenes();
+    registerTargetScenes();
+    const struct {
+        int worksheet;
+        const char* scene;
+        double afterTap;
+    } sheets[] = {{2975, "bubble_worksheet", 1.3}, {4581, "cloud_worksheet", 0}};
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.worksheet);
+        std::vector<Vec2> places[2];
+        for (int run = 0; run < 2; ++run) {
+            RandomSources::shared().srand48(0);
+            RandomSources::shared().setTimeSource([] { return int64_t{0}; });
+            testing_support::ScriptBackend backend;
+            std::string error;
+            ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(s.worksheet)}, error)) << error;
+            Harness::advance(2.5);
+            ASSERT_EQ(Harness::runningSceneName(), s.scene);
+            if (auto* bubbles = runningLayer<bubble_worksheet>()) places[run] = rightPlaces(bubbles->bubbles);
+            if (auto* clouds = runningLayer<cloud_worksheet>()) places[run] = rightPlaces(clouds->clouds);
+        }
+        EXPECT_EQ(places[0], places[1]);
+        ASSERT_GE(places[1].size(), 5u);
+        for (size_t k = 0; k < 5; ++k) {
+            InputHarness::tap(places[1][k]);
+            Harness::step(2);
+            if (auto* clouds = runningLayer<cloud_worksheet>()) Harness::advance(clouds->walkSeconds + 2.8);
+            else Harness::advance(s.afterTap);
+        }
+        Harness::advance(4);
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_EQ(level_complete->starCount, 5);
+        EXPECT_EQ(worksheetId, s.worksheet);
+        EXPECT_EQ(errors(), 0);
+    }
+}
+
+// Every bubble and cloud worksheet finds its entry.
+TEST_F(TargetSessionTest, EveryBubbleAndCloudWorksheetOpens) {
+    registerRouterScenes();
+    registerTargetScenes();
+    int opened = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "bubble_worksheet" && row.sceneClass != "cloud_worksheet") continue;
+        const int worksheet = row.worksheet;
+        clearLoggedLines();
+        testing_support::ScriptBackend backend;
+        std::string error;
+        ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(worksheet)}, error)) << error;
+        Harness::step(2);
+        EXPECT_FALSE(logContains("bad content")) << worksheet;
+        ++opened;
+    }
+    EXPECT_EQ(opened, 92 + 197);
 }
