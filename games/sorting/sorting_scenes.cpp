@@ -6,6 +6,7 @@
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
+#include "games/sorting/sorting_pattern_2.h"
 
 #include "router/scene_call.h"
 
@@ -17,4 +18,5 @@ void registerSortingScenes() {
     registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train");
     registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing");
     registerBuiltScene<&Sorting_SuperMarket::createScene>("Sorting_SuperMarket");
+    registerBuiltScene<&sorting_pattern_2::createScene>("sorting_pattern_2");
 }

@@ -331,6 +331,99 @@ void supermarketPictures(std::vector<Recipe>& all) {
                            .ink = {1, 1, 1, 1}, .text = thing});
 }
 
+// The loading yard: the garage, its shutter and doors, the belt and its end
+// covers (the back part keeps its blanks, so items behind it show through), the
+// four cars with shadow and tyres, the colour splashes the picture games label
+// cars with, and the things of the yard's games no other table draws (a badge
+// of 400 x 400 with the thing's name, which the games scale down to 0.1 .. 0.6).
+void loadingYardPictures(std::vector<Recipe>& all) {
+    const Rgb steel{0.55, 0.58, 0.62}, dark{0.25, 0.27, 0.3};
+    all.push_back({.name = "corvel_back-ground_1.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.85, 0.88, 0.92}, .accent = {0.6, 0.62, 0.66}});
+    all.push_back({.name = "corvel_shuttal_1.png", .kind = Kind::Panel, .width = 250, .height = 220, .fill = steel,
+                   .accent = dark, .wells = {{10, 20, 230, 30}, {10, 70, 230, 30}, {10, 120, 230, 30}, {10, 170, 230, 30}}});
+    all.push_back({.name = "corvel_door_1.png", .kind = Kind::Panel, .width = 120, .height = 170,
+                   .fill = {0.6, 0.42, 0.25}, .accent = {0.4, 0.26, 0.14}});
+    all.push_back({.name = "corvel_door_2.png", .kind = Kind::Panel, .width = 80, .height = 210,
+                   .fill = {0.6, 0.42, 0.25}, .accent = {0.4, 0.26, 0.14}});
+    all.push_back({.name = "corvel_back_part .png", .kind = Kind::Panel, .width = 130, .height = 140, .fill = steel,
+                   .accent = dark, .holes = {{20, 20, 90, 40}}});
+    all.push_back({.name = "corvel_frant-part.png", .kind = Kind::Panel, .width = 100, .height = 140, .fill = dark,
+                   .accent = steel});
+    all.push_back({.name = "corvel_down-part.png", .kind = Kind::Panel, .width = 900, .height = 40, .fill = dark,
+                   .accent = steel});
+    all.push_back({.name = "corvel_pato.png", .kind = Kind::Panel, .width = 1024, .height = 50, .fill = {0.3, 0.3, 0.32},
+                   .accent = {0.15, 0.15, 0.17}, .wells = {{0, 20, 1024, 10}}});
+    const std::pair<const char*, Rgb> carColours[] = {{"corvel_red_car.png", {0.9, 0.2, 0.2}},
+                                                      {"corvel_green_car.png", {0.25, 0.7, 0.3}},
+                                                      {"corvel_blue_car.png", {0.2, 0.45, 0.9}},
+                                                      {"corvel_yellow_car.png", {0.98, 0.82, 0.15}}};
+    for (const auto& [name, fill] : carColours)
+        all.push_back({.name = name, .kind = Kind::Panel, .width = 300, .height = 230, .fill = fill, .accent = dark,
+                       .card = {0, 20, 300, 190}, .wells = {{170, 60, 120, 110}}});
+    all.push_back({.name = "corvel_tyre.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = dark,
+                   .accent = steel});
+    all.push_back({.name = "corvel_shedow.png", .kind = Kind::Shadow, .width = 300, .height = 40,
+                   .fill = {0, 0, 0, 0.3}});
+    const Rgb splashes[] = {{0.9, 0.12, 0.12}, {0.15, 0.35, 0.92}, {0.15, 0.75, 0.2},
+                            {0.98, 0.88, 0.1}, {0.5, 0.0, 0.5},    {1.0, 0.5, 0.0}};
+    for (int n = 1; n <= 6; ++n)
+        all.push_back({.name = numbered("Identify_Color_Splesh_%d.png", n), .kind = Kind::Shape, .width = 400,
+                       .height = 400, .fill = splashes[n - 1], .shape = Shape::Splash});
+    struct Thing {
+        const char* file;
+        const char* word;
+    };
+    constexpr Thing kYardThings[] = {
+        {"Bag_2.png", "Bag"},
+        {"Bag_3.png", "Bag"},
+        {"Ball_Purple.png", "Ball"},
+        {"BeatRoot.png", "Beetroot"},
+        {"BeatRoot_cooked.png", "Cooked Beetroot"},
+        {"Bottle_2.png", "Bottle"},
+        {"Bottle_3.png", "Bottle"},
+        {"Compass_3.png", "Compass"},
+        {"Dinosaur.png", "Dinosaur"},
+        {"Egg.png", "Egg"},
+        {"Grapes.png", "Grapes"},
+        {"Green_Gram.png", "Green Gram"},
+        {"Lemon.png", "Lemon"},
+        {"Leopard .png", "Leopard"},
+        {"Papaya.png", "Papaya"},
+        {"Pear.png", "Pear"},
+        {"Peas1.png", "Cooked Peas"},
+        {"PineappleMain.png", "Pineapple"},
+        {"Select_Animal_Bear.png", "Bear"},
+        {"Strawberry.png", "Strawberry"},
+        {"Train_Obj_1.png", "Ice"},
+        {"Vast_obj_1.png", "Dry Towel"},
+        {"Vast_obj_2.png", "Dry Leaf"},
+        {"Vast_obj_3.png", "Dry Cloth"},
+        {"bajra.png", "Bajra"},
+        {"float_image_1.png", "Leaf"},
+        {"float_image_3.png", "Boat"},
+        {"hanky_1.png", "Hanky"},
+        {"hanky_2.png", "Hanky"},
+        {"hanky_3.png", "Hanky"},
+        {"happy-apple.png", "Happy"},
+        {"kidny_beans.png", "Rajma"},
+        {"pichkari.png", "Pichkari"},
+        {"rice.png", "Rice"},
+        {"rope.png", "Rope"},
+        {"sad-apple.png", "Sad"},
+        {"sink_image_1.png", "Stone"},
+        {"sink_image_3.png", "Coin"},
+        {"stone.png", "Stone"},
+        {"wet_obj_1.png", "Wet Towel"},
+        {"wet_obj_2.png", "Umbrella"},
+        {"wet_obj_3.png", "Wet Cloth"},
+    };
+    for (const Thing& t : kYardThings)
+        all.push_back({.name = t.file, .kind = Kind::Badge, .width = 400, .height = 400,
+                       .fill = kColours[hashOf(t.file) % kColours.size()], .accent = {1, 1, 1, 1},
+                       .ink = {1, 1, 1, 1}, .text = t.word});
+}
+
 } // namespace
 
 std::vector<Recipe> sortingPictures() {
@@ -388,6 +481,7 @@ std::vector<Recipe> sortingPictures() {
                        .height = 30 + 8 * n, .fill = {0.9, 0.97, 1.0, 1.0 - 0.12 * n}, .frame = n - 1, .frames = 6});
     steamTrainPictures(all);
     supermarketPictures(all);
+    loadingYardPictures(all);
     return all;
 }
 

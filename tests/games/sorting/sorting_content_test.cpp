@@ -5,6 +5,7 @@
 #include "games/kit/rules/text_card.h"
 #include "games/sorting/common/hint_fill.h"
 #include "games/sorting/common/train_compartments.h"
+#include "games/sorting/common/vehicle_games.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 
 #include "assets/pictures/generator/picture_recipe.h"
@@ -192,5 +193,42 @@ TEST_F(Shipped, EverySupermarketKeyHasThreeAislesOfDrawnGoods) {
                              "SuperMarket_mainCupboard_back.png", "SuperMarket_mainCupboard_Front.png",
                              "SuperMarket_basket_front.png", "pelko_Marketing_popoup.png",
                              "SuperMarket_dummy_basket.png"})
+        EXPECT_TRUE(drawn.count(name)) << name;
+}
+
+TEST_F(Shipped, EveryPictureOfTheLoadingYardsGamesIsDrawn) {
+    const std::set<std::string> drawn = drawnPictures();
+    for (int n = 1; n <= sorting::kYardGames; ++n) {
+        const sorting::YardGame* game = sorting::yardGame(n);
+        ASSERT_NE(game, nullptr);
+        SCOPED_TRACE(n);
+        EXPECT_GE(game->cars, 2);
+        EXPECT_LE(game->cars, 4);
+        for (int k = 0; k < game->cars; ++k) {
+            const sorting::YardCategory& c = game->categories[static_cast<size_t>(k)];
+            if (game->labelKind == sorting::LabelKind::Picture) {
+                EXPECT_TRUE(drawn.count(c.picture)) << c.picture;
+            } else {
+                EXPECT_STRNE(c.name, "");
+            }
+        }
+        for (int index = 1; index <= game->itemTotal(); ++index) {
+            EXPECT_TRUE(drawn.count(game->item(index).picture)) << game->item(index).picture;
+            EXPECT_GT(game->item(index).scale, 0);
+        }
+    }
+    int rows = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "sorting_pattern_2") continue;
+        ++rows;
+        const sorting::YardGame* game = sorting::yardGame(row.args.at(0).value);
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(game->opened) << "game " << game->number;
+    }
+    EXPECT_EQ(rows, 24);
+    for (const char* name : {"corvel_back-ground_1.png", "corvel_shuttal_1.png", "corvel_door_1.png",
+                             "corvel_door_2.png", "corvel_back_part .png", "corvel_frant-part.png",
+                             "corvel_down-part.png", "corvel_pato.png", "corvel_red_car.png", "corvel_green_car.png",
+                             "corvel_blue_car.png", "corvel_yellow_car.png", "corvel_tyre.png", "corvel_shedow.png"})
         EXPECT_TRUE(drawn.count(name)) << name;
 }

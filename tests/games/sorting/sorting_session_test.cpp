@@ -1,11 +1,10 @@
 // Worksheets 15 ("Game_3", the snail train), 3304 ("Even_Number", the boat), 24
-// ("Game_27", fill the train) and 1729 ("Ee", the cloud train) as scripted
-// sessions through the router: the right options are dragged into the wagons
-// after the train is in, the right items caught as they drift, every object
-// dragged into its compartment, and 3397 ("IG", the missing-carriage train) with
-// every right tile dropped on its word, 351 ("Game_9") and 610 ("Game_4") in the
-// supermarket with each aisle's goods in their halves; the result screens give five stars, four after
-// one wrong release, and the progress file holds every play.
+// ("Game_27", fill the train), 1729 ("Ee", the cloud train), 3397 ("IG", the
+// missing-carriage train), 351 ("Game_9") and 610 ("Game_4") in the supermarket
+// and 39 (game 8) in the loading yard as scripted sessions through the router:
+// every right option, item, object, tile or good taken where it belongs; the
+// result screens give five stars, four after one wrong release, and the progress
+// file holds every play.
 
 #include "games/sorting/Cloud_Train.h"
 #include "games/sorting/FillTheTrain.h"
@@ -13,6 +12,7 @@
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
+#include "games/sorting/sorting_pattern_2.h"
 #include "games/sorting/sorting_scenes.h"
 
 #include "core/overlay/StarCount.h"
@@ -287,6 +287,66 @@ TEST(SortingSessions, TheSupermarketThroughTheRouter) {
         ASSERT_NE(record, nullptr) << worksheet;
         EXPECT_EQ(record->at("TotalPlayed").asInt(), 1);
     }
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+namespace {
+
+// Loads the yard's cars from the belt; once a car is full, one item is dropped on
+// it when `oneOnAFullCar`.
+void loadTheCars(testing_support::ScriptBackend& backend, sorting_pattern_2* yard, bool oneOnAFullCar) {
+    bool wrongDone = !oneOnAFullCar;
+    for (int t = 0; t < 400 && yard->loadedTotal < yard->game->itemTotal(); ++t) {
+        play(backend, "wait 0.25\n");
+        for (int n = yard->panelItemCount; n >= 1; --n) {
+            const Sprite* item = yard->beltItem(n);
+            if (!item->isVisible() || item->getNumberOfRunningActions() == 0 || item->getPositionX() < 150 ||
+                item->getPositionX() > 880)
+                continue;
+            int k = sorting::categoryOfMark(item->getOpacity());
+            int fullCar = 0;
+            for (int c = 1; c <= yard->game->cars; ++c)
+                if (yard->loadCounts[static_cast<size_t>(c - 1)] == sorting_pattern_2::kFull) fullCar = c;
+            if (!wrongDone && fullCar) {
+                k = fullCar;
+                wrongDone = true;
+            } else if (yard->loadCounts[static_cast<size_t>(k - 1)] == sorting_pattern_2::kFull) {
+                continue;
+            }
+            const Rect box = sorting_pattern_2::dropBox(k);
+            play(backend, "drag " + at(item->getPosition()) + " " + at({box.getMidX(), box.getMidY()}) +
+                              " 0.1\nwait 0.9\n");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+TEST(SortingSessions, TheLoadingYardThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-yard-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+    for (const bool oneWrong : {false, true}) {
+        SCOPED_TRACE(oneWrong ? "one item on a full car" : "all right");
+        play(backend, "seed system 39\nseed engine 39\nscene ReplaceLevelScreen 39\nwait 6\n");
+        sorting_pattern_2* yard = runningLayer<sorting_pattern_2>();
+        ASSERT_NE(yard, nullptr) << Harness::runningSceneName();
+        ASSERT_NE(yard->game, nullptr);
+        EXPECT_EQ(yard->game->number, 8);
+        loadTheCars(backend, yard, oneWrong);
+        EXPECT_EQ(yard->loadedTotal, 6);
+        EXPECT_EQ(_errors, oneWrong ? 1 : 0);
+        play(backend, "wait 5\n");
+        EXPECT_TRUE(sorting_pattern_2_star && sorting_pattern_2_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, oneWrong ? 4 : 5);
+        play(backend, "wait 6\n");
+    }
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    const Value* record = progress.find("Worksheet39");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->at("TotalPlayed").asInt(), 2);
     Harness::resetAll();
     FileUtils::getInstance().reset();
 }
