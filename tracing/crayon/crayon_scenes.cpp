@@ -1,8 +1,10 @@
 #include "tracing/crayon/crayon_scenes.h"
 
 #include "router/scene_call.h"
+#include "tracing/crayon/Tracing_Capital_Alphabet.h"
 
-// One line per built game, as in
-//   registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
-// A class without a line stays "not built yet" for the router.
-void registerCrayonScenes() {}
+// One line per built game. No worksheet opens these scenes; the host's `scene`
+// command and a caller with a key can.
+void registerCrayonScenes() {
+    registerBuiltScene<&Tracing_Capital_Alphabet::createScene>("Tracing_Capital_Alphabet");
+}

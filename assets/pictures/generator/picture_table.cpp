@@ -65,6 +65,8 @@ const std::vector<std::string>& picturesMadeElsewhere() {
         "Letter_Tracing_BG.png", "Identify_Color_BG.png", "A_BG.png", "tracing_three_line_bg.jpg",
         // the shape-tracing generator: the pattern pictures, from the sheets' paths
         "tracing_shape_%d.png",
+        // the crayon-tracing generator: the capital sheets' letters, part fills and arrows
+        "CrayonLetter_%s.png", "CrayonFill_%s_%d.png", "CrayonArrow_%s_%d.png",
         // written by the app: the certificate's screenshot and downloaded pictures
         "ScreenShot.png", "ProfilePicOfUser%s.jpg", "%s_logo.jpg",
     };

@@ -1,0 +1,233 @@
+// crayon_gen OUT_DIR: draws the crayon tracing pictures and writes the capital
+// sheets' content "tracing_CapitalAlpha.plist" into OUT_DIR.
+// - A capital sheet's pictures share one canvas that the scene centres on (488, 425):
+//   the letter to trace (a pale stroke with a dark edge and a dotted centre line),
+//   each part's fill in white (the scene tints it with the crayon) and each part's
+//   arrow along the start of its stroke.
+// - Every guide dot must lie on its part's fill, or the child would trace where no
+//   colour shows: a dot that does not stops the build.
+
+#include "tracing/crayon/tools/capital_layout.h"
+
+#include "assets/drawing/drawing_kit.h"
+#include "engine/services/plist/plist_file.h"
+#include "engine/services/value/value.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using crayon::CapitalLayout;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+constexpr double kEdgeWidth = 62;
+constexpr double kStrokeWidth = 52;
+constexpr double kGuideDash = 4, kGuideGap = 12;
+constexpr double kArrowLength = 70, kArrowWidth = 8, kArrowHead = 18;
+constexpr const char* kBackground = "Letter_Tracing_BG.png";
+
+struct Rgba {
+    double r, g, b, a;
+};
+
+void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+double px(GlyphPoint p) { return double(p.x) - 512.0 + crayon::kCapitalCanvas / 2.0; }
+double py(GlyphPoint p) { return crayon::kCapitalCanvas / 2.0 - (double(p.y) - 384.0); }
+double gap(GlyphPoint a, GlyphPoint b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
+
+// Chain dots first .. last as runs of the pen (a long jump lifts it).
+std::vector<std::vector<GlyphPoint>> runs(const GlyphEntry& g, int first, int last) {
+    std::vector<std::vector<GlyphPoint>> out;
+    for (int i = first; i <= last; ++i) {
+        const GlyphPoint p = g.dots[static_cast<size_t>(i)];
+        if (out.empty() || gap(out.back().back(), p) > kLiftGap) out.emplace_back();
+        out.back().push_back(p);
+    }
+    return out;
+}
+
+void strokeRuns(cairo_t* cr, const std::vector<std::vector<GlyphPoint>>& rs, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    for (const auto& r : rs) {
+        cairo_move_to(cr, px(r.front()), py(r.front()));
+        for (const GlyphPoint& p : r) cairo_line_to(cr, px(p), py(p));
+    }
+    cairo_stroke(cr);
+}
+
+class Canvas {
+public:
+    Canvas() : m_surface(drawing::newImage(crayon::kCapitalCanvas, crayon::kCapitalCanvas)), m_cr(cairo_create(m_surface.get())) {}
+    cairo_t* cr() { return m_cr.get(); }
+    double alphaAt(double x, double y) {
+        cairo_surface_t* s = m_surface.get();
+        cairo_surface_flush(s);
+        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+        if (ix < 0 || iy < 0 || ix >= cairo_image_surface_get_width(s) || iy >= cairo_image_surface_get_height(s)) return 0;
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, cairo_image_surface_get_data(s) + iy * cairo_image_surface_get_stride(s) + 4 * ix, 4);
+        return (pixel >> 24) / 255.0;
+    }
+    bool save(const std::string& path) {
+        if (drawing::writePng(m_surface.get(), path)) return true;
+        std::fprintf(stderr, "crayon_gen: cannot write %s\n", path.c_str());
+        return false;
+    }
+
+private:
+    drawing::Surface m_surface;
+    drawing::Context m_cr;
+};
+
+bool drawLetter(const std::string& dir, const CapitalLayout& l) {
+    const GlyphEntry& g = *l.glyph;
+    const auto all = runs(g, 0, g.lastDot());
+    Canvas c;
+    cairo_t* cr = c.cr();
+    setColour(cr, {0.35, 0.35, 0.42, 1});
+    strokeRuns(cr, all, kEdgeWidth);
+    setColour(cr, {0.95, 0.95, 0.97, 1});
+    strokeRuns(cr, all, kStrokeWidth);
+    const double dash[] = {kGuideDash, kGuideGap};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColour(cr, {0.55, 0.55, 0.65, 1});
+    strokeRuns(cr, all, 4);
+    return c.save(dir + crayon::capitalLetterPicture(l.symbol));
+}
+
+// The part's fill in white; every guide dot of the part must lie on it.
+bool drawFill(const std::string& dir, const CapitalLayout& l, size_t part) {
+    const GlyphEntry& g = *l.glyph;
+    const crayon::CapitalPart& p = l.parts[part];
+    Canvas c;
+    setColour(c.cr(), {1, 1, 1, 1});
+    strokeRuns(c.cr(), runs(g, part == 0 ? 0 : p.firstDot, p.lastDot), kStrokeWidth);
+    bool ok = true;
+    const int first = part == 0 ? 0 : l.ends[part - 1] + 1;
+    for (int d = first; d <= l.ends[part]; ++d) {
+        const GlyphPoint at = g.dots[static_cast<size_t>(l.guideChain[static_cast<size_t>(d)])];
+        if (c.alphaAt(px(at), py(at)) < 0.5) {
+            std::fprintf(stderr, "crayon_gen: %s guide dot %d lies off its part's fill\n", l.key.c_str(), d);
+            ok = false;
+        }
+    }
+    return c.save(dir + crayon::capitalFillPicture(l.symbol, static_cast<int>(part) + 1)) && ok;
+}
+
+// An arrow along the first kArrowLength units of the part's stroke.
+bool drawArrow(const std::string& dir, const CapitalLayout& l, size_t part) {
+    const GlyphEntry& g = *l.glyph;
+    const crayon::CapitalPart& p = l.parts[part];
+    std::vector<GlyphPoint> line{g.dots[static_cast<size_t>(p.firstDot)]};
+    double length = 0;
+    for (int i = p.firstDot + 1; i <= p.lastDot && length < kArrowLength; ++i) {
+        const GlyphPoint next = g.dots[static_cast<size_t>(i)];
+        const double step = gap(line.back(), next);
+        if (step > kLiftGap) break;
+        length += step;
+        line.push_back(next);
+    }
+    Canvas c;
+    cairo_t* cr = c.cr();
+    const Rgba colour{0.9, 0.25, 0.1, 1};
+    setColour(cr, colour);
+    if (line.size() >= 2) {
+        strokeRuns(cr, {line}, kArrowWidth);
+        const GlyphPoint a = line[line.size() - 2], b = line.back();
+        const double angle = std::atan2(py(b) - py(a), px(b) - px(a));
+        const double tipX = px(b) + std::cos(angle) * kArrowHead * 0.6, tipY = py(b) + std::sin(angle) * kArrowHead * 0.6;
+        cairo_move_to(cr, tipX, tipY);
+        cairo_line_to(cr, tipX - kArrowHead * std::cos(angle - 0.5), tipY - kArrowHead * std::sin(angle - 0.5));
+        cairo_line_to(cr, tipX - kArrowHead * std::cos(angle + 0.5), tipY - kArrowHead * std::sin(angle + 0.5));
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else {
+        drawing::circle(cr, px(line.front()), py(line.front()), kArrowWidth);
+        cairo_fill(cr);
+    }
+    return c.save(dir + crayon::capitalArrowPicture(l.symbol, static_cast<int>(part) + 1));
+}
+
+Value placedAtCanvas(const std::string& picture) {
+    return Value(ValueVector{Value(picture), Value(static_cast<int>(crayon::kCapitalPlaceX)),
+                             Value(static_cast<int>(crayon::kCapitalPlaceY))});
+}
+
+Value capitalEntry(const CapitalLayout& l) {
+    ValueMap arrows, parts, dots, e;
+    for (size_t k = 0; k < l.parts.size(); ++k) {
+        const int n = static_cast<int>(k) + 1;
+        arrows.set("Image_" + std::to_string(n), placedAtCanvas(crayon::capitalArrowPicture(l.symbol, n)));
+        parts.set("Part_" + std::to_string(n), placedAtCanvas(crayon::capitalFillPicture(l.symbol, n)));
+    }
+    for (size_t d = 0; d < l.guideChain.size(); ++d) {
+        const GlyphPoint p = l.glyph->dots[static_cast<size_t>(l.guideChain[d])];
+        dots.set("Dummy_" + std::to_string(d + 1), Value(ValueVector{Value(static_cast<int>(crayon::designX(p))),
+                                                                   Value(static_cast<int>(crayon::designY(p)))}));
+    }
+    e.set("BG", Value(kBackground));
+    e.set("Alphabet_Image", Value(crayon::capitalLetterPicture(l.symbol)));
+    e.set("Arrow", Value(arrows));
+    e.set("Parts", Value(parts));
+    e.set("Hidden_Dummy", Value(dots));
+    for (int k = 0; k < crayon::kCapitalMaxParts; ++k)
+        e.set("End_" + std::to_string(k + 1), Value(k < static_cast<int>(l.ends.size()) ? l.ends[static_cast<size_t>(k)] : 0));
+    return Value(e);
+}
+
+// To a temporary file beside `path`, then renamed.
+bool writeText(const std::string& text, const std::string& path) {
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::fprintf(stderr, "crayon_gen: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) std::fprintf(stderr, "crayon_gen: cannot write %s\n", path.c_str());
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: crayon_gen OUT_DIR\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    if (dir.back() != '/') dir += '/';
+    bool ok = true;
+    ValueMap capitals;
+    for (const CapitalLayout& l : crayon::capitalLayouts()) {
+        if (l.parts.empty() || static_cast<int>(l.guideChain.size()) > crayon::kCapitalMaxDots) {
+            std::fprintf(stderr, "crayon_gen: %s cannot be laid out\n", l.key.c_str());
+            ok = false;
+            continue;
+        }
+        ok = drawLetter(dir, l) && ok;
+        for (size_t k = 0; k < l.parts.size(); ++k) ok = drawFill(dir, l, k) && drawArrow(dir, l, k) && ok;
+        capitals.set(l.key, capitalEntry(l));
+    }
+    ok = writeText(engine::plistToXml(Value(capitals)), dir + "tracing_CapitalAlpha.plist") && ok;
+    std::printf("crayon_gen: %zu capital sheets into %s\n", capitals.size(), dir.c_str());
+    return ok ? 0 : 1;
+}
