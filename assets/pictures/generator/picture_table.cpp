@@ -66,7 +66,7 @@ const std::vector<std::string>& picturesMadeElsewhere() {
         // the shape-tracing generator: the pattern pictures, from the sheets' paths
         "tracing_shape_%d.png",
         // the crayon-tracing generator: the capital sheets' letters, part fills and arrows
-        "CrayonLetter_%s.png", "CrayonFill_%s_%d.png", "CrayonArrow_%s_%d.png",
+        "CrayonLetter_%s.png", "CrayonFill_%s_%d.png", "CrayonArrow_%s_%d.png", "CrayonSmall_%s.png",
         // written by the app: the certificate's screenshot and downloaded pictures
         "ScreenShot.png", "ProfilePicOfUser%s.jpg", "%s_logo.jpg",
     };

@@ -6,8 +6,13 @@
 //   arrow along the start of its stroke.
 // - Every guide dot must lie on its part's fill, or the child would trace where no
 //   colour shows: a dot that does not stops the build.
+// - A small letter's picture (CrayonSmall_ and the letter): a white stroke with a dark edge
+//   through its guide points, centred on the points' middle (the content's POS_X, POS_Y).
+// crayon_gen --small-content FILE writes "small_aplha_tracing.plist", kept in assets/.
 
+#include "tracing/crayon/small_points.h"
 #include "tracing/crayon/tools/capital_layout.h"
+#include "tracing/crayon/tools/small_layout.h"
 
 #include "assets/drawing/drawing_kit.h"
 #include "engine/services/plist/plist_file.h"
@@ -15,6 +20,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -206,11 +212,92 @@ bool writeText(const std::string& text, const std::string& path) {
     return !ec;
 }
 
+// ---- the small letters
+
+// A small letter through its guide points, part by part: a white stroke with a
+// dark edge, on a canvas centred on the points' middle; every point must lie on it.
+bool drawSmallLetter(const std::string& dir, const crayon::SmallLayout& l) {
+    const auto points = smallLetterPoints(l.key);
+    drawing::Surface surface = drawing::newImage(l.width, l.height);
+    drawing::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
+    auto sx = [&](const SmallPoint& p) { return double(p.x - l.centreX) + l.width / 2.0; };
+    auto sy = [&](const SmallPoint& p) { return l.height / 2.0 - double(p.y - l.centreY); };
+    auto strokeParts = [&](double width) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, width);
+        int first = 0;
+        for (int end : l.ends) {
+            cairo_move_to(cr, sx(points[static_cast<size_t>(first)]), sy(points[static_cast<size_t>(first)]));
+            for (int i = first; i <= end; ++i) cairo_line_to(cr, sx(points[static_cast<size_t>(i)]), sy(points[static_cast<size_t>(i)]));
+            first = end + 1;
+        }
+        cairo_stroke(cr);
+    };
+    setColour(cr, {0.25, 0.25, 0.3, 1});
+    strokeParts(crayon::kSmallStroke + 2 * crayon::kSmallEdge);
+    setColour(cr, {1, 1, 1, 1});
+    strokeParts(crayon::kSmallStroke);
+    cairo_surface_flush(surface.get());
+    bool ok = true;
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int x = static_cast<int>(std::lround(sx(points[i]))), y = static_cast<int>(std::lround(sy(points[i])));
+        if (x < 0 || y < 0 || x >= l.width || y >= l.height || data[y * stride + 4 * x + 3] < 128) {
+            std::fprintf(stderr, "crayon_gen: small %s point %zu lies off its picture\n", l.key.c_str(), i);
+            ok = false;
+        }
+    }
+    const std::string path = dir + crayon::smallLetterPicture(l.key);
+    if (!drawing::writePng(surface.get(), path)) {
+        std::fprintf(stderr, "crayon_gen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return ok;
+}
+
+Value smallEntry(const crayon::SmallLayout& l) {
+    ValueMap e, arrows;
+    e.set("isLabel", Value(false));
+    e.set("Letter_Name", Value(crayon::smallLetterPicture(l.key)));
+    e.set("POS_X", Value(l.centreX));
+    e.set("POS_Y", Value(l.centreY));
+    e.set("SCALE_X", Value(1.0));
+    e.set("SCALE_Y", Value(1.0));
+    e.set("Total_Parts", Value(static_cast<int>(l.ends.size())));
+    e.set("Sound", Value(crayon::smallLetterSound(l.key)));
+    e.set("Font_Size", Value(200));
+    for (size_t k = 0; k < l.ends.size(); ++k) e.set("End_" + std::to_string(k + 1), Value(l.ends[k]));
+    for (size_t j = 0; j < l.arrows.size(); ++j) {
+        const crayon::SmallArrowPlace& a = l.arrows[j];
+        ValueMap arrow;
+        arrow.set("Image", Value("crayon_arrow.png"));
+        arrow.set("Pos_X", Value(a.x));
+        arrow.set("Pos_Y", Value(a.y));
+        arrow.set("Scale_X", Value(1.0));
+        arrow.set("Scale_Y", Value(1.0));
+        arrow.set("Rotation", Value(a.rotation));
+        arrow.set("Hide", Value(a.hide));
+        arrows.set(std::to_string(j + 1), Value(arrow));
+    }
+    e.set("Arrow", Value(arrows));
+    return Value(e);
+}
+
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // crayon_gen --small-content FILE writes the small letters' content (kept in assets/).
+    if (argc == 3 && std::string(argv[1]) == "--small-content") {
+        ValueMap small;
+        for (char k = 'a'; k <= 'z'; ++k) small.set(std::string(1, k), smallEntry(crayon::layOutSmall(std::string(1, k))));
+        return writeText(engine::plistToXml(Value(small)), argv[2]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: crayon_gen OUT_DIR\n");
+        std::fprintf(stderr, "usage: crayon_gen OUT_DIR | crayon_gen --small-content FILE\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -228,6 +315,7 @@ int main(int argc, char** argv) {
         capitals.set(l.key, capitalEntry(l));
     }
     ok = writeText(engine::plistToXml(Value(capitals)), dir + "tracing_CapitalAlpha.plist") && ok;
-    std::printf("crayon_gen: %zu capital sheets into %s\n", capitals.size(), dir.c_str());
+    for (char k = 'a'; k <= 'z'; ++k) ok = drawSmallLetter(dir, crayon::layOutSmall(std::string(1, k))) && ok;
+    std::printf("crayon_gen: %zu capital sheets, 26 small letters into %s\n", capitals.size(), dir.c_str());
     return ok ? 0 : 1;
 }
