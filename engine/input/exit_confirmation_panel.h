@@ -1,20 +1,15 @@
 #pragma once
-// The exit confirmation's panel: a dimmed full-window backdrop with a box
-// holding the question and two buttons, "Yes" and "No". It claims and swallows
-// every touch and consumes every key release while it is up (modal); a button
-// acts when a touch that began on it lifts on it, the back key answers no. Like
-// a message box panel it re-registers its listeners whenever it enters a scene.
+// The exit confirmation's panel: a modal panel holding the question and two
+// buttons, "Yes" and "No"; the back key answers no.
 
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/message_box_panel.h"
-#include "engine/scene/scene.h"
+#include "engine/input/modal_panel.h"
 
 #include <string>
 
 namespace engine {
 
-class ExitConfirmationPanel : public Layer {
+class ExitConfirmationPanel : public ModalPanel {
 public:
     // Just below message boxes, so a box that arrives meanwhile can still be closed.
     static constexpr int kZOrder = MessageBoxPanel::kZOrder - 1;
@@ -25,24 +20,16 @@ public:
     [[nodiscard]] const char* kind() const override { return "ExitConfirmationPanel"; }
 
     [[nodiscard]] const std::string& getQuestion() const { return m_question; }
-    // The buttons (their world boxes are where taps act).
-    [[nodiscard]] Node* getYesButton() const { return m_yes; }
-    [[nodiscard]] Node* getNoButton() const { return m_no; }
+    [[nodiscard]] Node* getYesButton() const { return getButtons().at(kYes); }
+    [[nodiscard]] Node* getNoButton() const { return getButtons().at(kNo); }
 
-    void onEnter() override;
+protected:
+    void onButton(size_t index) override;
+    void onBack() override;
 
 private:
-    enum class Choice { None, Yes, No };
-    [[nodiscard]] Choice choiceAt(Vec2 world) const;
-    [[nodiscard]] Node* makeButton(Node* box, const char* text, const Color4B& fill, float centreX);
-
+    static constexpr size_t kYes = 0, kNo = 1;
     std::string m_question = kQuestion;
-    Node* m_yes = nullptr; // children of the box
-    Node* m_no = nullptr;
-    Choice m_pressed = Choice::None;
-    int m_pressedTouch = -1;
-    RefPtr<EventListenerTouchOneByOne> m_touches;
-    RefPtr<EventListenerKeyboard> m_keys;
 };
 
 } // namespace engine

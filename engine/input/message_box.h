@@ -1,9 +1,10 @@
 #pragma once
 // Message boxes. Showing one never blocks: the caller goes on at once (often to
-// a scene change) and the box stays up over whatever screen follows until a tap
-// closes it. Every box is recorded as (message, title) in order. In a window the
-// host switches drawing on: each box is then an in-app modal panel on top of the
-// running scene; headless runs only record.
+// a scene change) and the box stays up over whatever screen follows until its
+// OK button or the back key closes it. Every box is recorded as (message, title)
+// in order. In a window the host switches drawing on: each box is then an in-app
+// modal panel on top of the running scene, later boxes in front; headless runs
+// only record.
 
 #include <cstddef>
 #include <string>
@@ -29,9 +30,9 @@ public:
     // On: boxes are drawn as modal panels (the desktop window). Off by default.
     static void setDrawnInWindow(bool on);
     [[nodiscard]] static bool isDrawnInWindow();
-    // Panels still waiting for their tap.
+    // Panels still waiting for their OK.
     [[nodiscard]] static size_t openCount();
-    // Closes the front-most panel, as a tap on it would.
+    // Closes the front-most panel, as its OK would.
     static void dismissFront();
 
     // Keeps open panels on the running scene (the Input phase calls it before

@@ -1,16 +1,38 @@
 #include "engine/input/message_box_panel.h"
 
-#include "engine/input/event_dispatcher.h"
 #include "engine/input/message_box.h"
 #include "engine/render/label.h"
 #include "engine/scene/director.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
-constexpr Size kBoxSize{640, 280};
+constexpr float kMinWidth = 400;
+constexpr float kMaxWidth = 640;
+constexpr float kSide = 40;      // text to the box's left and right edges
+constexpr float kTop = 28;
+constexpr float kGap = 16;       // between title and message
+constexpr float kButtonGap = 24; // between the text and the button
+constexpr float kBottom = 24;
 constexpr float kTitleSize = 30;
 constexpr float kMessageSize = 24;
+constexpr Size kButtonSize{160, 64};
+constexpr Color4B kOkFill{66, 133, 214, 255};
+
+// The text's height when it wraps at `width`; 0 for no text.
+float heightOf(const std::string& text, float fontSize, float width) {
+    if (text.empty()) return 0;
+    Label* probe = Label::createWithSystemFont(text, "", fontSize, {width, 0}, TextHAlignment::CENTER);
+    return probe ? probe->getContentSize().height : 0;
+}
+
+float widthOf(const std::string& text, float fontSize) {
+    if (text.empty()) return 0;
+    Label* probe = Label::createWithSystemFont(text, "", fontSize);
+    return probe ? probe->getContentSize().width : 0;
+}
 } // namespace
 
 MessageBoxPanel* MessageBoxPanel::create(const std::string& message, const std::string& title) {
@@ -24,46 +46,34 @@ MessageBoxPanel* MessageBoxPanel::create(const std::string& message, const std::
 }
 
 bool MessageBoxPanel::initWithText(const std::string& message, const std::string& title) {
-    if (!Layer::init()) return false;
     m_message = message;
     m_title = title;
-    const Size win = Director::getInstance()->getWinSize();
+    // As wide as the longer text on one line, within the bounds; the message wraps inside.
+    const float longest = std::max(widthOf(title, kTitleSize), widthOf(message, kMessageSize));
+    const float width = std::clamp(longest + 2 * kSide, kMinWidth, kMaxWidth);
+    const float textWidth = width - 2 * kSide;
+    const float titleHeight = heightOf(title, kTitleSize, textWidth);
+    // A message too long for the window is cut to the room left.
+    const float winHeight = Director::getInstance()->getWinSize().height;
+    const float fixed = kTop + titleHeight + kGap + kButtonGap + kButtonSize.height + kBottom;
+    const float messageHeight = std::min(heightOf(message, kMessageSize, textWidth), std::max(0.0f, winHeight - 40 - fixed));
+    const float height = fixed + messageHeight - (title.empty() || message.empty() ? kGap : 0);
+    if (!initWithBox({width, height})) return false;
 
-    if (LayerColor* backdrop = LayerColor::create({0, 0, 0, 150})) addChild(backdrop);
-    LayerColor* box = LayerColor::create({255, 255, 255, 240});
-    if (!box) return false;
-    box->setContentSize(kBoxSize);
-    box->setPosition((win.width - kBoxSize.width) / 2, (win.height - kBoxSize.height) / 2);
-    addChild(box);
-
-    struct Line {
-        const std::string& text;
-        float size;
-        float y;
-    };
-    const Size lineBox{kBoxSize.width - 40, 0};
-    for (const Line& line : {Line{title, kTitleSize, kBoxSize.height * 0.78f}, Line{message, kMessageSize, kBoxSize.height * 0.45f}}) {
-        Label* text = Label::createWithSystemFont(line.text, "", line.size, lineBox, TextHAlignment::CENTER);
-        text->setAnchorPoint({0.5f, 0.5f});
-        text->setPosition(kBoxSize.width / 2, line.y);
-        text->setColor(Color3B::BLACK);
-        box->addChild(text);
+    float top = height - kTop;
+    if (!title.empty()) {
+        addText(title, kTitleSize, top - titleHeight / 2, textWidth);
+        top -= titleHeight + kGap;
     }
-
-    m_listener = EventListenerTouchOneByOne::create();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    m_listener->onTouchEnded = [this](Touch*, Event*) {
-        RefPtr<MessageBoxPanel> keep(this);
-        MessageBoxes::dismissFront();
-    };
-    return true;
+    if (!message.empty()) {
+        if (Label* text = addText(message, kMessageSize, top - messageHeight / 2, textWidth))
+            text->setDimensions(textWidth, messageHeight);
+    }
+    return addButton(kButtonText, kOkFill, kButtonSize, {width / 2, kBottom + kButtonSize.height / 2}) != nullptr;
 }
 
-void MessageBoxPanel::onEnter() {
-    Layer::onEnter();
-    if (!m_listener->isRegistered())
-        EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(m_listener.get(), this);
-}
+void MessageBoxPanel::onButton(size_t) { MessageBoxes::dismissFront(); }
+
+void MessageBoxPanel::onBack() { MessageBoxes::dismissFront(); }
 
 } // namespace engine

@@ -1,19 +1,18 @@
 #pragma once
-// The in-app panel of one message box: a dimmed full-window backdrop with a box
-// holding the title and the message. It claims and swallows every touch (modal)
-// and closes on a lift. It re-registers its listener whenever it enters a scene,
-// so it can move over a scene that replaced the one it was shown on.
+// The in-app panel of one message box, as the platform's alert: a modal panel
+// whose box is sized to its text (the title, then the message wrapped at the
+// box width) with one "OK" button. OK or the back key closes it.
 
-#include "engine/input/event_listener_touch.h"
-#include "engine/scene/scene.h"
+#include "engine/input/modal_panel.h"
 
 #include <string>
 
 namespace engine {
 
-class MessageBoxPanel : public Layer {
+class MessageBoxPanel : public ModalPanel {
 public:
     static constexpr int kZOrder = 1 << 30;
+    static constexpr const char* kButtonText = "OK";
 
     static MessageBoxPanel* create(const std::string& message, const std::string& title);
     bool initWithText(const std::string& message, const std::string& title);
@@ -21,13 +20,15 @@ public:
 
     [[nodiscard]] const std::string& getMessage() const { return m_message; }
     [[nodiscard]] const std::string& getTitle() const { return m_title; }
+    [[nodiscard]] Node* getOkButton() const { return getButtons().front(); }
 
-    void onEnter() override;
+protected:
+    void onButton(size_t index) override;
+    void onBack() override;
 
 private:
     std::string m_message;
     std::string m_title;
-    RefPtr<EventListenerTouchOneByOne> m_listener;
 };
 
 } // namespace engine
