@@ -98,6 +98,8 @@ public:
     Size box;
     float boxLeft = 0;   // layout x shown at the box's left edge
     float textTop = 0;   // layout top below the box's top edge
+    float shownHeight = 0; // of the lines drawn: a fixed box height shows those that fit whole
+    int shownLines = 0;
     int pad = 0;         // room around the box for outline, shadow and glow
     unsigned fontGeneration = 0;
 };
@@ -206,6 +208,8 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 
 int Label::getLineCount() const { return m_text.empty() ? 0 : pango_layout_get_line_count(m_layout->layout); }
 
+int Label::getShownLineCount() const { return m_layout->shownLines; }
+
 Rect Label::getLetterRect(size_t index) const {
     const std::string& text = m_layout->shownText;
     if (index >= static_cast<size_t>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())))) return {};
@@ -312,7 +316,24 @@ void Label::relayout() {
     }
     L.box = box;
     L.boxLeft = m_dimensions.width > 0 ? 0.0f : static_cast<float>(logical.x);
-    const float spare = box.height - static_cast<float>(logical.height);
+    // A fixed height shows only the lines that fit it whole (the first line always);
+    // alignment places those lines.
+    L.shownHeight = static_cast<float>(logical.height);
+    L.shownLines = m_text.empty() ? 0 : pango_layout_get_line_count(layout);
+    if (m_dimensions.height > 0 && L.shownHeight > m_dimensions.height) {
+        L.shownLines = 0;
+        PangoLayoutIter* it = pango_layout_get_iter(layout);
+        do {
+            PangoRectangle line{};
+            pango_layout_iter_get_line_extents(it, nullptr, &line);
+            const float bottom = static_cast<float>(line.y + line.height) / PANGO_SCALE - static_cast<float>(logical.y);
+            if (L.shownLines > 0 && bottom > m_dimensions.height + 0.5f) break;
+            L.shownHeight = bottom;
+            ++L.shownLines;
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
+    const float spare = box.height - L.shownHeight;
     L.textTop = m_vAlign == TextVAlignment::TOP ? 0.0f : m_vAlign == TextVAlignment::CENTER ? spare / 2 : spare;
     L.textTop -= static_cast<float>(logical.y);
     // The glow's halo spreads half as far again as its stroke.
@@ -343,7 +364,7 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
             const double left = m_dimensions.width > 0 ? L.pad : 0;
             const double right = m_dimensions.width > 0 ? L.pad + L.box.width : w;
             const double top = m_dimensions.height > 0 ? L.pad : 0;
-            const double bottom = m_dimensions.height > 0 ? L.pad + L.box.height : h;
+            const double bottom = m_dimensions.height > 0 ? std::min<double>(L.pad + L.box.height, oy + L.logical.y + L.shownHeight) : h;
             cairo_rectangle(cr, left, top, right - left, bottom - top);
             cairo_clip(cr);
         }

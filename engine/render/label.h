@@ -76,6 +76,8 @@ public:
     [[nodiscard]] TextVAlignment getVerticalAlignment() const { return m_vAlign; }
     // Number of laid-out lines.
     [[nodiscard]] int getLineCount() const;
+    // Lines drawn: with a fixed box height only those that fit it whole (at least one).
+    [[nodiscard]] int getShownLineCount() const;
     // Box of the `index`-th code point in node space (y up; its advance as the
     // width); an empty rect when the text has no such letter.
     [[nodiscard]] Rect getLetterRect(size_t index) const;

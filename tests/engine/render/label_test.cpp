@@ -2,7 +2,9 @@
 #include "engine/render/text_length.h"
 #include "render_fixture.h"
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 
@@ -181,6 +183,63 @@ TEST_F(RenderTest, LabelTextIsCutToAFixedBox) {
             EXPECT_GT(ink.maxY - ink.minY, 80) << c.what;
         }
         l->removeFromParent();
+    }
+}
+
+// A box wraps the text at its width between words (Devanagari shaped) and shows the lines
+// that fit its height whole; without a box height every line shows.
+TEST_F(RenderTest, LabelWrapsAtWordsAndShowsWholeLinesInAFixedBox) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"Latin", "Numbers 5101 to 5110 and then numbers 5111 to 5120"},
+        {"Devanagari", "नमस्ते दुनिया पहले पिछली वर्कशीट पूरी करें फिर आगे बढ़ें"},
+    };
+    constexpr float kWidth = 160;
+    for (const Case& c : cases) {
+        Label* free = Label::createWithSystemFont(c.text, "arial", 24, {kWidth, 0});
+        const int lines = free->getLineCount();
+        ASSERT_GE(lines, 3) << c.what;
+        EXPECT_EQ(free->getShownLineCount(), lines) << c.what;
+        EXPECT_EQ(free->unknownGlyphCount(), 0) << c.what;
+        // Each line but the first starts after a blank: breaks fall between words.
+        const std::vector<std::string> letters = [&] {
+            std::vector<std::string> out;
+            for (size_t i = 0; i < c.text.size();) {
+                size_t n = 1;
+                while (i + n < c.text.size() && (static_cast<unsigned char>(c.text[i + n]) & 0xC0) == 0x80) ++n;
+                out.push_back(c.text.substr(i, n));
+                i += n;
+            }
+            return out;
+        }();
+        int breaks = 0;
+        for (size_t i = 1; i < letters.size(); ++i) {
+            const Rect before = free->getLetterRect(i - 1), here = free->getLetterRect(i);
+            if (here.getMaxY() > before.getMinY() + 1) continue; // same line
+            ++breaks;
+            EXPECT_EQ(letters[i - 1], " ") << c.what << " breaks before letter " << i;
+        }
+        EXPECT_EQ(breaks, lines - 1) << c.what;
+
+        // Two and a half lines high: two whole lines show, inside the box.
+        const float lineHeight = free->getContentSize().height / static_cast<float>(lines);
+        const Size box{kWidth, std::floor(lineHeight * 2.5f)};
+        Label* fixed = Label::createWithSystemFont(c.text, "arial", 24, box);
+        EXPECT_EQ(fixed->getContentSize(), box) << c.what;
+        EXPECT_EQ(fixed->getLineCount(), lines) << c.what;
+        EXPECT_EQ(fixed->getShownLineCount(), 2) << c.what;
+        fixed->setPosition(512, 384);
+        scene->addChild(fixed);
+        renderer.renderScene();
+        const Ink ink = inkOf(renderer);
+        ASSERT_GT(ink.count, 0) << c.what;
+        EXPECT_GE(ink.minY, 384 - box.height / 2 - 1) << c.what;
+        EXPECT_LE(ink.maxY, 384 - box.height / 2 + 2 * lineHeight + 1) << c.what; // nothing of the third line
+        EXPECT_GE(ink.minX, 512 - kWidth / 2 - 1) << c.what;
+        EXPECT_LE(ink.maxX, 512 + kWidth / 2 + 1) << c.what;
+        fixed->removeFromParent();
     }
 }
 
