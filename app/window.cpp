@@ -99,6 +99,7 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::deleteBackward();
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) TextInput::pressReturn();
+                if (e.key.keysym.sym == SDLK_TAB) TextInput::focusNext();
                 break;
             case SDL_TEXTINPUT:
                 TextInput::typeText(e.text.text);

@@ -4,6 +4,8 @@
 #include "engine/input/utf8.h"
 #include "engine/input/widget_parts.h"
 
+#include <algorithm>
+
 namespace engine {
 
 EditBox* EditBox::create(Size size, const std::string& backgroundFile) {
@@ -116,6 +118,13 @@ void EditBox::refresh() {
     m_placeholderDisplay->setVisible(empty);
     m_display->setTextColor(m_fontColor);
     m_placeholderDisplay->setTextColor(m_placeholderColor);
+}
+
+Rect EditBox::caretRect() const {
+    const Size box = getContentSize();
+    const float x = m_text.empty() || !m_display ? 0 : std::min(m_display->getContentSize().width, box.width);
+    const float height = std::min(box.height, m_fontSize * 1.2f);
+    return Rect(x, (box.height - height) / 2, 2, height);
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate) {

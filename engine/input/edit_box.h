@@ -82,7 +82,7 @@ public:
     [[nodiscard]] EditBoxDelegate* getDelegate() const;
 
     // Opens the keyboard (editing began) unless it is open.
-    void openKeyboard();
+    void openKeyboard() override;
     [[nodiscard]] bool isKeyboardOpen() const { return TextInput::hasFocus(this); }
 
     void insertText(const std::string& utf8) override;
@@ -90,6 +90,8 @@ public:
     void pressReturn() override;
     void closeKeyboard() override;
     [[nodiscard]] bool ownsPoint(Vec2 world) const override { return hitTest(world); }
+    [[nodiscard]] Rect caretRect() const override;
+    [[nodiscard]] Color4B caretColor() const override { return m_fontColor; }
 
     void onExit() override;
     ~EditBox() override;

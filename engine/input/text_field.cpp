@@ -131,6 +131,18 @@ void TextField::refresh() {
     setContentSize(m_touchAreaEnabled ? m_touchSize : m_display->getContentSize());
 }
 
+Rect TextField::caretRect() const {
+    const Size shown = m_display ? m_display->getContentSize() : Size{};
+    const float height = shown.height > 0 ? shown.height : m_fontSize;
+    // Empty, the caret stands where the first letter will.
+    float x = shown.width;
+    if (m_text.empty()) {
+        const float width = getContentSize().width;
+        x = m_alignment == TextHAlignment::LEFT ? 0 : m_alignment == TextHAlignment::CENTER ? width / 2 : width;
+    }
+    return Rect(x, 0, 2, height);
+}
+
 void TextField::send(EventType type) {
     if (!m_events) return;
     RefPtr<TextField> keep(this);

@@ -67,7 +67,7 @@ public:
     void setTouchAreaEnabled(bool on);
 
     // Opens the keyboard (keyboard-opened event) unless it is open.
-    void openKeyboard();
+    void openKeyboard() override;
     void attachWithIME() { openKeyboard(); }
     void detachWithIME() { closeKeyboard(); }
     [[nodiscard]] bool isKeyboardOpen() const { return TextInput::hasFocus(this); }
@@ -79,6 +79,8 @@ public:
     void pressReturn() override { closeKeyboard(); }
     void closeKeyboard() override;
     [[nodiscard]] bool ownsPoint(Vec2 world) const override { return hitTest(world); }
+    [[nodiscard]] Rect caretRect() const override;
+    [[nodiscard]] Color4B caretColor() const override { return m_textColor; }
 
     void onExit() override;
     ~TextField() override;

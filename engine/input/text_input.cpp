@@ -1,6 +1,11 @@
 #include "engine/input/text_input.h"
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/input/focus_mark.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -8,6 +13,7 @@ namespace {
 struct Focus {
     TextInputTarget* target = nullptr;
     WeakPtr<Node> node;
+    WeakPtr<Node> mark; // the focus mark, a child of node
     bool hookInstalled = false;
 };
 
@@ -30,6 +36,19 @@ TextInputTarget* live() {
 }
 
 bool inputAllowed() { return EventDispatcher::getInstance()->isEnabled(); }
+
+void dropMark() {
+    Focus& f = focusState();
+    if (Node* mark = f.mark.get()) mark->removeFromParent();
+    f.mark = {};
+}
+
+// The text widgets shown in `node`'s subtree, in tree order.
+void collectTargets(Node* node, std::vector<std::pair<TextInputTarget*, Node*>>& out) {
+    if (!node->isVisible()) return;
+    if (auto* target = dynamic_cast<TextInputTarget*>(node)) out.emplace_back(target, node);
+    for (Node* child : node->getChildren()) collectTargets(child, out);
+}
 
 void installHook() {
     Focus& f = focusState();
@@ -67,6 +86,23 @@ void TextInput::closeKeyboard() {
     if (TextInputTarget* t = live()) t->closeKeyboard();
 }
 
+bool TextInput::focusNext() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || !inputAllowed()) return false;
+    std::vector<std::pair<TextInputTarget*, Node*>> targets;
+    collectTargets(scene, targets);
+    if (targets.empty()) return false;
+    TextInputTarget* current = live();
+    size_t next = 0;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].first == current) next = (i + 1) % targets.size();
+    TextInputTarget* target = targets[next].first;
+    if (target == current) return true;
+    if (current) current->closeKeyboard();
+    target->openKeyboard();
+    return true;
+}
+
 bool TextInput::isKeyboardOpen() { return live() != nullptr; }
 
 Node* TextInput::focusedNode() { return live() ? focusState().node.get() : nullptr; }
@@ -76,13 +112,21 @@ void TextInput::focus(TextInputTarget* target, Node* node) {
     TextInputTarget* previous = live();
     if (previous && previous != target) previous->closeKeyboard();
     Focus& f = focusState();
+    if (f.target != target) dropMark();
     f.target = target;
     f.node = WeakPtr<Node>(node);
+    if (!f.mark.get() && node) {
+        if (FocusMark* mark = FocusMark::create(target)) {
+            node->addChild(mark, 1 << 20);
+            f.mark = WeakPtr<Node>(mark);
+        }
+    }
 }
 
 void TextInput::release(TextInputTarget* target) {
     Focus& f = focusState();
     if (f.target == target) {
+        dropMark();
         f.target = nullptr;
         f.node = {};
     }
@@ -91,6 +135,7 @@ void TextInput::release(TextInputTarget* target) {
 bool TextInput::hasFocus(const TextInputTarget* target) { return target && live() == target; }
 
 void TextInput::reset() {
+    dropMark();
     Focus& f = focusState();
     f.target = nullptr;
     f.node = {};

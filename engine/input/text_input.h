@@ -4,7 +4,8 @@
 // host feeds SDL text input through these calls and starts or stops SDL text
 // input when isKeyboardOpen() changes; tests call them directly. Like touches,
 // typing obeys the global dispatch switch: while it is off, keys are dropped.
-// A touch that begins outside the focused widget closes its keyboard.
+// A touch that begins outside the focused widget closes its keyboard. The
+// focused widget carries a focus mark with a blinking caret (focus_mark.h).
 
 #include "engine/scene/node.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 class TextInputTarget {
 public:
     virtual ~TextInputTarget() = default;
+    // Takes the focus (the widget sends its keyboard-opened event).
+    virtual void openKeyboard() = 0;
     virtual void insertText(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
     virtual void pressReturn() = 0;
@@ -23,6 +26,10 @@ public:
     virtual void closeKeyboard() = 0;
     // Whether a touch at this world point belongs to the widget.
     [[nodiscard]] virtual bool ownsPoint(Vec2 world) const = 0;
+    // Where the caret stands, in the widget's node space: at the end of its text.
+    [[nodiscard]] virtual Rect caretRect() const = 0;
+    // The caret is drawn in the colour of the widget's text.
+    [[nodiscard]] virtual Color4B caretColor() const = 0;
 };
 
 class TextInput {
@@ -33,6 +40,9 @@ public:
     static bool pressReturn();
     // Closes the focused widget's keyboard, if any.
     static void closeKeyboard();
+    // Tab: the focus moves to the next shown text widget of the running scene, in
+    // tree order, after the last back to the first; false when there is none.
+    static bool focusNext();
     [[nodiscard]] static bool isKeyboardOpen();
     // The focused widget's node, or null.
     [[nodiscard]] static Node* focusedNode();

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/input/edit_box.h"
+#include "engine/input/focus_mark.h"
 #include "engine/input/text_field.h"
 #include "engine/input/text_input.h"
 #include "input_fixture.h"
@@ -175,4 +176,75 @@ TEST_F(TextInputTest, ASceneChangeDropsTheFocusQuietly) {
     EXPECT_FALSE(TextInput::isKeyboardOpen());
     EXPECT_FALSE(TextInput::typeText("a"));
     EXPECT_EQ(calls, (Strings{"f:open"}));
+}
+
+TEST_F(TextInputTest, TheFocusedWidgetShowsAMarkAndACaretThatBlinksOnTheVirtualClock) {
+    TextField* field = addField("f");
+    EditBox* box = EditBox::create({300, 60}, "test_box.png");
+    box->setPosition(300, 200);
+    scene->addChild(box);
+    auto markOf = [](Node* widget) { return widget->getChildByName<FocusMark>(FocusMark::kName); };
+    auto caretDrawn = [](FocusMark* mark) {
+        size_t segments = 0;
+        for (const auto& p : mark->primitives()) segments += p.type == DrawPrimitive::Type::Segment;
+        return segments == 1;
+    };
+    EXPECT_EQ(markOf(field), nullptr);
+
+    field->setTextColor({255, 204, 0, 255});
+    field->openKeyboard();
+    TextInput::typeText("ann");
+    director()->step(1);
+    FocusMark* mark = markOf(field);
+    ASSERT_NE(mark, nullptr);
+    // The caret stands at the end of the text, in the text's colour.
+    EXPECT_FLOAT_EQ(field->caretRect().getMinX(), field->getDisplayNode()->getContentSize().width);
+    EXPECT_EQ(mark->primitives().back().color, (Color4F{1, 0.8f, 0, 1}));
+    // Frames of 1/60 s since the focus: on for the first half of each second, off for the second.
+    struct Tick {
+        int frames;
+        bool shown;
+    };
+    for (const Tick t : {Tick{19, true}, Tick{20, false}, Tick{30, true}, Tick{30, false}}) {
+        director()->step(t.frames);
+        EXPECT_EQ(mark->isCaretShown(), t.shown) << t.frames;
+        EXPECT_EQ(caretDrawn(mark), t.shown) << t.frames;
+        EXPECT_EQ(mark->primitives().front().type, DrawPrimitive::Type::RectOutline); // the focus mark stays
+    }
+
+    // The mark follows the focus; an empty edit box has its caret at the left.
+    box->openKeyboard();
+    director()->step(1);
+    EXPECT_EQ(markOf(field), nullptr);
+    ASSERT_NE(markOf(box), nullptr);
+    EXPECT_TRUE(caretDrawn(markOf(box)));
+    EXPECT_FLOAT_EQ(box->caretRect().getMinX(), 0);
+    TextInput::closeKeyboard();
+    EXPECT_EQ(markOf(box), nullptr);
+}
+
+TEST_F(TextInputTest, TabMovesTheFocusThroughTheShownFieldsInTreeOrder) {
+    TextField* user = addField("user", {625, 420});
+    TextField* hidden = addField("hidden", {625, 360});
+    hidden->setVisible(false);
+    TextField* pass = addField("pass", {625, 315});
+    struct Step {
+        char key; // t Tab, r return, c tap on the user field
+        Node* focused;
+    };
+    const Step steps[] = {{'t', user}, {'t', pass}, {'t', user}, {'r', nullptr}, {'t', user}, {'c', user}, {'t', pass}};
+    for (const Step& s : steps) {
+        switch (s.key) {
+        case 't': EXPECT_TRUE(TextInput::focusNext()); break;
+        case 'r': EXPECT_TRUE(TextInput::pressReturn()); break;
+        case 'c': InputHarness::tapNow({625, 420}); break;
+        }
+        EXPECT_EQ(TextInput::focusedNode(), s.focused) << s.key;
+    }
+    EXPECT_EQ(calls, (Strings{"user:open", "user:close", "pass:open", "pass:close", "user:open", "user:close", "user:open",
+                              "user:close", "pass:open"}));
+    // A screen without fields: Tab does nothing.
+    director()->replaceScene(Scene::create());
+    director()->step(1);
+    EXPECT_FALSE(TextInput::focusNext());
 }
