@@ -4,6 +4,8 @@
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
+#include "games/puzzles/road/road_jigso.h"
+#include "games/puzzles/road/road_making.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
@@ -21,4 +23,6 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&Tijori_Worksheet_MatchPair::createScene>("Tijori_Worksheet_MatchPair");
     registerBuiltScene<&house_lock_jigso::createScene>("house_lock_jigso");
     registerBuiltScene<&house_connect_lock::createScene>("house_connect_lock");
+    registerBuiltScene<&road_jigso::createScene>("road_jigso");
+    registerBuiltScene<&road_making::createScene>("road_making");
 }

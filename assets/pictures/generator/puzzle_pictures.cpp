@@ -198,6 +198,36 @@ constexpr Named kHouseJigsawPictures[] = {
     {"house_jigso_80.png", "Yak"},
 };
 
+// The pictures "road_jigso_data.plist" names.
+constexpr Named kRoadJigsawPictures[] = {
+    {"road_jigso_Car.png", "Car"},
+    {"road_jigso_Bus.png", "Bus"},
+    {"road_jigso_Truck.png", "Truck"},
+    {"road_jigso_Bicycle.png", "Bicycle"},
+    {"road_jigso_Scooter.png", "Scooter"},
+    {"road_jigso_Tractor.png", "Tractor"},
+    {"road_jigso_Train.png", "Train"},
+    {"road_jigso_Auto_Rickshaw.png", "Auto Rickshaw"},
+    {"road_jigso_Ambulance.png", "Ambulance"},
+    {"road_jigso_Fire_Engine.png", "Fire Engine"},
+    {"road_jigso_Police_Car.png", "Police Car"},
+    {"road_jigso_Taxi.png", "Taxi"},
+    {"road_jigso_Jeep.png", "Jeep"},
+    {"road_jigso_Van.png", "Van"},
+    {"road_jigso_Traffic_Light.png", "Traffic Light"},
+    {"road_jigso_Zebra_Crossing.png", "Zebra Crossing"},
+    {"road_jigso_Bridge.png", "Bridge"},
+    {"road_jigso_Petrol_Pump.png", "Petrol Pump"},
+    {"road_jigso_Road_Roller.png", "Road Roller"},
+    {"road_jigso_Crane.png", "Crane"},
+    {"road_jigso_School_Bus.png", "School Bus"},
+    {"road_jigso_Motorbike.png", "Motorbike"},
+    {"road_jigso_Tanker.png", "Tanker"},
+    {"road_jigso_Signboard.png", "Signboard"},
+    {"road_jigso_Tunnel.png", "Tunnel"},
+    {"road_jigso_Helmet.png", "Helmet"},
+};
+
 // The picture faces "Flip_The_Cards.plist" names (the hands are drawn apart).
 constexpr Named kCardFaces[] = {
     {"FC_Aeroplane.png", "Aeroplane"},
@@ -499,6 +529,31 @@ constexpr Sized kConnectPictures[] = {
     {"Mars.png", "Mars", 360},                     {"Mercury.png", "Mercury", 360},
 };
 
+// The road line pairs: the pictures its pair table names (hidden ones too) that no
+// other table draws, at a side its item scales show at about 100 to 120 pixels.
+constexpr Sized kRoadPairPictures[] = {
+    {"FC_shape_3_3.png", "Dice", 240},            {"FC_shape_4_3.png", "Tent", 240},
+    {"Star_2D.png", "Star", 400},                 {"Pyramid.png", "Pyramid", 400},
+    {"Cube.png", "Cube", 400},                    {"Cone.png", "Cone", 400},
+    {"flashcard_shape_3_3.png", "Star fish", 240}, {"FC_Shape_Pyramid_2.png", "Pyramids", 240},
+    {"FC_Shape_Cube_3.png", "Box", 240},          {"blueberries  jigso.png", "Blueberries", 400},
+    {"Tailor_use.png", "Scissors", 400},          {"Barber_use.png", "Comb", 400},
+    {"PostBox.png", "Post box", 400},             {"Forehead.png", "Forehead", 400},
+    {"Chin.png", "Chin", 500},                    {"Cheeks.png", "Cheeks", 360},
+    {"Boy Face Hair.png", "Hair", 400},           {"Boy Face Lips.png", "Lips", 110},
+    {"Leg.png", "Leg", 400},                      {"1_rupee.png", "1 Rs.", 400},
+    {"2_rupee.png", "2 Rs.", 400},                {"5_rupee.png", "5 Rs.", 400},
+    {"10_rupee.png", "10 Rs.", 400},              {"Den.png", "Den", 400},
+    {"Sea_bed.png", "Sea bed", 400},              {"Shed.png", "Shed", 400},
+    {"Lemon.png", "Lemon", 400},                  {"Lemon_plant.png", "Lemon plant", 400},
+    {"Strawberry.png", "Strawberry", 400},        {"Strawberry_plant.png", "Strawberry plant", 400},
+    {"Tamato_plant.png", "Tomato plant", 400},    {"banana_lifecycle_6.png", "Banana plant", 400},
+    {"1_O'Clock_Watch.png", "1:00", 400},         {"5_O'Clock_Watch.png", "5:00", 400},
+    {"7_O'Clock_Watch.png", "7:00", 400},         {"9_O'Clock_Watch.png", "9:00", 400},
+    {"1_O'Clock.png", "One o'clock", 320},        {"5_O'Clock.png", "Five o'clock", 320},
+    {"7_O'Clock.png", "Seven o'clock", 320},      {"9_O'Clock.png", "Nine o'clock", 320},
+};
+
 // The house story: sky, river, lawn, house, trees, the lock close-up and its
 // handle, the key bar, the key and the lock ring. The clouds and the doors come
 // with the number and question games' pictures.
@@ -533,6 +588,36 @@ void housePictures(std::vector<Recipe>& all) {
                        .fill = kThings[static_cast<size_t>(k)], .outline = parts[static_cast<size_t>(k - 1)]});
 }
 
+// The road story: sky, trees, hill, grass, the road's two sides (the left one
+// is pushed 350 right until it meets the right one), the car and its parts, and
+// the line pairs' panel.
+// The sky is stretched 1.12 high about y 520; drawn 940 high it still reaches the bottom edge.
+void roadPictures(std::vector<Recipe>& all) {
+    const Rgb asphalt{0.35, 0.36, 0.4}, cream{1.0, 0.97, 0.88}, wood{0.55, 0.36, 0.2}, red{0.88, 0.25, 0.22};
+    all.push_back({.name = "raod_background_sky.png", .kind = Kind::Background, .width = 1024, .height = 940,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
+    all.push_back({.name = "raod_back-tree.png", .kind = Kind::Thing, .width = 1024, .height = 300,
+                   .fill = {0.3, 0.62, 0.28}, .accent = {0.4, 0.7, 0.35}, .text = "bushes"});
+    all.push_back({.name = "raod_hill.png", .kind = Kind::Thing, .width = 1024, .height = 400,
+                   .fill = {0.55, 0.8, 0.45}, .accent = {0.7, 0.86, 0.6}, .text = "hills"});
+    all.push_back({.name = "road_grass.png", .kind = Kind::Thing, .width = 1024, .height = 768,
+                   .fill = {0.42, 0.74, 0.32}, .accent = {0.35, 0.65, 0.28}, .text = "front grass"});
+    all.push_back({.name = "left-side.png", .kind = Kind::Panel, .width = 500, .height = 110, .fill = asphalt,
+                   .accent = {1, 1, 1, 1}});
+    all.push_back({.name = "righ-side.png", .kind = Kind::Panel, .width = 530, .height = 110, .fill = asphalt,
+                   .accent = {1, 1, 1, 1}});
+    all.push_back({.name = "car_body.png", .kind = Kind::Panel, .width = 330, .height = 130, .fill = red,
+                   .accent = {0.7, 0.85, 0.95}});
+    all.push_back({.name = "car_wheel.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = {0.15, 0.15, 0.18},
+                   .accent = {0.75, 0.75, 0.78}, .ink = {0.75, 0.75, 0.78}, .text = "+"});
+    all.push_back({.name = "car_shedow.png", .kind = Kind::Shadow, .width = 320, .height = 40, .fill = {0, 0, 0, 0.35}});
+    all.push_back({.name = "car_pulka.png", .kind = Kind::Badge, .width = 80, .height = 80, .fill = {1.0, 0.84, 0.68},
+                   .accent = {1, 1, 1, 1}, .ink = wood, .text = "Pelko"});
+    // Behind both columns of the line pairs: left items at x 320, right ones at 724, dots 100 beside them.
+    all.push_back({.name = "road_back_penal.png", .kind = Kind::Panel, .width = 720, .height = 420, .fill = cream,
+                   .accent = wood});
+}
+
 } // namespace
 
 std::vector<Recipe> puzzlePictures() {
@@ -540,11 +625,14 @@ std::vector<Recipe> puzzlePictures() {
     for (const Named& p : kSafeJigsawPictures) all.push_back(storyPicture(p));
     for (const Named& p : kHouseJigsawPictures) all.push_back(storyPicture(p, 240, 168));
     for (const Named& p : kJigsawPictures) all.push_back(storyPicture(p));
-    for (const Sized& p : kConnectPictures) {
+    for (const Named& p : kRoadJigsawPictures) all.push_back(storyPicture(p));
+    auto sizedBadge = [&](const Sized& p) {
         const Rgb fill = kThings[hashOf(p.file) % kThings.size()];
         all.push_back({.name = p.file, .kind = Kind::Badge, .width = p.side, .height = p.side, .fill = fill,
                        .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = p.caption});
-    }
+    };
+    for (const Sized& p : kConnectPictures) sizedBadge(p);
+    for (const Sized& p : kRoadPairPictures) sizedBadge(p);
     for (const Named& p : kCardFaces) {
         const Rgb fill = kThings[hashOf(p.caption) % kThings.size()];
         all.push_back({.name = p.file, .kind = Kind::Badge, .width = kFace, .height = kFace, .fill = fill,
@@ -582,6 +670,7 @@ std::vector<Recipe> puzzlePictures() {
     riversidePictures(all);
     safePictures(all);
     housePictures(all);
+    roadPictures(all);
     return all;
 }
 

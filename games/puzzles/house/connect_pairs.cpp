@@ -1,5 +1,7 @@
 #include "games/puzzles/house/connect_pairs.h"
 
+#include "games/puzzles/kit/pair_rows.h"
+
 #include <array>
 
 namespace puzzles {
@@ -8,31 +10,15 @@ using engine::Vec2;
 
 namespace {
 
-// One row: the pictures by pair, the words, and the scales (one value for all
-// pairs, or one per pair; x and y may differ).
-struct Scales {
-    std::array<float, 4> x, y;
-};
-constexpr Scales all(float v) { return {{v, v, v, v}, {v, v, v, v}}; }
-constexpr Scales each(float a, float b, float c, float d) { return {{a, b, c, d}, {a, b, c, d}}; }
-
 struct Row {
     int n;
     ConnectStyle style;
     std::array<const char*, 4> left, right, text;
-    Scales leftScale, rightScale;
+    PairScales leftScale, rightScale;
 };
 
 using S = ConnectStyle;
 constexpr const char* N = "";
-
-#define CAP(a, b, c, d) {"Alphabate_Capital_" #a ".png", "Alphabate_Capital_" #b ".png", \
-                         "Alphabate_Capital_" #c ".png", "Alphabate_Capital_" #d ".png"}
-#define SMALL(a, b, c, d) {"Alphabate_Small_" #a ".png", "Alphabate_Small_" #b ".png", \
-                           "Alphabate_Small_" #c ".png", "Alphabate_Small_" #d ".png"}
-#define NUM(a, b, c, d) {"Number_" #a ".png", "Number_" #b ".png", "Number_" #c ".png", "Number_" #d ".png"}
-#define HAND(a, b, c, d) {"FC_Number_Hand_" #a ".png", "FC_Number_Hand_" #b ".png", \
-                          "FC_Number_Hand_" #c ".png", "FC_Number_Hand_" #d ".png"}
 
 constexpr std::array<Row, kConnectGames> kGames = {{
     {3, S::PicturesNoLabel, {"match_panel_1_left_1.png", "match_panel_1_left_2.png", "match_panel_1_left_3.png", N},

@@ -3,12 +3,10 @@
 // onto its place in the popup; every placed piece raises the key bar. Solved,
 // the lock's handle lets the mascot into the house and the worksheet ends.
 
-#include "games/puzzles/designs/jigsaw_design.h"
+#include "games/puzzles/designs/lifted_jigsaw.h"
 #include "games/puzzles/house/house_frame.h"
 
 #include "engine/scene/scene.h"
-
-#include <vector>
 
 namespace engine {
 class Event;
@@ -38,19 +36,10 @@ public:
     void appriciation();
     void wrong_appriciation();
 
-    [[nodiscard]] bool hasPuzzle() const { return !pieces.empty(); }
+    [[nodiscard]] bool hasPuzzle() const { return jigsaw.count() > 0; }
 
     puzzles::HouseFrame frame;
     puzzles::JigsoData content;
-    engine::Sprite* wholePicture = nullptr;
-    std::vector<engine::Sprite*> pieces, targets;
+    puzzles::LiftedJigsaw jigsaw;
     engine::ParticleSystem* sparkle = nullptr;
-    int selected = 0;
-    int selectedZ = 0;
-    engine::Vec2 grabOffset;
-    int placed = 0;
-
-private:
-    void buildJigsaw(engine::Layer* popup);
-    void sendBack(int k);
 };

@@ -6,6 +6,7 @@
 #include "games/puzzles/designs/line_pairs.h"
 #include "games/puzzles/designs/memory_cards.h"
 #include "games/puzzles/kit/puzzle_rules.h"
+#include "games/puzzles/road/road_pairs.h"
 #include "games/puzzles/safe/tens_ones.h"
 #include "games/puzzles/shadow/shadow_content.h"
 
@@ -213,5 +214,44 @@ TEST_F(Shipped, EveryHouseJigsawLevelReadsAndItsPiecesReformThePicture) {
             EXPECT_EQ(read->targets[k], (Vec2{centre.x - picture.width / 2 + cut[k].getMidX(),
                                               centre.y + picture.height / 2 - cut[k].getMidY()}))
                 << "piece " << k + 1;
+    }
+}
+
+TEST_F(Shipped, EveryRoadJigsawNumberReadsAndItsPiecesReformThePicture) {
+    std::set<int> numbers;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (row.sceneClass == "road_jigso") numbers.insert(row.args.at(0).value);
+    EXPECT_EQ(numbers.size(), 26u) << "27 worksheets, 17 twice";
+    const std::map<std::string, Size> drawn = drawnPictures();
+    const Vec2 centre{728, 325}; // the faint copy's place in the popup
+    for (const int number : numbers) {
+        SCOPED_TRACE(number);
+        const Checked<JigsoData> read = loadJigsoData("road_jigso_data.plist", std::to_string(number));
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(drawn.count(read->imageName)) << read->imageName;
+        const Size picture = drawn.at(read->imageName);
+        const std::vector<Rect> cut = jigsawCut(picture, read->pieces, TwoPieceCut::MiddleThird);
+        for (size_t k = 0; k < cut.size(); ++k)
+            EXPECT_EQ(read->targets[k], (Vec2{centre.x - picture.width / 2 + cut[k].getMidX(),
+                                              centre.y + picture.height / 2 - cut[k].getMidY()}))
+                << "piece " << k + 1;
+    }
+}
+
+TEST_F(Shipped, TheRoadLinePairsWorksheetsAndTheirPictures) {
+    std::map<int, int> gameOf;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (row.sceneClass == "road_making") gameOf[row.worksheet] = row.args.at(0).value;
+    EXPECT_EQ(gameOf.size(), 33u);
+    for (const auto& [worksheet, game] : std::map<int, int>{{552, 1}, {2864, 32}, {3165, 19}, {4174, 42}, {4221, 42}})
+        EXPECT_EQ(gameOf[worksheet], game) << worksheet;
+    const std::map<std::string, Size> drawn = drawnPictures();
+    for (const auto& [worksheet, game] : gameOf) EXPECT_TRUE(roadGame(game)) << worksheet;
+    for (int game = 1; game <= kRoadGames; ++game) {
+        const std::optional<RoadGame> row = roadGame(game);
+        ASSERT_TRUE(row) << game;
+        for (const RoadPair& p : row->pairs)
+            for (const std::string* picture : {&p.leftPicture, &p.rightPicture}) // hidden ones are made too
+                EXPECT_TRUE(drawn.count(*picture)) << *picture << " (game " << game << ") is drawn by no generator";
     }
 }

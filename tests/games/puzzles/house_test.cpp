@@ -50,8 +50,8 @@ protected:
     }
     void tapDoor() { InputHarness::tapNow(frame->door->getPosition()); }
     void solve() {
-        for (size_t k = 0; k < game->pieces.size(); ++k)
-            InputHarness::dragNow({game->pieces[k]->getPosition(), game->targets[k]->getPosition()});
+        for (size_t k = 0; k < game->jigsaw.pieces.size(); ++k)
+            InputHarness::dragNow({game->jigsaw.pieces[k]->getPosition(), game->jigsaw.targets[k]->getPosition()});
     }
 
     house_lock_jigso* game = nullptr;
@@ -63,8 +63,8 @@ protected:
 TEST_F(HouseTest, TheDoorTapsTimeline) {
     ASSERT_NE(open(2), nullptr);
     Harness::advance(1.0);
-    InputHarness::dragNow({game->pieces[0]->getPosition(), game->targets[0]->getPosition()});
-    EXPECT_EQ(game->placed, 0) << "the popup is closed";
+    InputHarness::dragNow({game->jigsaw.pieces[0]->getPosition(), game->jigsaw.targets[0]->getPosition()});
+    EXPECT_EQ(game->jigsaw.placed, 0) << "the popup is closed";
     tapDoor();
     const double t0 = Harness::now();
     EXPECT_EQ(frame->door->getOpacity(), 254);
@@ -78,18 +78,18 @@ TEST_F(HouseTest, TheDoorTapsTimeline) {
         EXPECT_FLOAT_EQ(frame->closeUp->getScaleX(), a.closeUp) << a.t;
         EXPECT_FLOAT_EQ(frame->popup->getScaleX(), a.popup) << a.t;
     }
-    InputHarness::dragNow({game->pieces[0]->getPosition(), game->targets[0]->getPosition()});
-    EXPECT_EQ(game->placed, 0) << "the listener is off until 6.0 s";
+    InputHarness::dragNow({game->jigsaw.pieces[0]->getPosition(), game->jigsaw.targets[0]->getPosition()});
+    EXPECT_EQ(game->jigsaw.placed, 0) << "the listener is off until 6.0 s";
     tapDoor();
     Harness::advanceTo(t0 + 6.05);
-    InputHarness::pressNow(0, game->pieces[0]->getPosition());
-    EXPECT_EQ(game->selected, 1);
-    EXPECT_EQ(game->pieces[0]->getLocalZOrder(), 1000);
+    InputHarness::pressNow(0, game->jigsaw.pieces[0]->getPosition());
+    EXPECT_EQ(game->jigsaw.selected, 1);
+    EXPECT_EQ(game->jigsaw.pieces[0]->getLocalZOrder(), 1000);
     Harness::advance(0.32);
-    EXPECT_NEAR(game->pieces[0]->getRotation(), -3, 0.3f) << "the picked piece wiggles";
-    InputHarness::cancelNow(0, game->pieces[0]->getPosition());
-    EXPECT_EQ(game->selected, 0);
-    EXPECT_EQ(game->pieces[0]->getLocalZOrder(), 6);
+    EXPECT_NEAR(game->jigsaw.pieces[0]->getRotation(), -3, 0.3f) << "the picked piece wiggles";
+    InputHarness::cancelNow(0, game->jigsaw.pieces[0]->getPosition());
+    EXPECT_EQ(game->jigsaw.selected, 0);
+    EXPECT_EQ(game->jigsaw.pieces[0]->getLocalZOrder(), 6);
     EXPECT_EQ(_errors, 0);
     EXPECT_EQ(effectCount("Tap Button.ogg"), 2) << "one door tap, one pick";
 }
@@ -105,8 +105,8 @@ TEST_F(HouseTest, TheKeyBarAndTheJudge) {
         tapDoor();
         Harness::advance(6.1);
         std::vector<float> shown;
-        for (size_t k = 0; k < game->pieces.size(); ++k) {
-            InputHarness::dragNow({game->pieces[k]->getPosition(), game->targets[k]->getPosition()});
+        for (size_t k = 0; k < game->jigsaw.pieces.size(); ++k) {
+            InputHarness::dragNow({game->jigsaw.pieces[k]->getPosition(), game->jigsaw.targets[k]->getPosition()});
             Harness::advance(1.6); // each ring turn ends before the next
             shown.push_back(frame->keyBar->getPercentage());
         }
@@ -119,17 +119,17 @@ TEST_F(HouseTest, TheKeyBarAndTheJudge) {
     tapDoor();
     Harness::advance(6.1);
     AudioEngine::getInstance().clearCalls();
-    const Vec2 place = game->targets[1]->getPosition();
-    InputHarness::dragNow({game->pieces[1]->getPosition(), place + Vec2{45.5f, 0}});
+    const Vec2 place = game->jigsaw.targets[1]->getPosition();
+    InputHarness::dragNow({game->jigsaw.pieces[1]->getPosition(), place + Vec2{45.5f, 0}});
     EXPECT_EQ(_errors, 1);
-    EXPECT_EQ(game->pieces[1]->getPosition(), (Vec2{190, 600})) << "back at once";
+    EXPECT_EQ(game->jigsaw.pieces[1]->getPosition(), (Vec2{190, 600})) << "back at once";
     EXPECT_EQ(wrongCount(), 1);
     EXPECT_EQ(effectCount("No.ogg") + effectCount("ohono.ogg") + effectCount("wrong_ans123.ogg"), 1);
     // Grabbed near its edge, the piece keeps the offset; its centre decides.
-    InputHarness::pressNow(0, game->pieces[1]->getPosition() + Vec2{20, 0});
+    InputHarness::pressNow(0, game->jigsaw.pieces[1]->getPosition() + Vec2{20, 0});
     InputHarness::moveNow(0, place + Vec2{20 + 45, 0});
     InputHarness::liftNow(0, place + Vec2{20 + 45, 0});
-    EXPECT_EQ(game->placed, 1);
+    EXPECT_EQ(game->jigsaw.placed, 1);
     EXPECT_EQ(praiseCount(), 1);
     for (const auto& c : AudioEngine::getInstance().calls())
         EXPECT_NE(c.op, AudioCall::Op::StopAllEffects) << "the house's voices stop nothing";

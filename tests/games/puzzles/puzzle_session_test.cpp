@@ -6,6 +6,8 @@
 #include "games/puzzles/puzzles_scenes.h"
 #include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
+#include "games/puzzles/road/road_jigso.h"
+#include "games/puzzles/road/road_making.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
@@ -242,8 +244,8 @@ TEST(PuzzleSessions, TheHouseJigsawThroughTheRouter) {
         ASSERT_NE(game, nullptr) << Harness::runningSceneName();
         ASSERT_TRUE(game->hasPuzzle());
         std::ostringstream drags;
-        for (size_t k = 0; k < game->pieces.size(); ++k)
-            drags << "drag " << at(game->pieces[k]->getPosition()) << " " << at(game->targets[k]->getPosition())
+        for (size_t k = 0; k < game->jigsaw.pieces.size(); ++k)
+            drags << "drag " << at(game->jigsaw.pieces[k]->getPosition()) << " " << at(game->jigsaw.targets[k]->getPosition())
                   << " 0.3\nwait 0.2\n";
         play(backend, drags.str() + "wait 2.2\n");
         ASSERT_EQ(game->frame.closeUp->getScaleX(), 1.0f);
@@ -292,4 +294,68 @@ TEST(PuzzleSessions, TheHouseConnectPairsThroughTheRouter) {
         play(backend, "wait 6\n");
     }
     expectRecords(data, {{1309, 5}, {4928, 4}});
+}
+
+// Worksheets 231 (number 8) and 3600 (33, through the fade): every piece dragged
+// home; the car drives off and 5 stars show 19.0 s after the last drop.
+TEST(PuzzleSessions, TheRoadJigsawThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    for (const int worksheet : {231, 3600}) {
+        SCOPED_TRACE(worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(worksheet) + "\nwait 2\n");
+        EXPECT_EQ(Harness::runningSceneName(), "road_jigso");
+        auto* game = runningLayer<road_jigso>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        const auto& pieces = game->jigsaw.pieces;
+        std::ostringstream drags;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            drags << "drag " << at(pieces[k]->getPosition()) << " " << at(game->jigsaw.targets[k]->getPosition())
+                  << " 0.3\nwait 0.2\n";
+        play(backend, drags.str() + "wait 18.7\n"); // 0.2 after the last drop, then 18.7
+        EXPECT_EQ(game->jigsaw.placed, static_cast<int>(pieces.size()));
+        EXPECT_FALSE(road_jigso_star->resultShown());
+        play(backend, "wait 0.2\n");
+        EXPECT_TRUE(road_jigso_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, 5);
+        play(backend, "wait 6\n");
+    }
+    expectRecords(data, {{231, 5}, {3600, 5}});
+}
+
+// Worksheets 2864 (game 32) and 3165 (game 19, one wrong line first): the hint
+// watched, every pair joined; 5 and 4 stars 18.5 s after the last join.
+TEST(PuzzleSessions, TheRoadLinePairsThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    struct Sheet {
+        int worksheet, game, misses, stars;
+    };
+    for (const Sheet& sheet : {Sheet{2864, 32, 0, 5}, Sheet{3165, 19, 1, 4}}) {
+        SCOPED_TRACE(sheet.worksheet);
+        play(backend, "scene ReplaceLevelScreen " + std::to_string(sheet.worksheet) + "\nwait 4.5\n");
+        EXPECT_EQ(Harness::runningSceneName(), "road_making");
+        auto* game = runningLayer<road_making>();
+        ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+        ASSERT_TRUE(game->hasPuzzle());
+        EXPECT_EQ(game->puzzle.pairs(), sheet.game == 32 ? 2 : 4);
+        const auto& dots = game->puzzle.dots;
+        std::ostringstream lines;
+        for (int m = 0; m < sheet.misses; ++m)
+            lines << "drag " << at(dots[0].left->getPosition()) << " " << at(dots[1].right->getPosition())
+                  << " 0.3\nwait 0.3\n";
+        for (const auto& d : dots)
+            lines << "drag " << at(d.left->getPosition()) << " " << at(d.right->getPosition()) << " 0.3\nwait 0.3\n";
+        play(backend, lines.str() + "wait 18.1\n"); // 0.3 after the last join, then 18.1
+        EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
+        EXPECT_FALSE(road_making_star->resultShown());
+        play(backend, "wait 0.2\n");
+        EXPECT_TRUE(road_making_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, sheet.stars);
+        play(backend, "wait 6\n");
+    }
+    expectRecords(data, {{2864, 5}, {3165, 4}});
 }
