@@ -1,12 +1,17 @@
 #pragma once
-// The scene's entry point, as the worksheet router calls it; the game itself
-// fills in the class.
+// Three slanting lines falling to the left, each traced from its top end until
+// the pen meets its bottom end, whatever way it takes.
 
-namespace engine {
-class Scene;
-}
+#include "tracing/shapes/kit/line_sheets.h"
 
-class Tracing_Shape_4 {
+class StarCount;
+
+extern int _typeNo4;                 // the background number of the last createScene
+extern StarCount* _starTraceShape_4; // the running sheet's overlay
+
+class Tracing_Shape_4 : public shapes::SegmentSheet {
 public:
-    static engine::Scene* createScene(int);
+    static engine::Scene* createScene(int background);
+    ENGINE_CREATE_FUNC(Tracing_Shape_4)
+    bool init() override;
 };

@@ -1,12 +1,17 @@
 #include "tracing/shapes/shapes_scenes.h"
 
 #include "router/scene_call.h"
+#include "tracing/shapes/Tracing_Shape_1.h"
 #include "tracing/shapes/Tracing_Shape_10.h"
 #include "tracing/shapes/Tracing_Shape_11.h"
 #include "tracing/shapes/Tracing_Shape_12.h"
 #include "tracing/shapes/Tracing_Shape_13.h"
 #include "tracing/shapes/Tracing_Shape_14.h"
+#include "tracing/shapes/Tracing_Shape_15.h"
 #include "tracing/shapes/Tracing_Shape_16.h"
+#include "tracing/shapes/Tracing_Shape_2.h"
+#include "tracing/shapes/Tracing_Shape_3.h"
+#include "tracing/shapes/Tracing_Shape_4.h"
 #include "tracing/shapes/Tracing_Shape_5.h"
 #include "tracing/shapes/Tracing_Shape_6.h"
 #include "tracing/shapes/Tracing_Shape_7.h"
@@ -26,4 +31,9 @@ void registerShapesScenes() {
     registerBuiltScene<&Tracing_Shape_16::createScene>("Tracing_Shape_16");
     registerBuiltScene<&Tracing_Shape_14::createScene>("Tracing_Shape_14");
     registerBuiltScene<&Tracing_Shape_6::createScene>("Tracing_Shape_6");
+    registerBuiltScene<&Tracing_Shape_1::createScene>("Tracing_Shape_1");
+    registerBuiltScene<&Tracing_Shape_2::createScene>("Tracing_Shape_2");
+    registerBuiltScene<&Tracing_Shape_3::createScene>("Tracing_Shape_3");
+    registerBuiltScene<&Tracing_Shape_4::createScene>("Tracing_Shape_4");
+    registerBuiltScene<&Tracing_Shape_15::createScene>("Tracing_Shape_15");
 }

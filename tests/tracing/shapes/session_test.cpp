@@ -48,6 +48,43 @@ const Checkpoints kArches = {{125, 364}, {159, 429}, {266, 429}, {313, 364}, {35
 const Checkpoints kZigZag = {{97, 527},  {171, 367}, {253, 534}, {337, 367}, {420, 532}, {503, 366},
                              {585, 533}, {668, 369}, {753, 533}, {835, 368}, {913, 534}};
 
+
+// Line sheets: from the start, in steps of 10 along the line to `steps` steps past its end, so the pen, a move
+// behind, reaches the end dot.
+std::string alongLine(int x0, int y0, int dx, int dy, int steps) {
+    std::ostringstream s;
+    s << "down " << x0 << " " << y0 << "\n";
+    for (int i = 1; i <= steps; ++i) s << "move " << x0 + dx * i << " " << y0 + dy * i << "\n";
+    s << "up " << x0 + dx * steps << " " << y0 + dy * steps << "\n";
+    return s.str();
+}
+std::string standingLines() {
+    return alongLine(200, 540, 0, -10, 20) + alongLine(400, 539, 0, -10, 20) + alongLine(600, 539, 0, -10, 20) +
+           alongLine(800, 539, 0, -10, 20);
+}
+std::string sleepingLines() { return alongLine(110, 541, 10, 0, 20) + alongLine(430, 541, 10, 0, 20) + alongLine(730, 541, 10, 0, 20); }
+// A slanting line's stroke: from its start towards its end in ten steps, and two steps on.
+std::string slanting(std::pair<int, int> from, std::pair<int, int> to) {
+    std::ostringstream s;
+    s << "down " << from.first << " " << from.second << "\n";
+    for (int i = 1; i <= 12; ++i)
+        s << "move " << from.first + (to.first - from.first) * i / 10 << " " << from.second + (to.second - from.second) * i / 10 << "\n";
+    s << "up " << to.first << " " << to.second << "\n";
+    return s.str();
+}
+const Checkpoints kChain = {{142, 275}, {142, 327}, {142, 377}, {142, 429}, {142, 483}, {142, 529}, {192, 540}, {251, 540},
+                            {311, 540}, {373, 540}, {378, 482}, {378, 424}, {378, 363}, {378, 274}, {435, 268}, {496, 268},
+                            {556, 268}, {611, 268}, {612, 311}, {612, 362}, {612, 422}, {612, 483}, {612, 538}, {662, 540},
+                            {715, 540}, {776, 540}, {847, 540}, {847, 483}, {847, 427}, {847, 369}, {847, 314}, {847, 270}};
+// Down on the first dot, a move onto it (the begin does not count it), then onto each dot in turn.
+std::string chainStroke() {
+    std::ostringstream s;
+    s << "down 142 275\nmove 142 277\n";
+    for (size_t k = 1; k < kChain.size(); ++k) s << "move " << kChain[k].first << " " << kChain[k].second << "\n";
+    s << "up 847 270\n";
+    return s.str();
+}
+
 // The double curve's copy `c`: onto each checkpoint and 3 units on, so the pen, a move behind, reaches it.
 std::string traceWithLag(int c) {
     std::ostringstream s;
@@ -112,6 +149,15 @@ protected:
     }
     nlohmann::json dumpAt(const std::string& name) { return nlohmann::json::parse(readFileText(dir.path() + name)); }
     std::string progress() { return readFileText(dir.path() + "data/PlayedWorksheetDataOfUser42.plist"); }
+    // Worksheet `w`'s result screen (dumped as done<w>.json) lit five stars and `played` records 5 for it.
+    void expectFiveStars(const std::string& played, int w) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(litStars(dumpAt("done" + std::to_string(w) + ".json")), 5);
+        const std::string key = "<key>Worksheet" + std::to_string(w) + "</key>";
+        ASSERT_NE(played.find(key), std::string::npos) << played;
+        EXPECT_EQ(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>", played.find(key)),
+                  played.find("<key>TotalStar</key>", played.find(key)));
+    }
 
     testing_support::TempFolder dir{"lumakin-shape-session"};
 };
@@ -239,15 +285,7 @@ TEST_F(ShapeSession, TheDoubleCurveTheArchesAndTheZigZagTracedToFiveStars) {
     script += "scene ReplaceLevelScreen 1131\nwait 1.5\ndump open1131.json\n";
     run(script);
     const std::string played = progress();
-    for (const auto& s : sheets) {
-        SCOPED_TRACE(s.worksheet);
-        const std::string w = std::to_string(s.worksheet);
-        EXPECT_EQ(litStars(dumpAt("done" + w + ".json")), 5);
-        const std::string key = "<key>Worksheet" + w + "</key>";
-        ASSERT_NE(played.find(key), std::string::npos) << played;
-        EXPECT_EQ(played.find("<key>TotalStar</key>\n\t\t<integer>5</integer>", played.find(key)),
-                  played.find("<key>TotalStar</key>", played.find(key)));
-    }
+    for (const auto& s : sheets) expectFiveStars(played, s.worksheet);
     // The router's table passes background number 5 for worksheet 1131.
     const nlohmann::json open = dumpAt("open1131.json");
     ASSERT_NE(node(open, "background"), nullptr);
@@ -255,11 +293,44 @@ TEST_F(ShapeSession, TheDoubleCurveTheArchesAndTheZigZagTracedToFiveStars) {
     for (const auto& line : open["log"]) EXPECT_EQ(line["text"].get<std::string>().find("picture not found"), std::string::npos);
 }
 
+TEST_F(ShapeSession, TheLineSheetsTracedToFiveStars) {
+    const struct {
+        int worksheet;
+        std::string strokes;
+    } sheets[] = {{494, standingLines()},
+                  {493, sleepingLines()},
+                  {495, slanting({170, 537}, {249, 368}) + slanting({470, 537}, {549, 368}) + slanting({770, 537}, {849, 368})},
+                  {1132, slanting({250, 535}, {172, 366}) + slanting({550, 534}, {467, 368}) + slanting({850, 532}, {771, 365})},
+                  {1117, chainStroke()}};
+    std::string script;
+    for (const auto& s : sheets) {
+        const std::string w = std::to_string(s.worksheet);
+        script += "scene ReplaceLevelScreen " + w + "\nwait 2\n" + s.strokes;
+        if (s.worksheet == 1117) script += "wait 1.4\ndump chain_1_4.json\nwait 0.2\ndump chain_1_6.json\n";
+        script += "shot traced" + w + ".png\nwait 9\ndump done" + w + ".json\n";
+    }
+    run(script);
+    const std::string played = progress();
+    for (const auto& s : sheets) expectFiveStars(played, s.worksheet);
+    // The chain's figure appears 1.5 s after the last dot.
+    EXPECT_EQ((*node(dumpAt("chain_1_4.json"), "doneNode"))["segments"], 0);
+    EXPECT_EQ((*node(dumpAt("chain_1_6.json"), "doneNode"))["segments"], 7);
+}
+
+TEST_F(ShapeSession, OneCorridorExitAndOneLiftCostAStar) {
+    // Line 1 leaves its corridor (an error), line 2 is lifted halfway (a voice only).
+    const std::string out = "down 200 540\nmove 200 520\nmove 260 510\nmove 260 500\nmove 260 490\nup 260 490\n";
+    const std::string lift = "down 400 539\nmove 400 520\nmove 400 500\nup 400 500\n";
+    const nlohmann::json dump = run("scene ReplaceLevelScreen 1107\nwait 2\n" + out + lift + standingLines() + "wait 9\n");
+    EXPECT_EQ(litStars(dump), 4);
+    EXPECT_NE(progress().find("<key>TotalStar</key>\n\t\t<integer>4</integer>"), std::string::npos) << progress();
+}
+
 TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
     const char* backgrounds[] = {"tracing_shape_bg.png", "FC_Body_Part_BG.png", "JigsawBg.png", "Fill_Blank_bg.png",
                                  "GaneshBgNew.png"};
     const int firsts[] = {2115, 1152, 1167, 2120, 2125, 2110, 1142, 1162, 1122, 1157,
-                          2130, 1137}; // five each, backgrounds 1 to 5
+                          2130, 1137, 1107, 1112, 1147, 1132, 1117}; // five each, backgrounds 1 to 5
     std::string script;
     for (int first : firsts)
         for (int w = first; w < first + 5; ++w)
@@ -273,6 +344,15 @@ TEST_F(ShapeSession, EveryWorksheetOpensOnItsBackground) {
             ASSERT_NE(node(dump, "background"), nullptr);
             EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[w - first]);
         }
+    // The first line sheets' worksheets pass background 1.
+    std::string firstLines;
+    for (int w : {493, 494, 495}) firstLines += "scene ReplaceLevelScreen " + std::to_string(w) + "\nwait 1.5\ndump open" + std::to_string(w) + ".json\n";
+    run(firstLines);
+    for (int w : {493, 494, 495}) {
+        const nlohmann::json dump = dumpAt("open" + std::to_string(w) + ".json");
+        EXPECT_EQ(dump["scene"], "Tracing_Shape") << w;
+        EXPECT_EQ((*node(dump, "background"))["picture"], backgrounds[0]) << w;
+    }
     // The double curve's five: backgrounds 1 to 4, then number 5 for 1131 (the router's table).
     std::string curves;
     for (int w = 1127; w <= 1131; ++w)

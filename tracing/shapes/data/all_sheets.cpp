@@ -23,7 +23,7 @@ std::vector<std::string> checkAgainstPlan(const SheetData& data, const std::stri
     if (!readPathPlan(text.str(), plan, error)) return {file + ": " + error};
     std::vector<std::string> problems = checkPath(data.path, plan.rules);
     for (const auto& list : data.checkpoints)
-        if (list.size() != data.checkpoints[0].size()) problems.push_back("the copies have checkpoint lists of unequal length");
+        if (!list.empty() && list.size() != data.checkpoints[0].size()) problems.push_back("the copies have checkpoint lists of unequal length");
     return problems;
 }
 

@@ -16,7 +16,7 @@ namespace shapes {
 struct SheetData {
     const char* name;                                 // the class, for logs and the generator
     std::span<const DesignPoint> path;                // copy 1
-    std::array<std::span<const DesignPoint>, 3> checkpoints; // per copy, in tracing order
+    std::array<std::span<const DesignPoint>, 4> checkpoints; // per copy (or line), in tracing order
     const char* plan;                                 // data/plans/<plan>.txt
 };
 
@@ -37,6 +37,17 @@ struct SheetData {
 [[nodiscard]] const SheetData& doubleCurveSheet();
 [[nodiscard]] const SheetData& fourArchSheet();
 [[nodiscard]] const SheetData& zigZagSheet();
+
+// The line sheets: four standing and three sleeping lines (the first line's points
+// as the path, every line's 180 dots as its checkpoints); the slanting lines, falling
+// to the right and to the left (each line's points, dot 0 the top end); the dot
+// chain's 32 dots and the 14 ends of its finished figure's segments. No plans.
+[[nodiscard]] const SheetData& standingLinesSheet();
+[[nodiscard]] const SheetData& sleepingLinesSheet();
+[[nodiscard]] const SheetData& fallingRightSheet();
+[[nodiscard]] const SheetData& fallingLeftSheet();
+[[nodiscard]] const SheetData& dotChainSheet();
+[[nodiscard]] std::span<const DesignPoint> dotChainSegmentEnds();
 
 // Every table with a plan, for the validator.
 [[nodiscard]] std::span<const SheetData* const> allSheetData();

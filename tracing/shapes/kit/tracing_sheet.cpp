@@ -67,7 +67,11 @@ bool TracingSheet::build(const SheetLook& sheetLook, const SheetData& data, int 
     // Copy 1's path and every copy's own checkpoints, in window units.
     for (const DesignPoint& p : data.path) pathPoints[0].push_back(scaled({p.x, p.y}));
     lastPointIndex = static_cast<int>(data.path.size()) - 1;
-    for (size_t c = 0; c < checkpointPoints.size(); ++c)
+    size_t lists = 0;
+    while (lists < data.checkpoints.size() && !data.checkpoints[lists].empty()) ++lists;
+    checkpointPoints.assign(lists, {});
+    checkpointSprites.assign(lists, {});
+    for (size_t c = 0; c < lists; ++c)
         for (const DesignPoint& p : data.checkpoints[c]) checkpointPoints[c].push_back(scaled({p.x, p.y}));
 
     if (look->doneNodeAt == DoneNodeAt::First) addDoneNode();
@@ -173,7 +177,7 @@ void TracingSheet::addArrows() {
 }
 
 void TracingSheet::addCheckpoints() {
-    const size_t count = checkpointPoints[0].size();
+    const size_t count = checkpointPoints.empty() ? 0 : checkpointPoints[0].size();
     for (size_t k = 0; k < count; ++k) {
         for (size_t c = 0; c < checkpointSprites.size(); ++c) {
             if (k >= checkpointPoints[c].size()) continue;
@@ -209,6 +213,7 @@ void TracingSheet::standEdgeToEdge() {
 Vec2 TracingSheet::toLayer(Vec2 view) const { return convertToNodeSpace(Director::getInstance()->convertToGL(view)); }
 
 bool TracingSheet::hitsNextCheckpoint(Vec2 p) const {
+    if (currentShape < 0 || currentShape >= static_cast<int>(checkpointSprites.size())) return false;
     const auto& sprites = checkpointSprites[static_cast<size_t>(currentShape)];
     if (nextCheckpoint < 0 || nextCheckpoint >= static_cast<int>(sprites.size())) return false;
     const Rect box = sprites[static_cast<size_t>(nextCheckpoint)]->getBoundingBox();
@@ -218,7 +223,7 @@ bool TracingSheet::hitsNextCheckpoint(Vec2 p) const {
 
 bool TracingSheet::onTouchBegan(Touch* touch, Event*) {
     touchPoint = toLayer(touch->getLocationInView());
-    for (int c = 0; c < look->copies; ++c) {
+    for (int c = 0; c < look->copies && c < static_cast<int>(checkpointSprites.size()); ++c) {
         const auto& sprites = checkpointSprites[static_cast<size_t>(c)];
         if (startCheckpoint >= static_cast<int>(sprites.size()) || nextCheckpoint != 0) continue;
         Sprite* start = sprites[static_cast<size_t>(startCheckpoint)];
@@ -263,10 +268,11 @@ void TracingSheet::failStroke() {
     kit::playOneOf(kFailureVoices);
 }
 
-void TracingSheet::drawTrail(Vec2 prev, Vec2 cur) {
+void TracingSheet::drawTrail(Vec2 prev, Vec2 cur) { drawTrailInto(trailNode[static_cast<size_t>(currentShape)], prev, cur); }
+
+void TracingSheet::drawTrailInto(DrawNode* trail, Vec2 prev, Vec2 cur) {
     const float d = cur.distance(prev);
     if (!(d > 1)) return;
-    DrawNode* trail = trailNode[static_cast<size_t>(currentShape)];
     for (int i = 0; static_cast<float>(i) < d; ++i) {
         const Vec2 p = cur + (prev - cur) * (static_cast<float>(i) / d);
         if (trail) trail->drawDot(p, kTrailRadius, kTrailColour);

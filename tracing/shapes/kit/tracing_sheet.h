@@ -97,8 +97,10 @@ public:
     // Finishes the current copy; the argument is not read.
     virtual void completeDrawing(int unused);
 
-    // Draws the live trail from `cur` back towards `prev`, one dot a unit, the pen on each dot.
+    // Draws the live trail from `cur` back towards `prev`, one dot a unit, the pen on each dot,
+    // into the current copy's trail node (or into `trail`).
     void drawTrail(engine::Vec2 prev, engine::Vec2 cur);
+    void drawTrailInto(engine::DrawNode* trail, engine::Vec2 prev, engine::Vec2 cur);
 
     void touch_enable(bool on);
     // Ends the application; nothing binds it.
@@ -126,9 +128,9 @@ public:
     std::array<engine::DrawNode*, 5> trailNode{}; // one a picture with a trail after it
     engine::DrawNode* doneNode = nullptr;
     engine::RenderTexture* renderTexture = nullptr;
-    std::array<std::vector<engine::Sprite*>, 3> checkpointSprites;
+    std::vector<std::vector<engine::Sprite*>> checkpointSprites; // one list a copy (or line) the data gives
     std::array<std::vector<engine::Vec2>, 4> pathPoints; // a copy's path, or a path and its repeats
-    std::array<std::vector<engine::Vec2>, 3> checkpointPoints;
+    std::vector<std::vector<engine::Vec2>> checkpointPoints;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 protected:

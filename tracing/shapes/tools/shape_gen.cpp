@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
         // One V of the zig-zag, shown turned; 166 wide, the spacing of its corners, five edge to edge.
         {"tracing_shape_3.png", shapes::zigZagSheet().checkpoints[0].first(3), {170, 449}, 166, 200, 1, {0.5f, 0.5f},
          true},
+        // A straight line 180 long, horizontal as drawn (the sleeping lines' first; other sheets turn it).
+        {"tracing_shape_1.png", shapes::sleepingLinesSheet().path, {200, 541}, 220, 40},
+        // The square wave, through the ends of its seven segments.
+        {"tracing_shape_8.png", shapes::dotChainSegmentEnds(), {494, 405}, 740, 310},
     };
     for (const PatternPicture& p : pictures) failed += draw(p, argv[1]) ? 0 : 1;
     return failed == 0 ? 0 : 1;
