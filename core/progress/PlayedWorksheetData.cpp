@@ -174,7 +174,12 @@ bool PlayedWorksheetData::save(const std::string& path) {
         }
         log("progress file %s held no dictionary; kept as %s", path.c_str(), aside.c_str());
     }
-    if (!files.writeStringToFile(progressDocumentText(m_doc), path)) {
+    const std::string text = progressDocumentText(m_doc);
+    if (text.empty()) {
+        log("progress file %s: its content cannot be written as a property list; not written", path.c_str());
+        return false;
+    }
+    if (!files.writeStringToFile(text, path)) {
         log("progress file %s: write failed", path.c_str());
         return false;
     }

@@ -162,7 +162,10 @@ private:
         while (m_p < m_s.size() && m_s[m_p] != '<') {
             const size_t stop = m_s.find_first_of("<&", m_p);
             const size_t end = stop == std::string_view::npos ? m_s.size() : stop;
-            out.append(m_s.substr(m_p, end - m_p));
+            const std::string_view text = m_s.substr(m_p, end - m_p);
+            // A zero byte is no text of a plist: the general reader refuses the document.
+            if (text.find('\0') != std::string_view::npos) return false;
+            out.append(text);
             m_p = end;
             if (m_p < m_s.size() && m_s[m_p] == '&' && !entity(out)) return false;
         }

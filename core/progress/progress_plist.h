@@ -40,7 +40,8 @@ struct ProgressDocument {
 // The entries of plist bytes whose root is a dictionary; nothing otherwise.
 [[nodiscard]] std::optional<ProgressDocument> parseProgressDocument(std::string_view bytes);
 
-// XML plist text of the document.
+// XML plist text of the document; empty (never altered text) when it holds what a
+// plist cannot carry: a null value, or a key or string with a zero byte.
 [[nodiscard]] std::string progressDocumentText(const ProgressDocument& document);
 
 // The same content as a value tree (a record's integers and reals as numbers).

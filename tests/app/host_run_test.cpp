@@ -126,3 +126,29 @@ TEST_F(HostRun, SeededShuffleRepeats) {
     EXPECT_EQ(grids[0], grids[1]);
     EXPECT_EQ(grids[0][0], 111); // seeded with 0, bubble 1 stands in the first column
 }
+
+TEST_F(HostRun, APlantedProgressFileWithAZeroByteIsSetAsideAndTheWinIsKept) {
+    // What a server could plant at login: a record whose text holds a zero byte.
+    const std::string planted = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                                            "<key>Worksheet1</key><dict><key>ID</key><integer>1</integer>"
+                                            "<key>Note</key><string>a\0b</string></dict>\n</dict>\n</plist>\n",
+                                            188);
+    ASSERT_NE(planted.find('\0'), std::string::npos);
+    std::ofstream(dir / "planted.plist", std::ios::binary) << planted;
+    RunResult r = run("store string userType student\n"
+                      "store string UserId 1001\n"
+                      "put planted.plist PlayedWorksheetDataOfUser1001.plist\n"
+                      "scene ReplaceLevelScreen 5101\n"
+                      "wait 2\n"
+                      "tap 950 700\n"
+                      "wait 5\n"
+                      "quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path progress = dir / "data" / "PlayedWorksheetDataOfUser1001.plist";
+    std::ifstream aside(progress.string() + ".bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), planted);
+    std::ifstream now(progress, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("<key>Worksheet5101</key>"), std::string::npos) << written;
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+}

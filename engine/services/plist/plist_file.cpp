@@ -2,10 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
+#include "engine/services/plist/plist_guard.h"
 
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <memory>
 #include <plist/plist.h>
 
@@ -18,9 +18,6 @@ struct PlistDeleter {
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 
-// Deep trees come only from broken or hostile files; stop well before the stack does.
-constexpr int kMaxDepth = 256;
-
 // Plist dates count seconds from 2001-01-01; written as ISO 8601 text.
 std::string dateText(int32_t sec) {
     std::time_t t = static_cast<std::time_t>(sec) + 978307200;
@@ -31,8 +28,10 @@ std::string dateText(int32_t sec) {
     return buf;
 }
 
-Value fromNode(plist_t node, int depth) {
-    if (!node || depth > kMaxDepth) return {};
+// Builds the value tree; `refused` is set when a string holds a zero byte, which
+// no value of the app may (text is cut there on every later step).
+Value fromNode(plist_t node, int depth, bool& refused) {
+    if (!node || depth > kMaxPlistDepth || refused) return {};
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t b = 0;
@@ -50,13 +49,12 @@ Value fromNode(plist_t node, int depth) {
         plist_get_real_val(node, &d);
         return Value(d);
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        Value v(std::string(s ? s : ""));
-        std::free(s);
-        return v;
+    case PLIST_STRING: {
+        uint64_t n = 0;
+        const char* s = plist_get_string_ptr(node, &n);
+        std::string text(s ? s : "", s ? n : 0);
+        if (text.find('\0') != std::string::npos) refused = true;
+        return Value(std::move(text));
     }
     case PLIST_DATA: {
         char* d = nullptr;
@@ -75,7 +73,7 @@ Value fromNode(plist_t node, int depth) {
         ValueVector items;
         uint32_t n = plist_array_get_size(node);
         items.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) items.push_back(fromNode(plist_array_get_item(node, i), depth + 1));
+        for (uint32_t i = 0; i < n; ++i) items.push_back(fromNode(plist_array_get_item(node, i), depth + 1, refused));
         return Value(std::move(items));
     }
     case PLIST_DICT: {
@@ -92,7 +90,7 @@ Value fromNode(plist_t node, int depth) {
                 break;
             }
             // A repeated key keeps its first place and takes the later value.
-            map.set(key ? key : "", fromNode(val, depth + 1));
+            map.set(key ? key : "", fromNode(val, depth + 1, refused));
             std::free(key);
         }
         std::free(it);
@@ -102,35 +100,51 @@ Value fromNode(plist_t node, int depth) {
     }
 }
 
+bool holdsZero(const std::string& s) { return s.find('\0') != std::string::npos; }
+
+// The library node of a value; null (the whole write refused) for a null value or
+// a string or key holding a zero byte, which a plist cannot carry as they are.
 plist_t toNode(const Value& v) {
     switch (v.getType()) {
-    case Value::Type::Null: return plist_new_string("");
+    case Value::Type::Null: return nullptr;
     case Value::Type::Bool: return plist_new_bool(v.asBool() ? 1 : 0);
     case Value::Type::Integer: return plist_new_uint(static_cast<uint64_t>(v.asInt64()));
     case Value::Type::Real: return plist_new_real(v.asDouble());
-    case Value::Type::String: return plist_new_string(v.asString().c_str());
+    case Value::Type::String: return holdsZero(v.asString()) ? nullptr : plist_new_string(v.asString().c_str());
     case Value::Type::Data: {
         std::string bytes = v.asString();
         return plist_new_data(bytes.data(), bytes.size());
     }
     case Value::Type::Array: {
-        plist_t a = plist_new_array();
-        for (const Value& item : v.asVector()) plist_array_append_item(a, toNode(item));
-        return a;
+        PlistPtr a(plist_new_array());
+        for (const Value& item : v.asVector()) {
+            plist_t node = toNode(item);
+            if (!node) return nullptr;
+            plist_array_append_item(static_cast<plist_t>(a.get()), node);
+        }
+        return static_cast<plist_t>(a.release());
     }
     case Value::Type::Map: {
-        plist_t d = plist_new_dict();
-        for (const ValueMapEntry& e : v.asMap()) plist_dict_set_item(d, e.key.c_str(), toNode(e.value));
-        return d;
+        PlistPtr d(plist_new_dict());
+        for (const ValueMapEntry& e : v.asMap()) {
+            plist_t node = holdsZero(e.key) ? nullptr : toNode(e.value);
+            if (!node) return nullptr;
+            plist_dict_set_item(static_cast<plist_t>(d.get()), e.key.c_str(), node);
+        }
+        return static_cast<plist_t>(d.release());
     }
     }
-    return plist_new_string("");
+    return nullptr;
 }
 
 } // namespace
 
 Value parsePlist(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return {};
+    if (bytes.empty()) return {};
+    if (const char* why = plistRefusal(bytes)) {
+        log("plist: refused %s", why);
+        return {};
+    }
     plist_t root = nullptr;
     auto n = static_cast<uint32_t>(bytes.size());
     if (plist_is_binary(bytes.data(), n))
@@ -139,7 +153,13 @@ Value parsePlist(std::string_view bytes) {
         plist_from_xml(bytes.data(), n, &root);
     PlistPtr holder(root);
     if (!root) return {};
-    return fromNode(root, 0);
+    bool refused = false;
+    Value v = fromNode(root, 0, refused);
+    if (refused) {
+        log("plist: refused a string holding a zero byte");
+        return {};
+    }
+    return v;
 }
 
 Value readPlist(const std::string& nameOrPath) {
@@ -167,6 +187,10 @@ ValueVector readPlistArray(const std::string& nameOrPath) {
 
 std::string plistToXml(const Value& root) {
     PlistPtr node(root.isNull() ? plist_new_dict() : toNode(root));
+    if (!node) {
+        log("plist: refused to write a null value or a text holding a zero byte");
+        return {};
+    }
     char* xml = nullptr;
     uint32_t len = 0;
     plist_to_xml(static_cast<plist_t>(node.get()), &xml, &len);

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Parses plist bytes; null when they are no property list.
+// Parses plist bytes; null when they are no property list, or (with a log line)
+// when they are too large, nest too deeply or hold a zero byte in a string or key.
 [[nodiscard]] Value parsePlist(std::string_view bytes);
 // Reads a plist by name (search paths) or path; null plus a log line when missing or malformed.
 [[nodiscard]] Value readPlist(const std::string& nameOrPath);
@@ -19,7 +20,8 @@ namespace engine {
 // Root array of the file; empty when missing, malformed or not an array.
 [[nodiscard]] ValueVector readPlistArray(const std::string& nameOrPath);
 
-// XML text of a value tree (a null root is written as an empty dictionary).
+// XML text of a value tree (a null root is written as an empty dictionary); empty,
+// with a log line, when a null lies below the root or a text holds a zero byte.
 [[nodiscard]] std::string plistToXml(const Value& root);
 // Writes the tree as an XML plist, atomically replacing the file.
 bool writePlist(const Value& root, const std::string& path);
