@@ -106,7 +106,7 @@ void TeacherLogin::LoadData() {
     const std::string listName = UserDefault::getInstance().getString(akeys::StudentNameList);
     const std::string path = FileUtils::getInstance().getWritablePath() + listName;
     // The list's name came from the server: it names a file only when it is bare.
-    const ValueVector pupils = accounts::isBareFileName(listName) ? readPlistArray(path) : ValueVector{};
+    const ValueVector pupils = accounts::isAccountFileName(listName) ? readPlistArray(path) : ValueVector{};
     m_pupilCount = static_cast<int>(pupils.size());
     log("Total Student : %d", m_pupilCount);
     log("file : %s", path.c_str());

@@ -121,8 +121,8 @@ void TopicLoadingScreen::downloadStudentData() {
     m_downloadTarget = FileUtils::getInstance().getWritablePath() + fileName;
     log("File Path :: %s", m_downloadTarget.c_str());
     log("File Name :: %s", fileName.c_str());
-    if (!accounts::isBareFileName(fileName)) {
-        log("syllabus download refused: the stored file name is not a bare file name");
+    if (!accounts::isAccountFileName(fileName)) {
+        log("syllabus download refused: the stored file name is no bare file name or names one of the app's own files");
         onTaskError();
         return;
     }

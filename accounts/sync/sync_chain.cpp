@@ -46,8 +46,8 @@ void SyncChain::startAccountFile(AccountFileKind kind) {
     engine::log("File Path :: %s", m_downloadPath.c_str());
     if (m_variant.loginForm) engine::log("File Name :: %s", stored("FileName").c_str());
     // The reply handler checked "FileName"; a store changed since then must not name another place.
-    if (!isBareFileName(stored("FileName"))) {
-        engine::log("account file refused: the stored file name is not a bare file name");
+    if (!isAccountFileName(stored("FileName"))) {
+        engine::log("account file refused: the stored file name is no bare file name or names one of the app's own files");
         onTaskError();
         return;
     }

@@ -72,7 +72,8 @@ const char* readAccount(LoginEndpoint endpoint, const engine::JsonReply& root, L
     if (!root.isValid()) return "a member read as text holds another type";
     if (!isPlainUserId(reply.data.userId)) return "\"userId\" is not a plain account id";
     reply.FileName = fileNameFromUrl(reply.fileDetail.url, fileNameCut(endpoint));
-    if (!isBareFileName(reply.FileName)) return "the account file name taken from \"url\" is not a bare file name";
+    if (!isAccountFileName(reply.FileName))
+        return "the account file name taken from \"url\" is no bare file name or names one of the app's own files";
     return "";
 }
 

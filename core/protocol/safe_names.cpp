@@ -1,6 +1,8 @@
 #include "core/protocol/safe_names.h"
 
 #include "core/protocol/url_parts.h"
+#include "engine/services/store/credential_store.h"
+#include "engine/services/store/user_default.h"
 
 namespace accounts {
 
@@ -28,7 +30,31 @@ size_t sequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
+bool startsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(prefix[i]);
+        if ((a >= 'A' && a <= 'Z' ? a + 32 : a) != (b >= 'A' && b <= 'Z' ? b + 32 : b)) return false;
+    }
+    return true;
+}
+
+// Files of the app's own in the writable folder, by the start of their names:
+// the key-value store's side files ("-journal", "-wal", "-shm", ".bad") and the
+// progress files of every user, with their ".bad" copies, start like their file.
+constexpr std::string_view kOwnNames[] = {
+    "settings.ini", engine::UserDefault::kFileName, engine::CredentialStore::kFileName, "PlayedWorksheetData",
+    "ScreenShot.png", ".",
+};
+
 } // namespace
+
+bool isAccountFileName(std::string_view name) {
+    if (!isBareFileName(name)) return false;
+    for (std::string_view own : kOwnNames)
+        if (startsWithIgnoringCase(name, own)) return false;
+    return true;
+}
 
 bool isBareFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;

@@ -10,6 +10,14 @@ namespace accounts {
 // One file name to join to a folder: not empty, no '/', '\\' or zero byte, not "." or "..".
 [[nodiscard]] bool isBareFileName(std::string_view name);
 
+// The name of a file the server has the app download into its writable folder: a
+// bare file name that is none of the app's own files (its settings, the key-value
+// store and its side files, the credential file, the progress files and their
+// set-aside copies, the certificate picture, dot-files and the temporaries of
+// atomic writes), so a reply cannot replace them. Letter case is ignored, as some
+// file systems do.
+[[nodiscard]] bool isAccountFileName(std::string_view name);
+
 // Display text (a school name, a first name) turned into file-name text: every
 // character outside [A-Za-z0-9._-] becomes one "_" (a UTF-8 sequence counts as one
 // character; a stray byte as one).

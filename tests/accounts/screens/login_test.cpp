@@ -16,6 +16,7 @@
 #include "engine/services/plist/plist_file.h"
 
 #include <climits>
+#include <fstream>
 
 namespace account_tests {
 namespace {
@@ -103,6 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
         LoginCase{"file_scheme_download", "fileurl", "demo1234", Lands::LoginForm, "Login successfully.", "Success",
                   true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(LoginTest, AReplyNamingTheAppsOwnFileReplacesNothing) {
+    const auto text = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string syllabus = text(std::string(LUMAKIN_ACCOUNT_SERVER_DATA) + "/syllabus_nursery.plist");
+    ASSERT_FALSE(syllabus.empty());
+    const std::pair<const char*, const char*> accounts[] = {
+        {"ownini", "settings.ini"},           {"ownstore", "UserDefault.sqlite"},
+        {"ownwal", "UserDefault.sqlite-wal"}, {"owncred", "credentials.plist"},
+        {"ownplays", "PlayedWorksheetDataOfUser1001.plist"}, {"owntemp", ".settings.ini.Xa1b2C"},
+    };
+    for (const auto& [user, file] : accounts) {
+        SCOPED_TRACE(user);
+        const std::string path = writable() + file;
+        if (!exists(path)) std::ofstream(path) << "the app's own " << file << "\n";
+        login(user, "demo1234");
+        EXPECT_EQ(where(), Lands::LoginForm);
+        EXPECT_TRUE(hasBox("Please try again", "Failed"));
+        EXPECT_NE(text(path), syllabus);
+        EXPECT_FALSE(kv().hasKey("FileName"));
+    }
+}
 
 TEST_F(LoginTest, PupilLoginStoresTheAccountAndSyncsItsFiles) {
     login("pupil", "demo1234");

@@ -19,6 +19,36 @@ TEST(SafeNames, BareFileNames) {
     for (const auto& c : cases) EXPECT_EQ(isBareFileName(c.name), c.bare) << c.name;
 }
 
+TEST(SafeNames, AccountFilesNeverNameTheAppsOwnFiles) {
+    struct Case {
+        std::string name;
+        bool ok;
+    } cases[] = {
+        {"syllabus_nursery.plist", true},
+        {"pupils_teacher.plist", true},
+        {"my_settings.ini", true},  // the app's names start its own files
+        {"MyUserDefault.sqlite", true},
+        {"settings.ini.plist", false},
+        {"settings.ini", false},
+        {"Settings.INI", false},
+        {"UserDefault.sqlite", false},
+        {"UserDefault.sqlite-wal", false},
+        {"UserDefault.sqlite-shm", false},
+        {"UserDefault.sqlite-journal", false},
+        {"UserDefault.sqlite.bad", false},
+        {"credentials.plist", false},
+        {"PlayedWorksheetDataOfUser1001.plist", false},
+        {"PlayedWorksheetDataAtSchool7.plist", false},
+        {"playedworksheetdataofuser1.plist.bad2", false},
+        {"ScreenShot.png", false},
+        {".hidden", false},
+        {".settings.ini.Xa1b2C", false},
+        {"../settings.ini", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isAccountFileName(c.name), c.ok) << c.name;
+}
+
 TEST(SafeNames, DisplayTextBecomesPortableFileNameText) {
     struct Case {
         std::string in, out;

@@ -13,6 +13,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +29,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace account_server {
 namespace {
@@ -137,6 +146,12 @@ TEST_F(AccountServerTest, LoginRepliesForEachKindOfAccount) {
         {"garbled", "demo1234", ReplyOutcome::Unusable, "", "", ""},
         {"badid", "demo1234", ReplyOutcome::Unusable, "", "", ""},
         {"badfile", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"ownini", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"ownstore", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"ownwal", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"owncred", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"ownplays", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"owntemp", "demo1234", ReplyOutcome::Unusable, "", "", ""},
     };
     for (const auto& c : cases) {
         const auto j = login(c.user, c.password);
