@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
         for (const auto& r : files.getAssetRoots()) roots.push_back(r);
         files.setAssetRoots(roots);
     }
+    // A kill during an atomic write leaves its temporary; nothing else removes it.
+    files.removeTempFileLeftovers(files.getWritablePath());
     Settings::load(opt.settingsPath.empty() ? files.getWritablePath() + "settings.ini" : opt.settingsPath);
     HostActivity::setCurrent(std::make_unique<DesktopHost>());
     if (!offscreen) {

@@ -152,3 +152,27 @@ TEST_F(HostRun, APlantedProgressFileWithAZeroByteIsSetAsideAndTheWinIsKept) {
     EXPECT_NE(written.find("<key>Worksheet5101</key>"), std::string::npos) << written;
     EXPECT_EQ(written.find('\0'), std::string::npos);
 }
+
+TEST_F(HostRun, TheStartRemovesKilledWritesAndSetsAnUnreadableStoreAside) {
+    fs::create_directories(dir / "data");
+    const auto plant = [this](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / "data" / name, std::ios::binary) << bytes;
+    };
+    plant(".settings.ini.a1B2c3", "half a settings file");
+    plant(".PlayedWorksheetDataOfUser1.plist.Zz9Yy8", std::string(1 << 20, 'x'));
+    plant(".hidden", "not ours to remove");
+    plant("UserDefault.sqlite", std::string(4096, '\x7f'));
+    RunResult first = run("store string HostileProbe kept\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_FALSE(fs::exists(dir / "data" / ".settings.ini.a1B2c3"));
+    EXPECT_FALSE(fs::exists(dir / "data" / ".PlayedWorksheetDataOfUser1.plist.Zz9Yy8"));
+    EXPECT_TRUE(fs::exists(dir / "data" / ".hidden"));
+    ASSERT_TRUE(fs::exists(dir / "data" / "UserDefault.sqlite.bad"));
+    EXPECT_EQ(fs::file_size(dir / "data" / "UserDefault.sqlite.bad"), 4096u);
+
+    // The fresh store kept the key past the exit.
+    RunResult second = run("dump state.json\nquit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "state.json"));
+    EXPECT_EQ(dump["store"]["HostileProbe"], "kept");
+}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,19 @@ int openTempNextTo(const std::string& path, std::string& tmp) {
     int fd = ::mkstemp(buf.data());
     if (fd >= 0) tmp = buf.data();
     return fd;
+}
+
+constexpr size_t kTempSuffix = 6;  // mkstemp's "XXXXXX"
+
+// ".<name>.XXXXXX": what openTempNextTo makes.
+bool isTempFileName(const std::string& name) {
+    if (name.size() < 1 + 1 + 1 + kTempSuffix || name[0] != '.' || name[name.size() - kTempSuffix - 1] != '.')
+        return false;
+    for (size_t i = name.size() - kTempSuffix; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -186,6 +200,26 @@ std::string FileUtils::makeTempFileNextTo(const std::string& path) {
     if (fd < 0) return {};
     ::close(fd);
     return tmp;
+}
+
+size_t FileUtils::removeTempFileLeftovers(const std::string& folder) {
+    const std::string dir = withTrailingSlash(folder);
+    DIR* d = dir.empty() ? nullptr : ::opendir(dir.c_str());
+    if (!d) return 0;
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (isTempFileName(name) && statIs(dir + name, S_IFREG)) leftovers.push_back(name);
+    }
+    ::closedir(d);
+    size_t removed = 0;
+    for (const std::string& name : leftovers) {
+        if (::unlink((dir + name).c_str()) == 0) {
+            log("files: removed %s, left by an interrupted write", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool FileUtils::writeFileAtomic(const std::string& path, const void* data, size_t size, mode_t mode) {

@@ -67,6 +67,10 @@ public:
 
     // A new empty file "<folder>/.<name>.XXXXXX" (mode 0600) next to `path`; "" on failure.
     [[nodiscard]] std::string makeTempFileNextTo(const std::string& path);
+    // Removes what interrupted atomic writes left in `folder` (regular files named
+    // like makeTempFileNextTo's) and logs each; for the start, before any write.
+    // Returns how many were removed.
+    size_t removeTempFileLeftovers(const std::string& folder);
 
 private:
     FileUtils();

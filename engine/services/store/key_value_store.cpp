@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct KeyValueStore::Db {
 };
 
 namespace {
+constexpr int kMaxAsideCopies = 20;
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -28,35 +30,71 @@ std::string columnText(sqlite3_stmt* st, int col) {
 KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::KeyValueStore(const std::string& path) : m_path(path) {
+    if (open()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        log("store: cannot open %s, keeping values in memory", path.c_str());
+        return;
+    }
+    // A database that cannot be read would leave every later session on memory
+    // only, its keys lost at each exit: it is kept aside and a fresh one started.
+    const std::string aside = setAside(path);
+    if (aside.empty()) {
+        log("store: %s cannot be read nor moved aside, keeping values in memory", path.c_str());
+        return;
+    }
+    log("store: %s could not be read; kept as %s, starting a fresh one", path.c_str(), aside.c_str());
+    if (!open()) log("store: cannot open %s, keeping values in memory", path.c_str());
+}
+
+KeyValueStore::~KeyValueStore() { close(); }
+
+void KeyValueStore::close() {
+    if (!m_db) return;
+    sqlite3_close(m_db->handle);
+    delete m_db;
+    m_db = nullptr;
+}
+
+bool KeyValueStore::open() {
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int rc = sqlite3_open_v2(m_path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     // WAL with full sync: a crash mid-write leaves the last committed state.
     bool ok = rc == SQLITE_OK && exec(h, "PRAGMA journal_mode=WAL") && exec(h, "PRAGMA synchronous=FULL") && exec(h, kSchema);
     if (!ok) {
-        log("store: cannot open %s, keeping values in memory", path.c_str());
         if (h) sqlite3_close(h);
-        return;
+        return false;
     }
     sqlite3_busy_timeout(h, 2000);
     m_db = new Db{h};
-    load();
+    if (load()) return true;
+    close();
+    m_values.clear();
+    return false;
 }
 
-KeyValueStore::~KeyValueStore() {
-    if (m_db) {
-        sqlite3_close(m_db->handle);
-        delete m_db;
+std::string KeyValueStore::setAside(const std::string& path) {
+    std::error_code ec;
+    std::string aside = path + ".bad";
+    for (int n = 2; std::filesystem::exists(aside, ec) && n <= kMaxAsideCopies; ++n) aside = path + ".bad" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) return {};
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return {};
+    // Its journal files go with it: replayed into the fresh file they would bring the damage back.
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::error_code sideEc;
+        if (std::filesystem::exists(path + side, sideEc)) std::filesystem::rename(path + side, aside + side, sideEc);
     }
+    return aside;
 }
 
-void KeyValueStore::load() {
+bool KeyValueStore::load() {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db->handle, "SELECT key, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
-        log("store: cannot read %s", m_path.c_str());
-        return;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) m_values[columnText(st, 0)] = columnText(st, 1);
+    if (sqlite3_prepare_v2(m_db->handle, "SELECT key, value FROM kv", -1, &st, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) m_values[columnText(st, 0)] = columnText(st, 1);
     sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
 }
 
 const std::string* KeyValueStore::raw(const std::string& key) const {

@@ -17,7 +17,9 @@ class KeyValueStore {
 public:
     // A store that lives only in memory (tests, or when the file cannot be opened).
     KeyValueStore();
-    // Opens or creates the database file; falls back to memory with a log line.
+    // Opens or creates the database file. A file that is no database or not of this
+    // store's shape is moved aside ("<path>.bad", ".bad2", ...) with a log line and a
+    // fresh one started; memory only (with a log line) when even that fails.
     explicit KeyValueStore(const std::string& path);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -51,7 +53,12 @@ public:
 private:
     [[nodiscard]] const std::string* raw(const std::string& key) const;
     void put(const std::string& key, std::string text);
-    void load();
+    // Opens the file and reads every key; false (nothing open) when it cannot.
+    bool open();
+    void close();
+    bool load();
+    // Renames the file and its journal files aside; the new name, "" when it could not.
+    static std::string setAside(const std::string& path);
 
     struct Db;
     Db* m_db = nullptr;

@@ -5,7 +5,12 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::FileUtils;
 using testing_support::TempFolder;
@@ -120,6 +125,37 @@ TEST_F(FileUtilsTest, WritesReplaceAtomicallyAndLeaveNoTemporaryFiles) {
     EXPECT_TRUE(fu.isFileExist(data / "moved"));
     EXPECT_TRUE(fu.removeFile(data / "moved"));
     EXPECT_FALSE(fu.removeFile(data / "moved"));
+}
+
+TEST_F(FileUtilsTest, TheStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    // A process killed between writing its temporary and the rename.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string tmp = fu.makeTempFileNextTo(data / "PlayedWorksheetDataOfUser42.plist");
+        std::ofstream(tmp, std::ios::binary) << std::string(1 << 16, 'x');
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    put(data / ".settings.ini.a1B2c3", "half a settings file");
+    const std::vector<std::string> kept = {"settings.ini", ".hidden", ".settings.ini.bak", ".settings.ini.a1B2c",
+                                           ".a.b-c!d3", "PlayedWorksheetDataOfUser42.plist.AbCdEf"};
+    for (const std::string& name : kept) put(data / name, "kept");
+    std::filesystem::create_directories(data / ".folder.ABCDEF");
+    ASSERT_EQ(data.entries().size(), kept.size() + 3);
+
+    engine::clearLoggedLines();
+    EXPECT_EQ(fu.removeTempFileLeftovers(data.path()), 2u);
+    EXPECT_TRUE(engine::logContains("files: removed .settings.ini.a1B2c3"));
+    std::vector<std::string> left = data.entries();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> want = kept;
+    want.push_back(".folder.ABCDEF");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(left, want);
+    EXPECT_EQ(fu.removeTempFileLeftovers(data / "missing"), 0u);
 }
 
 TEST_F(FileUtilsTest, AtomicWriteKeepsTheRequestedMode) {

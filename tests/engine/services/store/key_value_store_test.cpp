@@ -4,8 +4,11 @@
 #include "engine/services/store/user_default.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using engine::KeyValueStore;
 using testing_support::TempFolder;
@@ -118,10 +121,53 @@ TEST_F(KeyValueStoreTest, KeysAndValuesAreDataNotSql) {
     EXPECT_EQ(r.getString("other"), "1");
 }
 
-TEST_F(KeyValueStoreTest, AnUnreadableFileFallsBackToMemory) {
-    std::ofstream(path, std::ios::binary) << std::string(4096, '\x7f');
-    engine::clearLoggedLines();
+// A database of another shape: what an older or foreign program could leave under the name.
+void makeForeignDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, AnUnreadableDatabaseIsKeptAsideAndAFreshOneStarted) {
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"no database", [&] { std::ofstream(path, std::ios::binary) << std::string(4096, '\x7f'); }},
+        {"a truncated header", [&] { std::ofstream(path, std::ios::binary) << "SQLite format 3"; }},
+        {"kv of other columns", [&] { makeForeignDatabase(path, "CREATE TABLE kv (a INTEGER, b BLOB)"); }},
+        {"kv as a view", [&] { makeForeignDatabase(path, "CREATE VIEW kv AS SELECT 1 AS x"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".bad");
+        c.plant();
+        const auto planted = std::filesystem::file_size(path);
+        engine::clearLoggedLines();
+        {
+            KeyValueStore s(path);
+            EXPECT_TRUE(s.isFileBacked());
+            EXPECT_TRUE(engine::logContains("kept as " + path + ".bad"));
+            s.setInt("a", 1);
+            EXPECT_TRUE(s.flush());
+        }
+        ASSERT_TRUE(std::filesystem::exists(path + ".bad"));
+        EXPECT_EQ(std::filesystem::file_size(path + ".bad"), planted);
+        KeyValueStore again(path);
+        EXPECT_EQ(again.getInt("a"), 1);
+    }
+    // A second bad file does not replace the first one set aside.
+    std::ofstream(path, std::ios::binary) << "garbage";
     KeyValueStore s(path);
+    EXPECT_TRUE(s.isFileBacked());
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad2"));
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotHoldTheFileFallsBackToMemory) {
+    engine::clearLoggedLines();
+    KeyValueStore s(dir / "missing/UserDefault.sqlite");
     EXPECT_FALSE(s.isFileBacked());
     EXPECT_TRUE(engine::logContains("store: cannot open"));
     s.setInt("a", 1);
