@@ -25,6 +25,7 @@ struct Sink {
     std::string* body = nullptr;
     std::FILE* file = nullptr;
     size_t limit = 0;
+    size_t written = 0;  // to the file
     bool tooLarge = false;
     bool fileError = false;
 };
@@ -33,6 +34,12 @@ size_t onData(char* p, size_t size, size_t n, void* user) {
     auto* sink = static_cast<Sink*>(user);
     size_t bytes = size * n;
     if (sink->file) {
+        // The library's own limit trusts the announced length; a stream without one is counted here.
+        if (sink->written + bytes > sink->limit) {
+            sink->tooLarge = true;
+            return 0;
+        }
+        sink->written += bytes;
         if (std::fwrite(p, 1, bytes, sink->file) != bytes) {
             sink->fileError = true;
             return 0;
@@ -73,6 +80,7 @@ TransferFailure classify(CURLcode code) {
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT: return TransferFailure::Refused;
     case CURLE_ABORTED_BY_CALLBACK: return TransferFailure::Aborted;
+    case CURLE_FILESIZE_EXCEEDED: return TransferFailure::TooLarge;
     default: return TransferFailure::Transfer;
     }
 }
@@ -145,8 +153,8 @@ TransferResult CurlTransport::perform(const Item& item) {
     }
     Sink sink;
     sink.body = &result.body;
-    sink.limit = job.settings.maxReplyBytes;
     bool download = job.kind == TransferJob::Kind::Download;
+    sink.limit = download ? job.settings.maxDownloadBytes : job.settings.maxReplyBytes;
     if (download) {
         sink.file = std::fopen(job.filePath.c_str(), "wb");
         if (!sink.file) {
@@ -171,6 +179,7 @@ TransferResult CurlTransport::perform(const Item& item) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);

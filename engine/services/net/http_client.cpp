@@ -56,6 +56,8 @@ void HttpClient::setTimeouts(long connectMs, long totalMs) {
     m_settings.totalTimeoutMs = totalMs > 0 ? totalMs : 1;
 }
 
+void HttpClient::setMaxDownloadBytes(size_t bytes) { m_settings.maxDownloadBytes = bytes > 0 ? bytes : 1; }
+
 void HttpClient::setTransport(std::shared_ptr<Transport> transport) {
     m_transport = std::move(transport);
     m_state = std::make_shared<State>();

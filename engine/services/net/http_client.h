@@ -23,6 +23,8 @@ public:
     void setSettings(const HttpSettings& settings) { m_settings = settings; }
     [[nodiscard]] const HttpSettings& getSettings() const { return m_settings; }
     void setTimeouts(long connectMs, long totalMs);
+    // The largest file a download may bring (at least one byte).
+    void setMaxDownloadBytes(size_t bytes);
 
     // Replaces the transport (pending replies of the old one are dropped).
     void setTransport(std::shared_ptr<Transport> transport);

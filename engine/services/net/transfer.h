@@ -19,6 +19,8 @@ struct HttpSettings {
     bool httpsOnly = false;
     // Replies larger than this fail instead of filling memory.
     size_t maxReplyBytes = 64u << 20;
+    // Downloads larger than this fail (as any failed download) instead of filling the disk.
+    size_t maxDownloadBytes = 32u << 20;
 };
 
 struct TransferJob {

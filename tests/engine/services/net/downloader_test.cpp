@@ -131,6 +131,31 @@ TEST_F(DownloaderTest, FailuresLeaveTheOldFileIntact) {
     EXPECT_FALSE(fu.isFileExist(dir.path() + "../escape.plist"));
 }
 
+TEST_F(DownloaderTest, DownloadsPastTheCapFailAndLeaveNoTemporary) {
+    TestServer server;
+    HttpClient::getInstance()->setMaxDownloadBytes(1u << 20);
+    EXPECT_EQ(HttpSettings{}.maxDownloadBytes, 32u << 20);
+    for (const char* path : {"/huge", "/endless"}) {
+        SCOPED_TRACE(path);
+        out = Outcome{};
+        clearLoggedLines();
+        start(server.url(path), dest);
+        finish();
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(out.errors, 1);
+        EXPECT_EQ(out.errorCode, Downloader::kErrorNetwork);
+        EXPECT_LE(out.lastTotal, int64_t{1} << 20);
+        EXPECT_TRUE(logContains("download: failed (reply too large)"));
+        EXPECT_EQ(fu.getStringFromFile(dest), "OLD");
+        EXPECT_EQ(dir.entries().size(), 1u);
+    }
+    // A file within the cap still arrives.
+    out = Outcome{};
+    start(server.url("/file"), dest);
+    finish();
+    EXPECT_EQ(out.successes, 1);
+}
+
 TEST_F(DownloaderTest, ReportsAfterTheOwnerIsGoneAreDropped) {
     TestServer server;
     auto* screen = new Ref();

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -54,6 +55,24 @@ public:
                                          sink.write(part.data(), part.size());
                                          return true;
                                      });
+        });
+        // Past any download cap: 1 GiB announced, or a stream with no length (bounded at 64 MiB).
+        m_server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(size_t{1} << 30, "application/octet-stream",
+                                     [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         const std::string chunk(std::min<size_t>(length, 65536), 'h');
+                                         return offset < (size_t{64} << 20) && sink.write(chunk.data(), chunk.size());
+                                     });
+        });
+        m_server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(65536, 'e');
+                if (offset >= (size_t{64} << 20)) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
