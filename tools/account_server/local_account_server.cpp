@@ -1,6 +1,7 @@
 #include "tools/account_server/local_account_server.h"
 
 #include "tools/account_server/account_service.h"
+#include "tools/account_server/guarded_http_server.h"
 
 #include <httplib.h>
 
@@ -68,7 +69,7 @@ bool decodeTarget(const std::string& target, std::vector<std::string>& segments)
 }
 
 struct LocalAccountServer::Http {
-    httplib::Server server;
+    GuardedHttpServer server;
     std::atomic<bool> ended{false};
 };
 

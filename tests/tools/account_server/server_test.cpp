@@ -346,6 +346,49 @@ TEST_F(AccountServerTest, ASecondServerCannotShareThePort) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(login("pupil", "demo1234").outcome, ReplyOutcome::Accepted);
 }
 
+TEST_F(AccountServerTest, SlowClientsCannotHoldTheWorkers) {
+    // More sockets than workers, each sending a header line now and then and never ending the header.
+    std::vector<int> slow;
+    for (int i = 0; i < 20; ++i) {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(server->port()));
+        ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+        ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        const std::string start = "GET /tobbleApp/login/pupil/demo1234 HTTP/1.1\r\n";
+        ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
+        slow.push_back(s);
+    }
+    std::atomic<bool> answered{false};
+    std::thread trickle([&] {
+        for (int k = 0; k < 60 && !answered; ++k) {  // at most 12 s
+            for (int s : slow) ::send(s, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    httplib::Client client("127.0.0.1", server->port());
+    client.set_read_timeout(20, 0);
+    auto res = client.Get("/tobbleApp/login/pupil/demo1234");
+    answered = true;
+    trickle.join();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(accounts::judgeLoginReply(LoginEndpoint::Login, res->status, res->body).outcome, ReplyOutcome::Accepted);
+    // The server ended every slow connection (after at most an error reply).
+    for (int s : slow) {
+        char buf[512];
+        ssize_t n = 1;
+        for (int reads = 0; n > 0 && reads < 20; ++reads) {
+            pollfd p{s, POLLIN, 0};
+            ASSERT_GT(::poll(&p, 1, 10000), 0) << "a slow connection is still open";
+            n = ::recv(s, buf, sizeof buf, 0);
+        }
+        EXPECT_LE(n, 0);
+        ::close(s);
+    }
+}
+
 TEST_F(AccountServerTest, RequestLogHoldsNoSecrets) {
     // Runs after requests of every endpoint in this process (the list is shared).
     send(AccountServer::login(config, "pupil", "demo1234"));
