@@ -10,10 +10,17 @@ namespace engine {
 
 struct JsonObject::Node {
     enum class Kind { Null, Bool, Number, String, Array, Object };
+    // Its own type, not a std::pair: a pair may not hold the still incomplete Node.
+    struct Member;
     Kind kind = Kind::Null;
     std::string text;  // strings; numbers and bools as written
     std::vector<Node> items;
-    std::vector<std::pair<std::string, Node>> members;  // document order, repeats kept
+    std::vector<Member> members;  // document order, repeats kept
+};
+
+struct JsonObject::Node::Member {
+    std::string first;
+    Node second;
 };
 
 struct JsonObject::Shared {
@@ -74,7 +81,7 @@ private:
             parent->items.push_back(std::move(n));
             return &parent->items.back();
         }
-        parent->members.emplace_back(std::move(m_key), std::move(n));
+        parent->members.push_back({std::move(m_key), std::move(n)});
         return &parent->members.back().second;
     }
     bool add(Node&& n) {
