@@ -5,12 +5,25 @@ if(LUMAKIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(LUMAKIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "LUMAKIN_FUZZ needs clang (scripts/fuzz.sh configures it)")
+  endif()
+  # Coverage for libFuzzer in every library the fuzz targets link; they add its main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 # Warnings are errors in our own code only; system headers stay quiet.
 function(lumakin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+  # The fuzz build is clang's: its own warnings must not stop it; the suite's build judges the code.
+  if(LUMAKIN_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
   # GCC 12 reports false -Wrestrict and -Wstringop-overflow inside the standard library at -O2/-O3
   # (std::string, std::array::fill); there they stay warnings. The sanitizer build keeps them errors.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
