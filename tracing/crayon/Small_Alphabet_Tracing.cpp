@@ -106,11 +106,7 @@ void Small_Alphabet_Tracing::buildBackdrop() {
     addChild(backdrop);
     backdrop->setScale(s.mean());
 
-    const Size win = Director::getInstance()->getWinSize();
-    background = Sprite::create(backgroundFor(typeNo_small));
-    background->setName("background");
-    background->setScale(s.sx, s.sy);
-    background->setPosition({win.width / 2, win.height / 2});
+    background = crayon::centredBackground(backgroundFor(typeNo_small));
     backdrop->addChild(background);
 
     const Vec2 left = s.at(-512, kStripeY), middle = s.at(512, kStripeY), right = s.at(1536, kStripeY);
@@ -127,13 +123,8 @@ void Small_Alphabet_Tracing::buildBackdrop() {
     stripes[1]->runAction(RepeatForever::create(Sequence::create(MoveTo::create(kStripeSeconds, middle),
                                                                  MoveTo::create(kStripeSeconds, right), Place::create(left))));
 
-    board = Sprite::create(kBoard);
-    board->setName("board");
-    board->setPosition(s.at(kBoardX, kBoardY));
-    if (plain)
-        board->setScale(0);
-    else
-        board->setScale(s.sx, s.sy);
+    board = crayon::layoutSprite(kBoard, "board", s.at(kBoardX, kBoardY));
+    if (plain) board->setScale(0);
     backdrop->addChild(board, kPictureZ);
 }
 

@@ -50,12 +50,8 @@ const char* backgroundFor(int bg, const std::string& entryBackground) {
 }
 
 Sprite* placedSprite(const std::string& picture, Vec2 design, const char* name, int i) {
-    const LayoutScale s = LayoutScale::current();
-    Sprite* sprite = Sprite::create(picture);
-    sprite->setName(std::string(name) + "_" + std::to_string(i));
-    sprite->setPosition(s.at(design.x, design.y));
-    sprite->setScale(s.sx, s.sy);
-    return sprite;
+    return crayon::layoutSprite(picture, std::string(name) + "_" + std::to_string(i),
+                                LayoutScale::current().at(design.x, design.y));
 }
 
 } // namespace
@@ -84,16 +80,9 @@ bool Tracing_Capital_Alphabet::init() {
     if (!entry) crayon::logBadContent(traceKeyName, reason);
 
     const Size win = Director::getInstance()->getWinSize();
-    background = Sprite::create(backgroundFor(typeNo_Alphabet, entry ? entry->background : ""));
-    background->setName("background");
-    background->setScale(s.sx, s.sy);
-    background->setPosition({win.width / 2, win.height / 2});
+    background = crayon::centredBackground(backgroundFor(typeNo_Alphabet, entry ? entry->background : ""));
     addChild(background, 0);
-
-    bottomPanel = Sprite::create(kPanel);
-    bottomPanel->setName("bottomPanel");
-    bottomPanel->setScale(s.sx, s.sy);
-    bottomPanel->setPosition({win.width / 2, kPanelY * s.sy});
+    bottomPanel = crayon::layoutSprite(kPanel, "bottomPanel", {win.width / 2, kPanelY * s.sy});
     addChild(bottomPanel, 0);
 
     crayons.build(this);
@@ -107,10 +96,7 @@ bool Tracing_Capital_Alphabet::init() {
 
 void Tracing_Capital_Alphabet::buildParts(const CapitalEntry& entry) {
     const LayoutScale s = LayoutScale::current();
-    letterPicture = Sprite::create(entry.letter);
-    letterPicture->setName("letter");
-    letterPicture->setScale(s.sx, s.sy);
-    letterPicture->setPosition(s.at(kLetterX, kLetterY));
+    letterPicture = crayon::layoutSprite(entry.letter, "letter", s.at(kLetterX, kLetterY));
     addChild(letterPicture, 0);
 
     partCount = entry.parts();

@@ -67,6 +67,7 @@ const std::vector<std::string>& picturesMadeElsewhere() {
         "tracing_shape_%d.png",
         // the crayon-tracing generator: the capital sheets' letters, part fills and arrows
         "CrayonLetter_%s.png", "CrayonFill_%s_%d.png", "CrayonArrow_%s_%d.png", "CrayonSmall_%s.png",
+        "trace_train_doat_line_BG_torum.png",
         // written by the app: the certificate's screenshot and downloaded pictures
         "ScreenShot.png", "ProfilePicOfUser%s.jpg", "%s_logo.jpg",
     };

@@ -122,4 +122,41 @@ TEST_F(CrayonSession, SmallKOnBackground3HasNeitherStripesNorBoard) {
     }
 }
 
+
+// ---- the train tracks: 36 dots, track by track
+const std::string kTrainStart = std::string(kSessionStart) + "scene concept_tacing_line\nwait 1\n";
+
+std::string traceTracks(const std::vector<std::string>& places) {
+    std::string script;
+    for (int t = 0; t < 3; ++t) {
+        std::ostringstream s;
+        s << "down " << places[static_cast<size_t>(12 * t)] << "\n";
+        for (int d = 12 * t; d < 12 * t + 12; ++d) s << "move " << places[static_cast<size_t>(d)] << "\n";
+        s << "up " << places[static_cast<size_t>(12 * t + 11)] << "\nwait 0.5\n";
+        script += s.str();
+    }
+    return script;
+}
+
+TEST_F(CrayonSession, TheTracksTracedToFiveStars) {
+    const std::vector<std::string> places = placesOf(kTrainStart, "dot_", 1);
+    ASSERT_EQ(places.size(), 36u);
+    const nlohmann::json dump = run(kTrainStart + traceTracks(places) + "wait 1\nshot boxes.png\ndump boxes.json\nwait 9\n");
+    EXPECT_EQ(litStars(dump), 5);
+    const nlohmann::json boxes = nlohmann::json::parse(testing_support::readFileText(dir.path() + "boxes.json"));
+    for (int t = 1; t <= 3; ++t) {
+        ASSERT_NE(dumpNode(boxes, "colourBox_" + std::to_string(t)), nullptr);
+        EXPECT_EQ((*dumpNode(boxes, "colourBox_" + std::to_string(t)))["visible"], true);
+        EXPECT_EQ((*dumpNode(boxes, "boxOutline_" + std::to_string(t)))["visible"], false);
+    }
+    keep("boxes.png", "train_boxes.png");
+}
+
+TEST_F(CrayonSession, OneLiftRightAfterDot2CostsAStar) {
+    const std::vector<std::string> places = placesOf(kTrainStart, "dot_", 1);
+    ASSERT_EQ(places.size(), 36u);
+    const std::string lift = "down " + places[0] + "\nmove " + places[0] + "\nmove " + places[1] + "\nup " + places[1] + "\n";
+    EXPECT_EQ(litStars(run(kTrainStart + lift + traceTracks(places) + "wait 9\n")), 4);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/state/layout_scale.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "games/kit/overlay.h"
 
 using namespace engine;
@@ -49,6 +50,20 @@ bool CrayonRow::chooseAt(Vec2 at) {
         return true;
     }
     return false;
+}
+
+Sprite* layoutSprite(const std::string& picture, const std::string& name, Vec2 at) {
+    const LayoutScale s = LayoutScale::current();
+    Sprite* sprite = Sprite::create(picture);
+    sprite->setName(name);
+    sprite->setScale(s.sx, s.sy);
+    sprite->setPosition(at);
+    return sprite;
+}
+
+Sprite* centredBackground(const std::string& picture) {
+    const Size win = Director::getInstance()->getWinSize();
+    return layoutSprite(picture, "background", {win.width / 2, win.height / 2});
 }
 
 Sprite* makeGuideDot(Vec2 at, float scaleX, float scaleY, Color3B tint) {

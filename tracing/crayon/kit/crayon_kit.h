@@ -53,6 +53,11 @@ private:
     int m_chosen = 0;
 };
 
+// A sprite of `picture` named `name` at `at` (window units), at the layout scale.
+[[nodiscard]] engine::Sprite* layoutSprite(const std::string& picture, const std::string& name, engine::Vec2 at);
+// The same centred in the window (a sheet's background).
+[[nodiscard]] engine::Sprite* centredBackground(const std::string& picture);
+
 // A hidden, untraced guide dot at `at` (already in the parent's units).
 [[nodiscard]] engine::Sprite* makeGuideDot(engine::Vec2 at, float scaleX, float scaleY, engine::Color3B tint);
 // The hidden pen dot at design (491, 722), 1.5 times the layout scale: its box is what touches the dots.

@@ -8,11 +8,13 @@
 //   colour shows: a dot that does not stops the build.
 // - A small letter's picture (CrayonSmall_ and the letter): a white stroke with a dark edge
 //   through its guide points, centred on the points' middle (the content's POS_X, POS_Y).
+// - The train-track sheet's background, its dotted tracks through the hit dots.
 // crayon_gen --small-content FILE writes "small_aplha_tracing.plist", kept in assets/.
 
 #include "tracing/crayon/small_points.h"
 #include "tracing/crayon/tools/capital_layout.h"
 #include "tracing/crayon/tools/small_layout.h"
+#include "tracing/crayon/train_tracks.h"
 
 #include "assets/drawing/drawing_kit.h"
 #include "engine/services/plist/plist_file.h"
@@ -287,6 +289,48 @@ Value smallEntry(const crayon::SmallLayout& l) {
 }
 
 
+// ---- the train-track sheet
+
+// The background: a wash, grass below and three dotted rectangular tracks whose
+// dots include every hit dot's place.
+bool drawTrackBackground(const std::string& dir) {
+    constexpr int w = 1024, h = 768;
+    constexpr double kSpacing = 14, kTrackDot = 5;
+    drawing::Surface surface = drawing::newImage(w, h);
+    drawing::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
+    cairo_pattern_t* wash = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(wash, 0, 0.62, 0.84, 0.98);
+    cairo_pattern_add_color_stop_rgb(wash, 1, 0.74, 0.9, 0.66);
+    cairo_set_source(cr, wash);
+    cairo_paint(cr);
+    cairo_pattern_destroy(wash);
+    auto dotAt = [&](double x, double y) {
+        drawing::circle(cr, x, h - y, kTrackDot);
+        cairo_fill(cr);
+    };
+    setColour(cr, {0.3, 0.22, 0.15, 1});
+    for (int t = 0; t < 3; ++t) {
+        // Each side runs between the hit dots' places: straight runs of dots from corner to corner.
+        const TrackPlace corners[4] = {{trackDot(t, 4).x, trackDot(t, 1).y}, {trackDot(t, 4).x, trackDot(t, 7).y},
+                                       {trackDot(t, 10).x, trackDot(t, 7).y}, {trackDot(t, 10).x, trackDot(t, 1).y}};
+        for (int c = 0; c < 4; ++c) {
+            const TrackPlace a = corners[c], b = corners[(c + 1) % 4];
+            const double length = std::hypot(double(b.x - a.x), double(b.y - a.y));
+            const int steps = std::max(1, static_cast<int>(std::lround(length / kSpacing)));
+            for (int i = 0; i < steps; ++i)
+                dotAt(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
+        }
+        for (int k = 1; k <= 12; ++k) dotAt(trackDot(t, k).x, trackDot(t, k).y);
+    }
+    const std::string path = dir + "trace_train_doat_line_BG_torum.png";
+    if (!drawing::writePng(surface.get(), path)) {
+        std::fprintf(stderr, "crayon_gen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -316,6 +360,7 @@ int main(int argc, char** argv) {
     }
     ok = writeText(engine::plistToXml(Value(capitals)), dir + "tracing_CapitalAlpha.plist") && ok;
     for (char k = 'a'; k <= 'z'; ++k) ok = drawSmallLetter(dir, crayon::layOutSmall(std::string(1, k))) && ok;
-    std::printf("crayon_gen: %zu capital sheets, 26 small letters into %s\n", capitals.size(), dir.c_str());
+    ok = drawTrackBackground(dir) && ok;
+    std::printf("crayon_gen: %zu capital sheets, 26 small letters and the track sheet into %s\n", capitals.size(), dir.c_str());
     return ok ? 0 : 1;
 }
