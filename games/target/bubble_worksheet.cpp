@@ -1,6 +1,7 @@
 #include "games/target/bubble_worksheet.h"
 
 #include "games/kit/kit.h"
+#include "games/target/bubble_spawns.h"
 #include "games/target/common/target_rules.h"
 
 #include "core/overlay/StarCount.h"
@@ -34,7 +35,6 @@ constexpr const char* kFont = "cars.ttf";
 constexpr const char* kReward = "toolComplete.plist";
 
 constexpr int kOverlayZ = 100;
-constexpr int kMascotZ = 1;
 constexpr int kTargetZ = 4;
 constexpr int kBubbleZ = 5;
 constexpr int kItemZ = 6;
@@ -58,8 +58,6 @@ const Color3B kItemInk{119, 52, 8};
 constexpr float kColumnX[] = {111, 317, 523, 728};
 constexpr float kRowY[] = {563, 403, 241, 85};
 
-constexpr const char* kHiddenSlots[] = {"Train/Green", "Train/RED", "Bubules/Gun"};
-
 } // namespace
 
 Scene* bubble_worksheet::createScene(const char* k) {
@@ -76,12 +74,8 @@ bool bubble_worksheet::init() {
         bubble_star->mascotFigure->setScale(0);
     kit::playOnce(kInstructionVoice);
 
-    const Size win = Director::getInstance()->getWinSize();
-    background = Sprite::create(kBackground);
-    background->setPosition({win.width / 2, win.height / 2});
-    target_kit::scaleByLayout(background, 1, m_scale);
-    addChild(background, 0);
-    buildMascot();
+    background = addBackdrop(this, kBackground, m_scale);
+    mascot = addBubbleMascot(this, kMascotAt, m_scale, "Water_Idle_EB", kWaterView);
 
     generate_random(kBubbles);
     for (int c = 0; c < kBubbles; ++c)
@@ -107,16 +101,6 @@ bool bubble_worksheet::init() {
         schedule([this](float) { play_hint_sound(); }, "play_hint_sound", kHintEvery, kRepeatForever, 0);
     }
     return true;
-}
-
-void bubble_worksheet::buildMascot() {
-    mascot = Figure::create("pelko_Ballon_View.json", "pelko_Ballon_View.atlas", 1.0f);
-    mascot->setPosition(m_scale.at(kMascotAt.x, kMascotAt.y));
-    target_kit::scaleByLayout(mascot, 0.5f, m_scale);
-    mascot->setAnimation(0, "Water_Idle_EB", true);
-    for (const char* slot : kHiddenSlots) mascot->setSlotAlpha(slot, 0);
-    mascot->setSlotAlpha("Mask", 1);
-    addChild(mascot, kMascotZ);
 }
 
 void bubble_worksheet::buildItems() {

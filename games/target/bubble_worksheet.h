@@ -72,7 +72,6 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
-    void buildMascot();
     void buildItems();
     void buildTarget();
     // Turns the node to -15, 15, -15, 15 and 0 degrees, 0.1 s each.

@@ -2,9 +2,11 @@
 
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
+#include "games/target/bubble_shankh_worksheet.h"
 #include "games/target/bubble_worksheet.h"
 #include "games/target/cloud_worksheet.h"
 #include "games/target/football_worksheet.h"
+#include "games/target/pulka_bubble.h"
 
 #include "router/scene_call.h"
 
@@ -15,4 +17,6 @@ void registerTargetScenes() {
     registerBuiltScene<&bannyhole_worksheet::createScene>("bannyhole_worksheet");
     registerBuiltScene<&bubble_worksheet::createScene>("bubble_worksheet");
     registerBuiltScene<&cloud_worksheet::createScene>("cloud_worksheet");
+    registerBuiltScene<&bubble_shankh_worksheet::createScene>("bubble_shankh_worksheet");
+    registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble");
 }

@@ -15,6 +15,9 @@ Table target() {
     t.pictures.push_back(background("bubble_background.png", Motif::Sea, {0.55, 0.82, 0.98}, {0.2, 0.5, 0.8}));
     t.pictures.push_back(background("cloud_bg.png", Motif::Meadow, {0.5, 0.75, 0.98}, {0.85, 0.95, 1.0}));
     // "Cloude_object.png" comes from the sorting pictures.
+    // The shells the bubbles rise from, 180 wide at 211 apart ("magic_bg.png" and its curtain come from the
+    // number pictures).
+    t.pictures.push_back(shape("bubble_box.png", Shape::Semicircle, {0.98, 0.75, 0.62}, 180, 100));
     for (const BubbleItemCard& card : kBubbleItemCards) t.pictures.push_back(item(card.file, card.text, s, 240, 240));
     return t;
 }

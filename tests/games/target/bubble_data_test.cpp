@@ -173,7 +173,10 @@ TEST(BubbleShippedContent, EveryWorksheetKeyCanBeWon) {
     const struct {
         const char* scene;
         BubbleReader reader;
-    } games[] = {{"bubble_worksheet", BubbleReader::Bubble}, {"cloud_worksheet", BubbleReader::Cloud}};
+    } games[] = {{"bubble_worksheet", BubbleReader::Bubble},
+                 {"cloud_worksheet", BubbleReader::Cloud},
+                 {"bubble_shankh_worksheet", BubbleReader::Shell},
+                 {"pulka_bubble", BubbleReader::Stage}};
     std::ifstream in(std::string(LUMAKIN_TEST_ASSETS) + "/../router/catalogue.tsv");
     ASSERT_TRUE(in);
     std::stringstream text;
@@ -197,11 +200,13 @@ TEST(BubbleShippedContent, EveryWorksheetKeyCanBeWon) {
                 }
             }
         }
-        EXPECT_GT(keys.size(), 80u) << g.scene;
+        EXPECT_GT(keys.size(), 50u) << g.scene;
         for (const std::string& key : keys) {
             const BubbleRead read = bubbleEntryOf(g.reader, root, key, file);
             EXPECT_TRUE(read.check.ok) << g.scene << " " << key << ": " << read.check.problem;
-            EXPECT_GE(winnableItems(g.reader, read.entry), 5) << g.scene << " " << key;
+            // The grid games need five right items; a spawning game a target its draws reach.
+            const bool grid = g.reader == BubbleReader::Bubble || g.reader == BubbleReader::Cloud;
+            EXPECT_GE(winnableItems(g.reader, read.entry), grid ? 5 : 1) << g.scene << " " << key;
         }
     }
 }

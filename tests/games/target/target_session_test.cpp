@@ -3,9 +3,11 @@
 
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
+#include "games/target/bubble_shankh_worksheet.h"
 #include "games/target/bubble_worksheet.h"
 #include "games/target/cloud_worksheet.h"
 #include "games/target/football_worksheet.h"
+#include "games/target/pulka_bubble.h"
 #include "tests/games/target/target_fixture.h"
 #include "tests/support/script_backend.h"
 
@@ -164,13 +166,66 @@ TEST_F(TargetSessionTest, BubbleAndCloudWorksheetsWonToFiveStars) {
     }
 }
 
-// Every bubble and cloud worksheet finds its entry.
-TEST_F(TargetSessionTest, EveryBubbleAndCloudWorksheetOpens) {
+namespace {
+
+// The newest bubble of opacity 255 well inside the screen that no newer bubble covers, if any.
+template <class Table>
+const Node* poppableBubble(const Table& bubbles, int newest) {
+    for (int n = newest; n >= 1; --n) {
+        const Node* b = bubbles.get(n);
+        if (!b || b->getOpacity() != 255 || b->getScaleX() < 0.3f) continue;
+        const Rect box = b->getWorldBoundingBox();
+        const Vec2 middle{box.getMidX(), box.getMidY()};
+        if (middle.x < 200 || middle.x > 850 || middle.y < 150 || middle.y > 560) continue;
+        bool covered = false;
+        for (int m = n + 1; m <= newest && !covered; ++m)
+            covered = bubbles.get(m) && bubbles.get(m)->getBoundingBox().containsPoint(middle);
+        if (!covered) return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The shell and stage games: five taps on bubbles of opacity 255 as they come.
+TEST_F(TargetSessionTest, SpawningBubbleWorksheetsWonToFiveStars) {
+    registerRouterScenes();
+    registerTargetScenes();
+    for (int worksheet : {3303, 5063}) {
+        SCOPED_TRACE(worksheet);
+        testing_support::ScriptBackend backend;
+        std::string error;
+        ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(worksheet)}, error)) << error;
+        int taps = 0;
+        for (int tick = 0; tick < 600 && taps < 5; ++tick) {
+            Harness::advance(0.25);
+            const Node* bubble = nullptr;
+            if (auto* shell = runningLayer<bubble_shankh_worksheet>()) bubble = poppableBubble(shell->bubbles, shell->spawnCount);
+            if (auto* stage = runningLayer<pulka_bubble>()) bubble = poppableBubble(stage->bubbles, stage->bubbleCount);
+            if (!bubble) continue;
+            InputHarness::tap(centreOf(bubble));
+            Harness::step(2);
+            ++taps;
+            Harness::advance(1.3);
+        }
+        EXPECT_EQ(taps, 5);
+        Harness::advance(4);
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_EQ(level_complete->starCount, 5);
+        EXPECT_EQ(worksheetId, worksheet);
+        EXPECT_EQ(errors(), 0);
+    }
+}
+
+// Every worksheet of the four bubble games finds its entry.
+TEST_F(TargetSessionTest, EveryBubbleGameWorksheetOpens) {
     registerRouterScenes();
     registerTargetScenes();
     int opened = 0;
     for (const CatalogueRow& row : catalogue().rows) {
-        if (row.sceneClass != "bubble_worksheet" && row.sceneClass != "cloud_worksheet") continue;
+        if (row.sceneClass != "bubble_worksheet" && row.sceneClass != "cloud_worksheet" &&
+            row.sceneClass != "bubble_shankh_worksheet" && row.sceneClass != "pulka_bubble")
+            continue;
         const int worksheet = row.worksheet;
         clearLoggedLines();
         testing_support::ScriptBackend backend;
@@ -180,5 +235,5 @@ TEST_F(TargetSessionTest, EveryBubbleAndCloudWorksheetOpens) {
         EXPECT_FALSE(logContains("bad content")) << worksheet;
         ++opened;
     }
-    EXPECT_EQ(opened, 92 + 197);
+    EXPECT_EQ(opened, 92 + 197 + 162 + 70);
 }
