@@ -2,6 +2,7 @@
 
 #include "core/state/globals.h"
 #include "engine/base/reset_hooks.h"
+#include "games/numbers/Ascending_Descending.h"
 #include "games/numbers/Board_MissingNumber.h"
 #include "games/numbers/Less_Then_Greater_Then.h"
 #include "games/numbers/Seashow_Balance.h"
@@ -49,6 +50,8 @@ void resetNumberGlobals() {
     counting_star = nullptr;
     seaShowKeyName.clear();
     o_seaShowBalance = nullptr;
+    CategoriesType = 0;
+    sd_AscendingStar = nullptr;
 }
 
 } // namespace
@@ -63,4 +66,5 @@ void registerNumbersScenes() {
     registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then");
     registerBuiltScene<&counting_number_boat::createScene>("counting_number_boat");
     registerBuiltScene<&Seashow_Balance::createScene>("Seashow_Balance");
+    registerBuiltScene<&Ascending_Descending::createScene>("Ascending_Descending");
 }

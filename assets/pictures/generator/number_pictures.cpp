@@ -157,6 +157,24 @@ std::vector<Recipe> numberPictures() {
         panel("seaShow_item_Panel.png", 410, 200, kCream, kWood),
         {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
          .ink = kWhite, .text = "Right!"},
+        // Ordering candies: six sticks (a bar filled from its bottom edge; full, it reaches the tallest cap), caps,
+        // shadows, the panel.
+        background("Ascending_BG.png", {0.98, 0.85, 0.9}, {1.0, 0.95, 0.85}, Motif::SunnySky),
+        panel("Candystick.png", 46, 534, {1.0, 0.55, 0.7}, kWhite),
+        frame("Candy_Shadow.png", Kind::Shadow, 130, 34, {0, 0, 0, 0.3}),
+        panel("ice_creamDisplay.png", 130, 70, kCream, {1.0, 0.55, 0.7}),
+        label("Ascending_candy.png", "candy", 130),
+        panel("Ascending_PanalCandy.png", 900, 110, kWood, kDarkWood),
+        // the life cycles and the plant's growth, stage by stage
+        label("Order_Egg.png", "egg", 200), label("Order_Larva.png", "larva", 200),
+        label("Order_Caterpillar.png", "caterpillar", 200), label("Order_Pupa.png", "pupa", 200),
+        label("Order_Cocoon.png", "cocoon", 200), label("Order_Butterfly.png", "butterfly", 200),
+        label("Order_Baby.png", "baby", 200), label("Order_Toddler.png", "toddler", 200),
+        label("Order_Child.png", "child", 200), label("Order_Teen.png", "teen", 200),
+        label("Order_Adult.png", "adult", 200), label("Order_Elder.png", "elder", 200),
+        label("Order_Seed.png", "seed", 200), label("Order_Sprout.png", "sprout", 200),
+        label("Order_Seedling.png", "seedling", 200), label("Order_Plant.png", "plant", 200),
+        label("Order_Bud.png", "bud", 200), label("Order_Flower.png", "flower", 200),
     };
 }
 
