@@ -12,7 +12,7 @@
 #include "core/state/globals.h"
 #include "engine/render/sprite.h"
 #include "engine/testing/harness.h"
-#include "tests/support/pupil_session.h"
+#include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
 #include "tests/support/temp_folder.h"
