@@ -1,5 +1,7 @@
 #include "games/puzzles/puzzles_scenes.h"
 
+#include "games/puzzles/car/Car_Reparing_Jigshow.h"
+#include "games/puzzles/car/Car_Reparing_MatchPair.h"
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/house/house_connect_lock.h"
@@ -25,4 +27,6 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&house_connect_lock::createScene>("house_connect_lock");
     registerBuiltScene<&road_jigso::createScene>("road_jigso");
     registerBuiltScene<&road_making::createScene>("road_making");
+    registerBuiltScene<&Car_Reparing_MatchPair::createScene>("Car_Reparing_MatchPair");
+    registerBuiltScene<&Car_Reparing_Jigshow::createScene>("Car_Reparing_Jigshow");
 }

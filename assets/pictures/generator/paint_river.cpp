@@ -251,6 +251,40 @@ void paintRiverside(cairo_t* cr, const Recipe& r) {
         }
         break;
     }
+    case Motif::WireLeft:
+    case Motif::WireRight:
+    case Motif::WireWhole: {
+        // Wire `frame` (0..2) from the box's edge to its frayed tip, where the scene puts its spark;
+        // tips in picture fractions from the top-left, left ends first, then right ones.
+        constexpr double kTips[2][3][2] = {{{0.74, 0.26}, {0.58, 0.1}, {0.82, 0.87}},
+                                           {{0.16, 0.4}, {0.07, 0.06}, {0.29, 0.75}}};
+        const int k = std::clamp(r.frame, 0, 2);
+        const bool right = r.motif == Motif::WireRight;
+        const double fromX = right ? w : 0, fromY = h * (0.3 + 0.2 * k);
+        double tipX = w, tipY = fromY;
+        if (r.motif != Motif::WireWhole) {
+            tipX = w * kTips[right ? 1 : 0][k][0];
+            tipY = h * kTips[right ? 1 : 0][k][1];
+        } else {
+            tipY = h * 0.5;
+        }
+        cairo_move_to(cr, fromX, r.motif == Motif::WireWhole ? h * 0.5 : fromY);
+        cairo_curve_to(cr, (fromX + tipX) / 2, fromY, (fromX + tipX) / 2, tipY, tipX, tipY);
+        setColour(cr, r.fill);
+        cairo_set_line_width(cr, std::min(w, h) * (r.motif == Motif::WireWhole ? 0.3 : 0.07));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        if (r.motif != Motif::WireWhole) {
+            for (int i = -1; i <= 1; ++i) { // the bare strands
+                cairo_move_to(cr, tipX, tipY);
+                cairo_line_to(cr, tipX + (right ? -1 : 1) * w * 0.06, tipY + i * h * 0.04);
+            }
+            setColour(cr, r.accent);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        break;
+    }
     case Motif::SafeClosed:
     case Motif::SafeOpen: {
         roundedRect(cr, w * 0.06, h * 0.06, w * 0.88, h * 0.84, w * 0.06);

@@ -83,6 +83,8 @@ enum class Motif {
     Vehicle, Bathroom, BathMascot, Duck, Bottle, Shower, Towel, TubWater,
     // the snack making (a bag's or box's text is its label)
     Bowl, BowlFront, Dish, Bag, Box, SauceBottle, Spoon,
+    // the car-repair story's wire box: a broken wire's left or right end, a whole wire (`frame` names it)
+    WireLeft, WireRight, WireWhole,
 };
 
 struct Recipe {

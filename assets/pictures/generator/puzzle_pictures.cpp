@@ -228,6 +228,37 @@ constexpr Named kRoadJigsawPictures[] = {
     {"road_jigso_Helmet.png", "Helmet"},
 };
 
+// The pictures "carReparing_Jigshow.plist" names.
+constexpr Named kCarJigsawPictures[] = {
+    {"car_jigso_BITTER_GOURD.png", "Bitter gourd"},
+    {"car_jigso_CAT.png", "Cat"},
+    {"car_jigso_CHIKU.png", "Chiku"},
+    {"car_jigso_COCONUT.png", "Coconut"},
+    {"car_jigso_Game_1.png", "Spanner"},
+    {"car_jigso_Game_2.png", "Screwdriver"},
+    {"car_jigso_Game_4.png", "Hammer"},
+    {"car_jigso_Game_5.png", "Tyre"},
+    {"car_jigso_Game_9.png", "Petrol pump"},
+    {"car_jigso_Game_10.png", "Garage"},
+    {"car_jigso_Game_11.png", "Car wash"},
+    {"car_jigso_Game_12.png", "Traffic light"},
+    {"car_jigso_Game_13.png", "Helmet"},
+    {"car_jigso_Game_14.png", "Seat belt"},
+    {"car_jigso_Game_15.png", "Steering"},
+    {"car_jigso_Game_16.png", "Headlight"},
+    {"car_jigso_Game_17.png", "Battery"},
+    {"car_jigso_Game_19.png", "Engine"},
+    {"car_jigso_Game_20.png", "Horn"},
+    {"car_jigso_Game_21.png", "Mechanic"},
+    {"car_jigso_Game_22.png", "Toolbox"},
+    {"car_jigso_Game_23.png", "Jack"},
+    {"car_jigso_Game_24.png", "Wiper"},
+    {"car_jigso_LITCHI.png", "Litchi"},
+    {"car_jigso_PAPAYA.png", "Papaya"},
+    {"car_jigso_PEACH.png", "Peach"},
+    {"car_jigso_WINTER_GLOVES.png", "Winter gloves"},
+};
+
 // The picture faces "Flip_The_Cards.plist" names (the hands are drawn apart).
 constexpr Named kCardFaces[] = {
     {"FC_Aeroplane.png", "Aeroplane"},
@@ -591,6 +622,52 @@ void housePictures(std::vector<Recipe>& all) {
 // The road story: sky, trees, hill, grass, the road's two sides (the left one
 // is pushed 350 right until it meets the right one), the car and its parts, and
 // the line pairs' panel.
+// The car-repair story: the road, its cloud, the passing car, the repair view's
+// car in four parts and the bonnet's two frames, the puzzle backdrop and the wire
+// box with its broken ends and whole wires (the second step's background and a
+// passing-car part come with the number and question games' pictures).
+void carPictures(std::vector<Recipe>& all) {
+    const Rgb steel{0.45, 0.5, 0.58}, dark{0.22, 0.24, 0.28}, cream{1.0, 0.97, 0.88};
+    all.push_back({.name = "car_rep_step1_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.5, 0.75, 0.4}, .motif = Motif::Meadow});
+    all.push_back({.name = "car_rep_step1_cloud1.png", .kind = Kind::Thing, .width = 300, .height = 150,
+                   .fill = {1, 1, 1, 0.95}, .text = "cloud"});
+    all.push_back({.name = "car_rep_step1_car2_part1.png", .kind = Kind::Panel, .width = 220, .height = 100,
+                   .fill = {0.95, 0.75, 0.25}, .accent = {0.7, 0.85, 0.95}});
+    all.push_back({.name = "car_rep_step1_car2_part3.png", .kind = Kind::Badge, .width = 56, .height = 56,
+                   .fill = dark, .accent = steel, .ink = steel, .text = "+"});
+    all.push_back({.name = "car_rep_step1_car2_part4.png", .kind = Kind::Shadow, .width = 220, .height = 30,
+                   .fill = {0, 0, 0, 0.35}});
+    // The repair view: body, open bonnet, engine and the bonnet lid, whose frames lift it.
+    all.push_back({.name = "car_rep_step2_car_part1.png", .kind = Kind::Panel, .width = 620, .height = 260,
+                   .fill = {0.88, 0.25, 0.22}, .accent = {0.7, 0.85, 0.95}});
+    all.push_back({.name = "car_rep_step2_car_part2.png", .kind = Kind::Frame, .width = 420, .height = 200,
+                   .fill = dark, .accent = steel});
+    all.push_back({.name = "car_rep_step2_car_part3.png", .kind = Kind::Badge, .width = 220, .height = 120,
+                   .fill = steel, .accent = dark, .ink = cream, .text = "Engine"});
+    for (const char* lid : {"car_rep_step2_car_part4.png", "car_rep_step2_car_frame1.png", "car_rep_step2_car_frame2.png"})
+        all.push_back({.name = lid, .kind = Kind::Panel, .width = 300, .height = 90, .fill = {0.8, 0.22, 0.2},
+                       .accent = {0.95, 0.5, 0.45}});
+    all.push_back({.name = "car_rep_step3_bg.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.32, 0.34, 0.4}, .accent = {0.45, 0.48, 0.55}, .motif = Motif::Paper});
+    // The wire box: the ends stand at (132, 223) and (422, 218) in it, the whole wires across its middle.
+    all.push_back({.name = "car_rep_step3_wire_bg.png", .kind = Kind::Panel, .width = 520, .height = 420,
+                   .fill = dark, .accent = steel});
+    const std::array<Rgb, 3> wires = {{{0.9, 0.25, 0.22}, {0.3, 0.72, 0.3}, {0.25, 0.5, 0.92}}};
+    for (int k = 1; k <= 3; ++k) {
+        const Rgb colour = wires[static_cast<size_t>(k - 1)];
+        for (const auto& [file, motif] : {std::pair{"car_rep_step3_wire_L%d.png", Motif::WireLeft},
+                                          std::pair{"car_rep_step3_wire_R%d.png", Motif::WireRight}}) {
+            Recipe end = riverside(numbered(file, k), motif, 200, 220, colour, {0.95, 0.75, 0.3});
+            end.frame = k - 1;
+            all.push_back(end);
+        }
+        Recipe whole = riverside(numbered("car_rep_step3_full_wire%d.png", k), Motif::WireWhole, 460, 40, colour);
+        whole.frame = k - 1;
+        all.push_back(whole);
+    }
+}
+
 // The sky is stretched 1.12 high about y 520; drawn 940 high it still reaches the bottom edge.
 void roadPictures(std::vector<Recipe>& all) {
     const Rgb asphalt{0.35, 0.36, 0.4}, cream{1.0, 0.97, 0.88}, wood{0.55, 0.36, 0.2}, red{0.88, 0.25, 0.22};
@@ -626,6 +703,7 @@ std::vector<Recipe> puzzlePictures() {
     for (const Named& p : kHouseJigsawPictures) all.push_back(storyPicture(p, 240, 168));
     for (const Named& p : kJigsawPictures) all.push_back(storyPicture(p));
     for (const Named& p : kRoadJigsawPictures) all.push_back(storyPicture(p));
+    for (const Named& p : kCarJigsawPictures) all.push_back(storyPicture(p));
     auto sizedBadge = [&](const Sized& p) {
         const Rgb fill = kThings[hashOf(p.file) % kThings.size()];
         all.push_back({.name = p.file, .kind = Kind::Badge, .width = p.side, .height = p.side, .fill = fill,
@@ -671,6 +749,7 @@ std::vector<Recipe> puzzlePictures() {
     safePictures(all);
     housePictures(all);
     roadPictures(all);
+    carPictures(all);
     return all;
 }
 

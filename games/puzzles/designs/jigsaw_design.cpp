@@ -66,6 +66,21 @@ Checked<JigsoData> loadJigsoData(const std::string& file, const std::string& key
     return readEntry(look, root);
 }
 
+JigsoData loadSceneJigsaw(const std::string& file, const std::string& key, bool logPanel) {
+    const Checked<JigsoData> read = loadJigsoData(file, key);
+    if (!read) {
+        logContentError(read.error());
+        return {};
+    }
+    if (logPanel)
+        for (const Vec2& p : read->panel) {
+            engine::log("%f", p.x);
+            engine::log("%f", p.y);
+        }
+    engine::log("%s", read->imageName.c_str());
+    return *read;
+}
+
 std::vector<Rect> jigsawCut(engine::Size picture, int pieces, TwoPieceCut two) {
     const float w = picture.width;
     const float h = picture.height;
@@ -92,6 +107,13 @@ engine::Sprite* addFaintPicture(engine::Node* parent, const std::string& picture
     engine::log("%f", size.width);
     engine::log("%f ", size.height);
     return faint;
+}
+
+engine::Sprite* addPiece(engine::Node* parent, const engine::Sprite* whole, const Rect& rect, Vec2 at, int z) {
+    engine::Sprite* piece = engine::Sprite::createWithTexture(whole->getTexture(), rect);
+    piece->setPosition(at);
+    parent->addChild(piece, z);
+    return piece;
 }
 
 std::array<int, 6> panelOrder(int bit) {

@@ -35,6 +35,11 @@ struct JigsoData {
 // The same, reading the file by name through the search paths.
 [[nodiscard]] Checked<JigsoData> loadJigsoData(const std::string& file, const std::string& key);
 
+// What the framed scenes read: the entry, logged as they log it ("%f" for each
+// panel x and y when `logPanel`, then "%s" the picture name). A content error
+// is logged once and leaves the data empty (no pieces).
+[[nodiscard]] JigsoData loadSceneJigsaw(const std::string& file, const std::string& key, bool logPanel);
+
 [[nodiscard]] constexpr bool isPieceCount(int n) { return n == 2 || n == 4 || n == 6; }
 
 // How two pieces are cut: the picture's left and right halves, or the upper and
@@ -56,6 +61,10 @@ enum class TwoPieceCut { Halves, MiddleThird };
 // scale, `opacity`, added to `parent` at `z`; its size goes to the log ("%f", "%f ").
 engine::Sprite* addFaintPicture(engine::Node* parent, const std::string& picture, engine::Vec2 at, LayoutScale s,
                                 uint8_t opacity, int z);
+
+// Piece k of the picture shown by `whole`: its texture cut to `rect`, at `at` in `parent`.
+engine::Sprite* addPiece(engine::Node* parent, const engine::Sprite* whole, const engine::Rect& rect, engine::Vec2 at,
+                         int z);
 
 // Judge by centres: 45 x 45 boxes (layout-scaled) with their lower-left corners
 // at the centres of the two bounding boxes must meet, borders counting.

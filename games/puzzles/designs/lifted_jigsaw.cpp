@@ -24,18 +24,14 @@ void LiftedJigsaw::build(Node* parent, const JigsoData& content, const LiftedJig
                                    look.faintOpacity, look.z);
     const std::vector<Rect> cut = jigsawCut(wholePicture->getContentSize(), content.pieces, look.two);
     for (size_t i = 0; i < cut.size(); ++i) {
-        Sprite* piece = Sprite::createWithTexture(wholePicture->getTexture(), cut[i]);
-        piece->setPosition(content.panel[i]);
+        Sprite* piece = addPiece(parent, wholePicture, cut[i], content.panel[i], look.z);
         piece->setScale(0);
-        parent->addChild(piece, look.z);
         piece->runAction(Sequence::create(DelayTime::create(kPopInStep * static_cast<float>(i + 1)),
                                           EaseBackOut::create(ScaleTo::create(kPopIn, s.sx, s.sy))));
         pieces.push_back(piece);
-        Sprite* target = Sprite::createWithTexture(wholePicture->getTexture(), cut[i]);
-        target->setPosition(content.targets[i]);
+        Sprite* target = addPiece(parent, wholePicture, cut[i], content.targets[i], look.z);
         target->setScale(0);
         target->setVisible(false);
-        parent->addChild(target, look.z);
         targets.push_back(target);
     }
 }

@@ -74,12 +74,21 @@ void LinePairsPuzzle::build(Layer* puzzle, const LinePairs& content, const LineP
         }
         Row row;
         std::tie(row.leftCard, row.leftBase) = card(left, look.leftStart, content.leftSize);
-        row.leftLabel = Label::createWithTTF("", kFont, kLeftTextSize);
+        if (look.logScaledLeft) log("New String ::: %s", left.c_str());
+        const float leftSize = look.labelSizesFromContent ? static_cast<float>(content.leftSize) : kLeftTextSize;
+        row.leftLabel = Label::createWithTTF("", kFont, leftSize);
         label(left, row.leftLabel, row.leftCard);
         std::tie(row.rightCard, row.rightBase) = card(right, look.rightStart, content.rightSize);
-        row.rightLabel = Label::createWithSystemFont("", kFont, static_cast<float>(look.rightTextSize));
+        if (look.labelSizesFromContent) {
+            row.rightLabel = Label::createWithTTF(right, kFont, static_cast<float>(content.rightSize));
+            if (look.rightLabelWidth > 0) row.rightLabel->setWidth(look.rightLabelWidth);
+        } else {
+            row.rightLabel = Label::createWithSystemFont("", kFont, static_cast<float>(look.rightTextSize));
+        }
         label(right, row.rightLabel, row.rightCard);
-        if (utf8::length(row.rightLabel->getString()) >= kLongText) row.rightLabel->setSystemFontSize(kLongTextSize);
+        if (!look.labelSizesFromContent && utf8::length(row.rightLabel->getString()) >= kLongText)
+            row.rightLabel->setSystemFontSize(kLongTextSize);
+        row.rightIsText = textCardText(right).has_value();
         for (Sprite** dot : {&row.leftDot, &row.rightDot}) {
             *dot = Sprite::create(kDot);
             (*dot)->setScale(s.sx, s.sy);
@@ -97,7 +106,7 @@ void LinePairsPuzzle::build(Layer* puzzle, const LinePairs& content, const LineP
     marker = Sprite::create(kMarker);
     marker->setPosition(kParked);
     marker->setScale(2 * s.sx, 2 * s.sy);
-    marker->setVisible(false);
+    marker->setVisible(!look.hideMarker);
     puzzle->addChild(marker, kMarkerZ);
 }
 
@@ -106,7 +115,9 @@ void LinePairsPuzzle::flyIn(bool right) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const int at = order[i];
-        const Vec2 target = slot(at, right ? m_look.rightX : m_look.leftX);
+        // The slot's x follows the kind of the item that row `at` holds itself.
+        const bool textSlot = right && m_look.rightTextSlotX >= 0 && rows[static_cast<size_t>(at)].rightIsText;
+        const Vec2 target = slot(at, textSlot ? m_look.rightTextSlotX : right ? m_look.rightX : m_look.leftX);
         for (Node* n : {static_cast<Node*>(right ? row.rightLabel : row.leftLabel),
                         static_cast<Node*>(right ? row.rightCard : row.leftCard)})
             n->runAction(Sequence::create(DelayTime::create(kFlyWait), MoveTo::create(kFly, target)));

@@ -32,6 +32,12 @@ struct LinePairsLook {
     engine::Vec2 labelAt{545, 548};
     int z = 0;
     int rightTextSize = 30; // 24 once a text has 8 code points or more
+    // Instead: TrueType labels at the content's picture sizes S_L and S_R, no shrinking.
+    bool labelSizesFromContent = false;
+    float rightLabelWidth = 0;   // > 0: the right label wraps at this width
+    float rightTextSlotX = -1;   // x of a right slot whose own item is a text card; < 0: rightX
+    bool hideMarker = true;
+    bool logScaledLeft = false;  // "New String ::: %s" once a left card is scaled
 };
 
 // What the host does at the puzzle's moments.
@@ -54,6 +60,7 @@ public:
         engine::Sprite* leftDot = nullptr;
         engine::Sprite* rightDot = nullptr;
         float leftBase = 1, rightBase = 1;
+        bool rightIsText = false;
     };
 
     // The rows at their starting points, the line tools, and the left fly-in.

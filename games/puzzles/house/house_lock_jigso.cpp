@@ -37,17 +37,7 @@ bool house_lock_jigso::init() {
     if (!Layer::init()) return false;
     frame.build(this, house_lock_jigso_star, {});
     kit::playOnce("(20)Solve the Jigsaw Puzzle.ogg");
-    const puzzles::Checked<puzzles::JigsoData> read = puzzles::loadJigsoData(kContentFile, std::to_string(s_level));
-    if (read) {
-        content = *read;
-        for (const Vec2& p : content.panel) {
-            log("%f", p.x);
-            log("%f", p.y);
-        }
-        log("%s", content.imageName.c_str());
-    } else {
-        puzzles::logContentError(read.error()); // the story without its puzzle: the overlay leads out
-    }
+    content = puzzles::loadSceneJigsaw(kContentFile, std::to_string(s_level), true);
     frame.buildScenery();
     frame.setListener(kit::listenToTouches(this, kit::Input::TurnOn));
     frame.buildPopup([this](Layer* popup) {

@@ -34,13 +34,7 @@ Scene* road_jigso::createScene(int number) {
 
 bool road_jigso::init() {
     if (!Layer::init()) return false;
-    const puzzles::Checked<puzzles::JigsoData> read = puzzles::loadJigsoData(kContentFile, std::to_string(s_number));
-    if (read) {
-        content = *read;
-        log("%s", content.imageName.c_str());
-    } else {
-        puzzles::logContentError(read.error()); // the story without its puzzle: the overlay leads out
-    }
+    content = puzzles::loadSceneJigsaw(kContentFile, std::to_string(s_number), false);
     frame.build(this, road_jigso_star);
     kit::playOnce("(20)Solve the Jigsaw Puzzle.ogg");
     frame.buildScenery();

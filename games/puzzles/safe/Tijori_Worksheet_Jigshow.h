@@ -3,13 +3,12 @@
 // then drag each piece onto its place over the faint picture; a piece let go
 // within 50 units glides in and fills the key bar. The last piece opens the safe.
 
-#include "games/puzzles/designs/jigsaw_design.h"
+#include "games/puzzles/designs/gliding_jigsaw.h"
 #include "games/puzzles/safe/safe_story.h"
 
 #include "engine/scene/scene.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class Event;
@@ -39,22 +38,14 @@ public:
     void depreciation() override;
     void changeZOrder();
 
-    [[nodiscard]] bool hasPuzzle() const { return !pieces.empty(); }
+    [[nodiscard]] bool hasPuzzle() const { return jigsaw.count() > 0; }
 
     // ---- fields tests read
     puzzles::JigsoData content;
-    engine::Sprite* wholePicture = nullptr;
-    std::vector<engine::Sprite*> pieces; // piece k is pieces[k - 1]
-    std::vector<engine::Rect> targetBoxes;
-    engine::Rect dragBox;                // set by moves only
+    puzzles::GlidingJigsaw jigsaw;
     engine::Vec2 touchPoint;
-    bool taken = false;
-    int selected = 0;
-    engine::Vec2 grabOffset;
-    int placed = 0;
     float share = 0;
 
 private:
-    void glideBack(int k);
     void finish();
 };

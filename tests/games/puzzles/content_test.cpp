@@ -255,3 +255,43 @@ TEST_F(Shipped, TheRoadLinePairsWorksheetsAndTheirPictures) {
                 EXPECT_TRUE(drawn.count(*picture)) << *picture << " (game " << game << ") is drawn by no generator";
     }
 }
+
+TEST_F(Shipped, EveryCarLinePairsKeyReadsWithItsPicturesDrawn) {
+    const std::set<std::string> keys = keysOf("Car_Reparing_MatchPair");
+    EXPECT_EQ(keys.size(), 33u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    int threes = 0;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<LinePairs> read = loadLinePairs("carReparing_Puzzle.plist", key, 5);
+        ASSERT_TRUE(read) << read.error().text();
+        EXPECT_GE(read->pairs(), 2);
+        EXPECT_LE(read->pairs(), 4);
+        threes += read->pairs() == 3 ? 1 : 0;
+        for (const std::vector<std::string>* column : {&read->left, &read->right})
+            for (const std::string& item : *column)
+                if (!textCardText(item)) {
+                    EXPECT_TRUE(drawn.count(item)) << item << " is drawn by no generator";
+                }
+    }
+    EXPECT_GT(threes * 2, static_cast<int>(keys.size())) << "mostly three pairs, one for each wire";
+}
+
+TEST_F(Shipped, EveryCarJigsawKeyReadsAndItsPiecesReformThePicture) {
+    const std::set<std::string> keys = keysOf("Car_Reparing_Jigshow");
+    EXPECT_EQ(keys.size(), 27u);
+    const std::map<std::string, Size> drawn = drawnPictures();
+    const Vec2 centre{280, 347}; // the faint copy's place in the puzzle layer
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Checked<JigsoData> read = loadJigsoData("carReparing_Jigshow.plist", key);
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(drawn.count(read->imageName)) << read->imageName;
+        const Size picture = drawn.at(read->imageName);
+        const std::vector<Rect> cut = jigsawCut(picture, read->pieces, TwoPieceCut::Halves);
+        for (size_t k = 0; k < cut.size(); ++k)
+            EXPECT_EQ(read->targets[k], (Vec2{centre.x - picture.width / 2 + cut[k].getMidX(),
+                                              centre.y + picture.height / 2 - cut[k].getMidY()}))
+                << "piece " << k + 1;
+    }
+}

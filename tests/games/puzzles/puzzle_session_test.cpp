@@ -1,6 +1,8 @@
 // Puzzle worksheets as scripted sessions through the router, played to their
 // result screens, with the plays in the progress file.
 
+#include "games/puzzles/car/Car_Reparing_Jigshow.h"
+#include "games/puzzles/car/Car_Reparing_MatchPair.h"
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
@@ -164,8 +166,8 @@ TEST(PuzzleSessions, TheSafeThroughTheRouter) {
     ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
     ASSERT_TRUE(jigsaw->frame.puzzleOpen());
     std::ostringstream drags;
-    for (size_t k = 0; k < jigsaw->pieces.size(); ++k)
-        drags << "drag " << at(jigsaw->pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
+    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
+        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
               << " 0.3\nwait 0.2\n";
     play(backend, drags.str() + "wait 8.2\n");
     EXPECT_FALSE(o_tijori_Jigshow_star->resultShown());
@@ -358,4 +360,52 @@ TEST(PuzzleSessions, TheRoadLinePairsThroughTheRouter) {
         play(backend, "wait 6\n");
     }
     expectRecords(data, {{2864, 5}, {3165, 4}});
+}
+
+// Worksheets 553 ("Game_2", one wrong line first) and 564 ("Game_24", the jigsaw):
+// the car drives in and the puzzle spins in at 15.1 s; solved, the car is repaired
+// and drives off, and 4 and 5 stars show 14.5 s after the solving move.
+TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+
+    play(backend, "scene ReplaceLevelScreen 553\nwait 15.55\n"); // the router opens it 0.5 s later
+    auto* pairs = runningLayer<Car_Reparing_MatchPair>();
+    ASSERT_NE(pairs, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(pairs->hasPuzzle());
+    EXPECT_LT(pairs->frame.puzzleLayer->getScaleX(), 1.0f);
+    play(backend, "wait 0.1\n");
+    EXPECT_FLOAT_EQ(pairs->frame.puzzleLayer->getScaleX(), 1.0f);
+    const auto& rows = pairs->puzzle.rows;
+    std::ostringstream lines;
+    lines << "drag " << at(rows[0].leftDot->getPosition()) << " " << at(rows[1].rightDot->getPosition())
+          << " 0.3\nwait 0.3\n";
+    for (size_t i = 0; i < rows.size(); ++i)
+        lines << "drag " << at(rows[i].leftDot->getPosition()) << " " << at(rows[i].rightDot->getPosition())
+              << (i + 1 < rows.size() ? " 0.3\nwait 0.3\n" : " 0.3\n");
+    play(backend, lines.str() + "wait 14.4\n");
+    EXPECT_EQ(pairs->puzzle.joined, pairs->puzzle.pairs());
+    EXPECT_FALSE(o_carRepairStar->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(o_carRepairStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    play(backend, "scene ReplaceLevelScreen 564\nwait 15.7\n");
+    auto* jigsaw = runningLayer<Car_Reparing_Jigshow>();
+    ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(jigsaw->hasPuzzle());
+    std::ostringstream drags;
+    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
+        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
+              << (k + 1 < jigsaw->jigsaw.pieces.size() ? " 0.3\nwait 0.2\n" : " 0.3\n");
+    play(backend, drags.str() + "wait 14.4\n");
+    EXPECT_EQ(jigsaw->jigsaw.placed, static_cast<int>(jigsaw->jigsaw.pieces.size()));
+    EXPECT_FALSE(o_carJigshowStar->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(o_carJigshowStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+    expectRecords(data, {{553, 4}, {564, 5}});
 }

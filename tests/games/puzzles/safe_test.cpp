@@ -122,11 +122,11 @@ TEST_F(SafeTest, TheFramesTaps) {
 TEST_F(SafeTest, TheJigsawsJudgeBarAndGate) {
     auto* game = openSafe<Tijori_Worksheet_Jigshow>(Tijori_Worksheet_Jigshow::createScene("Four"));
     ASSERT_TRUE(game->hasPuzzle());
-    EXPECT_EQ(game->pieces[1]->getPosition(), (Vec2{270, 500})) << "piece k at panel place k";
+    EXPECT_EQ(game->jigsaw.pieces[1]->getPosition(), (Vec2{270, 500})) << "piece k at panel place k";
     Harness::advance(1.5);
-    InputHarness::dragNow({game->pieces[0]->getPosition(), {400, 300}});
-    EXPECT_FALSE(game->taken);
-    EXPECT_EQ(game->placed, 0) << "no pick while the puzzle layer is closed";
+    InputHarness::dragNow({game->jigsaw.pieces[0]->getPosition(), {400, 300}});
+    EXPECT_FALSE(game->jigsaw.taken);
+    EXPECT_EQ(game->jigsaw.placed, 0) << "no pick while the puzzle layer is closed";
     EXPECT_EQ(_errors, 0);
     openPuzzle();
 
@@ -145,14 +145,14 @@ TEST_F(SafeTest, TheJigsawsJudgeBarAndGate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int errors = _errors, placed = game->placed;
-        Sprite* piece = game->pieces[static_cast<size_t>(c.piece - 1)];
+        const int errors = _errors, placed = game->jigsaw.placed;
+        Sprite* piece = game->jigsaw.pieces[static_cast<size_t>(c.piece - 1)];
         InputHarness::pressNow(0, piece->getPosition());
         EXPECT_EQ(piece->getOpacity(), 254);
         if (c.moved) InputHarness::moveNow(0, c.to);
         InputHarness::liftNow(0, c.moved ? c.to : piece->getPosition());
         EXPECT_EQ(_errors, errors + (c.right ? 0 : 1));
-        EXPECT_EQ(game->placed, placed + (c.right ? 1 : 0));
+        EXPECT_EQ(game->jigsaw.placed, placed + (c.right ? 1 : 0));
         Harness::advance(0.6);
         EXPECT_EQ(piece->getOpacity(), c.right ? 254 : 255);
         EXPECT_EQ(piece->getLocalZOrder(), c.right ? 5 : 2);
@@ -168,8 +168,8 @@ TEST_F(SafeTest, TheJigsawsJudgeBarAndGate) {
         auto* g = openSafe<Tijori_Worksheet_Jigshow>(Tijori_Worksheet_Jigshow::createScene(b.key));
         openPuzzle();
         std::vector<float> shown;
-        for (size_t k = 0; k < g->pieces.size(); ++k) {
-            InputHarness::dragNow({g->pieces[k]->getPosition(), g->content.targets[k]});
+        for (size_t k = 0; k < g->jigsaw.pieces.size(); ++k) {
+            InputHarness::dragNow({g->jigsaw.pieces[k]->getPosition(), g->content.targets[k]});
             Harness::advance(0.3);
             shown.push_back(frame->keyBar->getPercentage());
         }
@@ -180,10 +180,10 @@ TEST_F(SafeTest, TheJigsawsJudgeBarAndGate) {
 TEST_F(SafeTest, TheEndingWithItsDiamonds) {
     auto* game = openSafe<Tijori_Worksheet_Jigshow>(Tijori_Worksheet_Jigshow::createScene("Two"));
     openPuzzle();
-    InputHarness::dragNow({game->pieces[0]->getPosition(), game->content.targets[0]});
+    InputHarness::dragNow({game->jigsaw.pieces[0]->getPosition(), game->content.targets[0]});
     // Diamond 0: delay 0.5, flight 0.5, size 0.2; diamond 1: delay 1.0, flight 1.0, size 0.7.
     RandomSources::shared().queueRand48({0, 0, 0, 1073741824, 1952257920, 1073741824});
-    InputHarness::dragNow({game->pieces[1]->getPosition(), game->content.targets[1]});
+    InputHarness::dragNow({game->jigsaw.pieces[1]->getPosition(), game->content.targets[1]});
     const double solved = Harness::now();
     EXPECT_EQ(frame->padlock->getFileName(), "corvel_tijori_lock_open.png");
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 0);
