@@ -561,7 +561,8 @@ constexpr Sized kConnectPictures[] = {
 };
 
 // The road line pairs: the pictures its pair table names (hidden ones too) that no
-// other table draws, at a side its item scales show at about 100 to 120 pixels.
+// other table draws, at a side its item scales show at about 100 to 120 pixels
+// (the lemon and the strawberry are the sorting family's).
 constexpr Sized kRoadPairPictures[] = {
     {"FC_shape_3_3.png", "Dice", 240},            {"FC_shape_4_3.png", "Tent", 240},
     {"Star_2D.png", "Star", 400},                 {"Pyramid.png", "Pyramid", 400},
@@ -576,8 +577,7 @@ constexpr Sized kRoadPairPictures[] = {
     {"2_rupee.png", "2 Rs.", 400},                {"5_rupee.png", "5 Rs.", 400},
     {"10_rupee.png", "10 Rs.", 400},              {"Den.png", "Den", 400},
     {"Sea_bed.png", "Sea bed", 400},              {"Shed.png", "Shed", 400},
-    {"Lemon.png", "Lemon", 400},                  {"Lemon_plant.png", "Lemon plant", 400},
-    {"Strawberry.png", "Strawberry", 400},        {"Strawberry_plant.png", "Strawberry plant", 400},
+    {"Lemon_plant.png", "Lemon plant", 400},      {"Strawberry_plant.png", "Strawberry plant", 400},
     {"Tamato_plant.png", "Tomato plant", 400},    {"banana_lifecycle_6.png", "Banana plant", 400},
     {"1_O'Clock_Watch.png", "1:00", 400},         {"5_O'Clock_Watch.png", "5:00", 400},
     {"7_O'Clock_Watch.png", "7:00", 400},         {"9_O'Clock_Watch.png", "9:00", 400},
