@@ -1,4 +1,5 @@
 #include "games/sorting/Sorting_SuperMarket.h"
+#include "games/sorting/common/scenery.h"
 
 #include "games/sorting/common/sounds.h"
 
@@ -24,6 +25,7 @@
 #include "engine/visuals/particle_system.h"
 
 using namespace engine;
+using sorting::stretchedPicture;
 
 std::string superMarketKeyName;
 StarCount* o_sortingSuperMarket = nullptr;
@@ -148,14 +150,6 @@ const std::array<Vec2, 2> kZonePlaces = {{{421, 320}, {600, 320}}};
 const std::array<Vec2, 2> kTargetPlaces = {{{120, 85}, {320, 85}}};
 const std::array<Vec2, 2> kLandAt = {{{430, 295}, {600, 295}}};
 
-Sprite* stretched(const char* picture, Node* parent, Vec2 at, int z, const LayoutScale& s) {
-    Sprite* sp = Sprite::create(picture);
-    sp->setPosition(s.at(at.x, at.y));
-    sp->setScale(s.sx, s.sy);
-    parent->addChild(sp, z);
-    return sp;
-}
-
 } // namespace
 
 Scene* Sorting_SuperMarket::createScene(const char* key) {
@@ -186,17 +180,17 @@ void Sorting_SuperMarket::buildScenery() {
     addChild(backLayer, 0);
     frontLayer = Layer::create();
     addChild(frontLayer, 50);
-    for (float x : {512.0f, 1536.0f, 2560.0f}) stretched("SuperMarket_bg.png", backLayer, {x, 384}, 0, s);
-    for (float x : {295.0f, 515.0f, 735.0f}) stretched("SuperMarket_cupboard_2.png", backLayer, {x, 510}, 2, s);
+    for (float x : {512.0f, 1536.0f, 2560.0f}) stretchedPicture("SuperMarket_bg.png", backLayer, {x, 384}, 0, s);
+    for (float x : {295.0f, 515.0f, 735.0f}) stretchedPicture("SuperMarket_cupboard_2.png", backLayer, {x, 510}, 2, s);
     for (float x : {1204.0f, 1544.0f, 1884.0f, 2228.0f, 2568.0f, 2908.0f})
-        stretched("SuperMarket_cupboard_1.png", backLayer, {x, 505}, 2, s);
+        stretchedPicture("SuperMarket_cupboard_1.png", backLayer, {x, 505}, 2, s);
     const float backs[] = {115, 910, 1139, 1934, 2163, 2958};
     for (int k = 0; k < 6; ++k) {
-        Sprite* back = stretched("SuperMarket_mainCupboard_back.png", frontLayer, {backs[k], 345}, 5, s);
+        Sprite* back = stretchedPicture("SuperMarket_mainCupboard_back.png", frontLayer, {backs[k], 345}, 5, s);
         if (k % 2 == 1) back->setFlippedX(true);
     }
     for (float x : {130.0f, 1154.0f, 2178.0f, 3200.0f})
-        stretched("SuperMarket_mainCupboard_Front.png", frontLayer, {x, 330}, 50, s);
+        stretchedPicture("SuperMarket_mainCupboard_Front.png", frontLayer, {x, 330}, 50, s);
 }
 
 void Sorting_SuperMarket::buildGoods() {

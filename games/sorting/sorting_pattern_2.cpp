@@ -1,4 +1,5 @@
 #include "games/sorting/sorting_pattern_2.h"
+#include "games/sorting/common/scenery.h"
 
 #include "games/kit/overlay.h"
 #include "games/kit/rules/timed_shuffle.h"
@@ -21,6 +22,7 @@
 #include <string>
 
 using namespace engine;
+using sorting::stretchedPicture;
 
 StarCount* sorting_pattern_2_star = nullptr;
 
@@ -54,14 +56,6 @@ const std::array<Vec2, sorting::kMostCars> kSparkles = {{{414, 332}, {801, 309},
 
 // Cars 1 and 3 park in 5 s, 2 and 4 in 6 s: their wheels turn that many half turns.
 int driveSeconds(int k) { return k % 2 == 1 ? 5 : 6; }
-
-Sprite* placed(const char* picture, Node* parent, Vec2 at, int z, const LayoutScale& s) {
-    Sprite* sp = Sprite::create(picture);
-    sp->setPosition(s.at(at.x, at.y));
-    sp->setScale(s.sx, s.sy);
-    parent->addChild(sp, z);
-    return sp;
-}
 
 void turnWheels(const std::array<Sprite*, 2>& wheels, int halfTurns) {
     for (Sprite* w : wheels)
@@ -102,20 +96,20 @@ bool sorting_pattern_2::init() {
 
 void sorting_pattern_2::buildYard() {
     const LayoutScale s = LayoutScale::current();
-    placed("corvel_back-ground_1.png", this, {512, 384}, 1, s);
-    shutter = placed("corvel_shuttal_1.png", this, {159, 478}, 20, s);
-    placed("corvel_door_1.png", this, {266, 582}, 1, s);
-    placed("corvel_door_2.png", this, {39, 381}, 7, s);
-    beltEnds[0] = placed(kCover, this, {63, 92}, 8, s);
-    beltEnds[1] = placed(kCoverFront, this, {45, 87}, 10, s);
-    beltEnds[2] = placed(kCoverFront, this, {980, 82}, 10, s);
-    beltEnds[3] = placed(kCover, this, {961, 88}, 8, s);
+    stretchedPicture("corvel_back-ground_1.png", this, {512, 384}, 1, s);
+    shutter = stretchedPicture("corvel_shuttal_1.png", this, {159, 478}, 20, s);
+    stretchedPicture("corvel_door_1.png", this, {266, 582}, 1, s);
+    stretchedPicture("corvel_door_2.png", this, {39, 381}, 7, s);
+    beltEnds[0] = stretchedPicture(kCover, this, {63, 92}, 8, s);
+    beltEnds[1] = stretchedPicture(kCoverFront, this, {45, 87}, 10, s);
+    beltEnds[2] = stretchedPicture(kCoverFront, this, {980, 82}, 10, s);
+    beltEnds[3] = stretchedPicture(kCover, this, {961, 88}, 8, s);
     beltEnds[2]->setFlippedX(true);
     beltEnds[3]->setFlippedX(true);
-    Sprite* base = placed("corvel_down-part.png", this, {453, 17}, 9, s);
+    Sprite* base = stretchedPicture("corvel_down-part.png", this, {453, 17}, 9, s);
     base->setScaleX(1.2f * s.sx);
-    belts[0] = placed("corvel_pato.png", this, {512, 58}, 9, s);
-    belts[1] = placed("corvel_pato.png", this, {-512, 58}, 8, s);
+    belts[0] = stretchedPicture("corvel_pato.png", this, {512, 58}, 9, s);
+    belts[1] = stretchedPicture("corvel_pato.png", this, {-512, 58}, 8, s);
     for (Sprite* belt : belts) belt->setScaleY(1.15f * s.sy);
     belts[0]->runAction(RepeatForever::create(Sequence::create(MoveTo::create(kBeltLoop, s.at(1536, 58)),
                                                                Place::create(s.at(-512, 58)),
@@ -129,7 +123,7 @@ void sorting_pattern_2::buildCars() {
     const LayoutScale s = LayoutScale::current();
     for (int k = 1; k <= sorting::kMostCars; ++k) {
         const size_t i = static_cast<size_t>(k - 1);
-        Sprite* car = placed(kCarPictures[i], this, startPlace(k), kCarZ[i], s);
+        Sprite* car = stretchedPicture(kCarPictures[i], this, startPlace(k), kCarZ[i], s);
         cars[i] = car;
         Sprite* shadow = Sprite::create("corvel_shedow.png");
         shadow->setPosition({147, -41});

@@ -6,6 +6,8 @@
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
+#include "games/sorting/concept_sorting.h"
+#include "games/sorting/sorting_pattern_1.h"
 #include "games/sorting/sorting_pattern_2.h"
 
 #include "router/scene_call.h"
@@ -19,4 +21,6 @@ void registerSortingScenes() {
     registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing");
     registerBuiltScene<&Sorting_SuperMarket::createScene>("Sorting_SuperMarket");
     registerBuiltScene<&sorting_pattern_2::createScene>("sorting_pattern_2");
+    registerBuiltScene<&sorting_pattern_1::createScene>("sorting_pattern_1");
+    registerBuiltScene<&concept_sorting::createScene>("concept_sorting");
 }

@@ -424,6 +424,127 @@ void loadingYardPictures(std::vector<Recipe>& all) {
                        .ink = {1, 1, 1, 1}, .text = t.word});
 }
 
+// The two-children stall on the beach (sky, sea frames, sand, the stall, the
+// swaying leaves, the popup the groups show in), concept sorting's children and
+// their things, and the two-children games' things no other table draws (a badge
+// with the thing's name, sized for the game's scale).
+void twoChildrenPictures(std::vector<Recipe>& all) {
+    const Rgb sand{0.96, 0.86, 0.6}, wood{0.72, 0.5, 0.3}, leaf{0.3, 0.65, 0.25};
+    all.push_back({.name = "corvel_bg_Sky.png", .kind = Kind::Background, .width = 1024, .height = 400,
+                   .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
+    for (int n = 1; n <= 3; ++n)
+        all.push_back({.name = numbered("background_water_%d.png", n), .kind = Kind::Veil, .width = 1024,
+                       .height = 130, .fill = {0.2, 0.5 + 0.04 * n, 0.85, 1}, .frame = n - 1, .frames = 3});
+    // The beach reaches down to the screen's bottom edge; its top part stays clear for the sky.
+    all.push_back({.name = "corvel_sand-.png", .kind = Kind::Panel, .width = 1040, .height = 722, .fill = sand,
+                   .accent = sand, .card = {0, 150, 1040, 572}});
+    all.push_back({.name = "corvel_sand-tempal.png", .kind = Kind::Panel, .width = 120, .height = 170,
+                   .fill = {0.95, 0.75, 0.5}, .accent = {0.75, 0.5, 0.3}});
+    all.push_back({.name = "corvel_back-home.png", .kind = Kind::Riverside, .width = 190, .height = 170,
+                   .fill = {0.85, 0.55, 0.4}, .motif = Motif::RiverHouse});
+    for (int n = 2; n <= 9; ++n)
+        all.push_back({.name = numbered("Black_Fish_Ani_0%d.png", n), .kind = Kind::Figure, .width = 80,
+                       .height = 40, .fill = {0.2, 0.2, 0.25}, .motif = Motif::Fish, .frame = n - 2, .frames = 8});
+    all.push_back({.name = "corvel_shop_stand.png", .kind = Kind::Panel, .width = 780, .height = 90, .fill = wood,
+                   .accent = {0.5, 0.33, 0.18}});
+    all.push_back({.name = "corvel_shop_table.png", .kind = Kind::Panel, .width = 760, .height = 300,
+                   .fill = {0.85, 0.7, 0.5}, .accent = wood});
+    all.push_back({.name = "corvel_shop_up-part.png", .kind = Kind::Panel, .width = 820, .height = 110,
+                   .fill = {0.9, 0.3, 0.3}, .accent = {1, 1, 1},
+                   .wells = {{40, 20, 100, 70}, {240, 20, 100, 70}, {440, 20, 100, 70}, {640, 20, 100, 70}}});
+    all.push_back({.name = "corvel_tree_stick.png", .kind = Kind::Panel, .width = 50, .height = 300,
+                   .fill = {0.55, 0.38, 0.22}, .accent = {0.4, 0.26, 0.14}});
+    all.push_back({.name = "corvel_leaf_1.png", .kind = Kind::Riverside, .width = 200, .height = 90, .fill = leaf,
+                   .motif = Motif::BigLeaf});
+    all.push_back({.name = "corvel_leaf_2.png", .kind = Kind::Riverside, .width = 200, .height = 90, .fill = leaf,
+                   .motif = Motif::BigLeaf});
+    // The popup a group shows in (anchor (0.8, 0.2) on the child's side).
+    all.push_back({.name = "corvel_popup.png", .kind = Kind::Panel, .width = 260, .height = 200, .fill = {1, 1, 1},
+                   .accent = {0.55, 0.35, 0.75}});
+
+    // Concept sorting: the children (their 50 x 50 targets are at their feet) and their things.
+    all.push_back({.name = "Concept_BG.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.75, 0.9, 1.0}, .accent = {0.5, 0.78, 0.4}, .motif = Motif::Meadow});
+    all.push_back({.name = "Concept_Girl_1.png", .kind = Kind::Card, .width = 200, .height = 380,
+                   .fill = {0.95, 0.6, 0.75}, .ink = {1, 1, 1}, .text = "Girl"});
+    all.push_back({.name = "Concept_Girl_2.png", .kind = Kind::Card, .width = 200, .height = 380,
+                   .fill = {0.92, 0.55, 0.72}, .ink = {1, 1, 1}, .text = "Girl"});
+    all.push_back({.name = "Concept_Boy_Eye.png", .kind = Kind::Pill, .width = 60, .height = 16,
+                   .fill = {0.95, 0.75, 0.6}});
+    const char* boyThings[] = {"Cap", "Bat", "Car", "Ball", "Tie", "Shoe"};
+    const char* girlThings[] = {"Doll", "Bangle", "Frock", "Purse", "Ribbon"};
+    for (int n = 1; n <= 6; ++n)
+        all.push_back({.name = numbered("Concept_Boy_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
+                       .height = 110, .fill = {0.3, 0.55, 0.9}, .accent = {1, 1, 1}, .text = boyThings[n - 1]});
+    for (int n = 1; n <= 5; ++n)
+        all.push_back({.name = numbered("Concept_Girl_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
+                       .height = 110, .fill = {0.92, 0.45, 0.7}, .accent = {1, 1, 1}, .text = girlThings[n - 1]});
+
+    struct Thing {
+        const char* file;
+        const char* word;
+        int side;
+    };
+    constexpr Thing kTwoChildrenThings[] = {
+        {"BoyBody.png", "Boy Body", 200},
+        {"BoyLeftHand.png", "Boy Hand", 200},
+        {"BoyRightLeg.png", "Boy Leg", 200},
+        {"Boy_Panel_Adult.png", "Man", 200},
+        {"Boyface.png", "Boy Face", 200},
+        {"Boys1.png", "Boy", 400},
+        {"Boys3.png", "Boy", 400},
+        {"Boys5.png", "Boy", 400},
+        {"Boys6.png", "Boy", 400},
+        {"Boys8.png", "Boy", 400},
+        {"Capsicum.png", "Capsicum", 400},
+        {"Chana.png", "Chana", 100},
+        {"Cucumber1.png", "Cucumber", 400},
+        {"Cucumber2.png", "Cucumber", 400},
+        {"FC_Bitter_Taste_coffee_beans.png", "Coffee Beans", 400},
+        {"FC_Bitter_Taste_cup_coffee.png", "Coffee", 400},
+        {"FC_Girl_up_dress.png", "Dress", 200},
+        {"FC_Shape_Cone_4.png", "Cone", 200},
+        {"FC_Sour_Taste_lemon_juice.png", "Lemon Juice", 400},
+        {"FC_grandfather.png", "Grandfather", 400},
+        {"FC_shape_4_3.png", "Fire", 200},
+        {"GirlBody.png", "Girl Body", 200},
+        {"GirlFace.png", "Girl Face", 200},
+        {"GirlHAnd_L.png", "Girl Hand", 200},
+        {"GirlLeg_L.png", "Girl Leg", 200},
+        {"Girl_Image1.png", "Girl", 200},
+        {"Jelly.png", "Jelly", 400},
+        {"Onion1.png", "Onion", 400},
+        {"Rajma.png", "Rajma", 100},
+        {"Sad.png", "Sad", 400},
+        {"Salt_bottole.png", "Salt", 400},
+        {"Salted Peanut.png", "Salted Peanut", 400},
+        {"Train_Obj_3.png", "Tea", 200},
+        {"aamali.png", "aamali", 400},
+        {"broccoli.png", "broccoli", 400},
+        {"green_Pear.png", "green Pear", 400},
+        {"grils1.png", "Girl", 400},
+        {"grils2.png", "Girl", 400},
+        {"grils3.png", "Girl", 400},
+        {"grils4.png", "Girl", 400},
+        {"jawar.png", "jawar", 400},
+        {"karela.png", "karela", 400},
+        {"sorting_green_obj_5.png", "Leaf", 400},
+        {"spinach.png", "spinach", 400},
+        {"tree_obj1_mmftr_pemrod.png", "Bat", 200},
+        {"tree_obj3_mmftr_pemrod.png", "Cap", 200},
+        {"tree_obj4_mmftr_pemrod.png", "Tie", 200},
+        {"tree_obj5_mmftr_pemrod.png", "Bangle", 200},
+        {"tree_obj6_mmftr_pemrod.png", "Shoe", 100},
+        {"tree_obj7_mmftr_pemrod.png", "Doll", 200},
+        {"tree_obj8_mmftr_pemrod.png", "Frock", 100},
+        {"tree_obj9_mmftr_pemrod.png", "Purse", 200},
+    };
+    for (const Thing& t : kTwoChildrenThings)
+        all.push_back({.name = t.file, .kind = Kind::Badge, .width = t.side, .height = t.side,
+                       .fill = kColours[hashOf(t.file) % kColours.size()], .accent = {1, 1, 1, 1},
+                       .ink = {1, 1, 1, 1}, .text = t.word});
+}
+
 } // namespace
 
 std::vector<Recipe> sortingPictures() {
@@ -482,6 +603,7 @@ std::vector<Recipe> sortingPictures() {
     steamTrainPictures(all);
     supermarketPictures(all);
     loadingYardPictures(all);
+    twoChildrenPictures(all);
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include "games/kit/rules/text_card.h"
 #include "games/sorting/common/hint_fill.h"
 #include "games/sorting/common/train_compartments.h"
+#include "games/sorting/common/two_children_games.h"
 #include "games/sorting/common/vehicle_games.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 
@@ -230,5 +231,29 @@ TEST_F(Shipped, EveryPictureOfTheLoadingYardsGamesIsDrawn) {
                              "corvel_door_2.png", "corvel_back_part .png", "corvel_frant-part.png",
                              "corvel_down-part.png", "corvel_pato.png", "corvel_red_car.png", "corvel_green_car.png",
                              "corvel_blue_car.png", "corvel_yellow_car.png", "corvel_tyre.png", "corvel_shedow.png"})
+        EXPECT_TRUE(drawn.count(name)) << name;
+}
+
+TEST_F(Shipped, EveryPictureOfTheTwoChildrenGamesIsDrawn) {
+    const std::set<std::string> drawn = drawnPictures();
+    for (int n = 1; n <= sorting::kTwoChildrenGames; ++n) {
+        const sorting::TwoChildrenGame* game = sorting::twoChildrenGame(n);
+        ASSERT_NE(game, nullptr);
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(drawn.count(game->boyPicture)) << game->boyPicture;
+        EXPECT_TRUE(drawn.count(game->girlPicture)) << game->girlPicture;
+        for (const sorting::SortItem& item : game->items) EXPECT_TRUE(drawn.count(item.picture)) << item.picture;
+    }
+    int rows = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "sorting_pattern_1") continue;
+        ++rows;
+        EXPECT_NE(sorting::twoChildrenGame(row.args.at(0).value), nullptr);
+    }
+    EXPECT_EQ(rows, 19);
+    for (const char* name : {"corvel_bg_Sky.png", "background_water_3.png", "corvel_sand-.png", "corvel_popup.png",
+                             "Black_Fish_Ani_09.png", "corvel_leaf_2.png", "Concept_BG.png", "Concept_Boy.png",
+                             "Concept_Girl_2.png", "Concept_Boy_Eye.png", "Concept_Boy_Obj_6.png",
+                             "Concept_Girl_Obj_5.png"})
         EXPECT_TRUE(drawn.count(name)) << name;
 }

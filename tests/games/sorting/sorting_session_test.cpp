@@ -1,7 +1,8 @@
 // Worksheets 15 ("Game_3", the snail train), 3304 ("Even_Number", the boat), 24
 // ("Game_27", fill the train), 1729 ("Ee", the cloud train), 3397 ("IG", the
-// missing-carriage train), 351 ("Game_9") and 610 ("Game_4") in the supermarket
-// and 39 (game 8) in the loading yard as scripted sessions through the router:
+// missing-carriage train), 351 ("Game_9") and 610 ("Game_4") in the supermarket,
+// 39 (game 8) in the loading yard and 139 (game 1) at the two children's stall as
+// scripted sessions through the router, and concept sorting through the host:
 // every right option, item, object, tile or good taken where it belongs; the
 // result screens give five stars, four after one wrong release, and the progress
 // file holds every play.
@@ -12,6 +13,8 @@
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/TrainView_Missing.h"
+#include "games/sorting/concept_sorting.h"
+#include "games/sorting/sorting_pattern_1.h"
 #include "games/sorting/sorting_pattern_2.h"
 #include "games/sorting/sorting_scenes.h"
 
@@ -347,6 +350,56 @@ TEST(SortingSessions, TheLoadingYardThroughTheRouter) {
     const Value* record = progress.find("Worksheet39");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->at("TotalPlayed").asInt(), 2);
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+TEST(SortingSessions, TwoChildrenAndConceptSortingThroughTheHost) {
+    testing_support::TempFolder data{"lumakin-children-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+    for (const bool oneTap : {false, true}) {
+        SCOPED_TRACE(oneTap ? "one tap without a move" : "all right");
+        play(backend, "seed system 139\nseed engine 139\nscene ReplaceLevelScreen 139\nwait 1.5\n");
+        sorting_pattern_1* stall = runningLayer<sorting_pattern_1>();
+        ASSERT_NE(stall, nullptr) << Harness::runningSceneName();
+        EXPECT_EQ(sortingGameNo, 1);
+        if (oneTap) play(backend, "tap " + at(worldOf(stall->item(4))) + "\nwait 0.3\n");
+        for (int i = 1; i <= 10; ++i) {
+            const Rect popup = (i <= 5 ? stall->boyPopup : stall->girlPopup)->getBoundingBox();
+            play(backend, "drag " + at(worldOf(stall->item(i))) + " " + at({popup.getMidX(), popup.getMidY() - 40}) +
+                              " 0.3\nwait 2.2\n");
+        }
+        EXPECT_EQ(stall->placedCount, 12);
+        play(backend, "wait 4\n");
+        EXPECT_TRUE(sorting_pattern_1_star && sorting_pattern_1_star->resultShown());
+        EXPECT_EQ(level_complete->starCount, oneTap ? 4 : 5);
+        play(backend, "wait 6\n");
+    }
+
+    play(backend, "seed engine 7\nscene concept_sorting\nwait 0.5\n");
+    concept_sorting* game = runningLayer<concept_sorting>();
+    ASSERT_NE(game, nullptr) << Harness::runningSceneName();
+    std::ostringstream drags;
+    auto dragTo = [&](const Sprite* thing, const Rect& target) {
+        drags << "drag " << at(worldOf(thing)) << " " << at({target.getMidX(), target.getMidY() - 30})
+              << " 0.3\nwait 0.8\n";
+    };
+    for (const Sprite* thing : game->boyObjects) dragTo(thing, concept_sorting::boyTarget());
+    for (const Sprite* thing : game->girlObjects) dragTo(thing, concept_sorting::girlTarget());
+    play(backend, drags.str());
+    EXPECT_EQ(game->placedCount, 11);
+    play(backend, "wait 5\n");
+    EXPECT_TRUE(star_concept_sorting && star_concept_sorting->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+
+    const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
+    const Value* record = progress.find("Worksheet139");
+    ASSERT_NE(record, nullptr);
+    // Concept sorting has no worksheet of its own: the result screen books its
+    // play on the worksheet the session opened last.
+    EXPECT_EQ(record->at("TotalPlayed").asInt(), 3);
     Harness::resetAll();
     FileUtils::getInstance().reset();
 }
