@@ -442,9 +442,7 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
                    .fill = {0.95, 0.75, 0.5}, .accent = {0.75, 0.5, 0.3}});
     all.push_back({.name = "corvel_back-home.png", .kind = Kind::Riverside, .width = 190, .height = 170,
                    .fill = {0.85, 0.55, 0.4}, .motif = Motif::RiverHouse});
-    for (int n = 2; n <= 9; ++n)
-        all.push_back({.name = numbered("Black_Fish_Ani_0%d.png", n), .kind = Kind::Figure, .width = 80,
-                       .height = 40, .fill = {0.2, 0.2, 0.25}, .motif = Motif::Fish, .frame = n - 2, .frames = 8});
+    // The fish frames "Black_Fish_Ani_0%d.png" are the screens' table's.
     all.push_back({.name = "corvel_shop_stand.png", .kind = Kind::Panel, .width = 780, .height = 90, .fill = wood,
                    .accent = {0.5, 0.33, 0.18}});
     all.push_back({.name = "corvel_shop_table.png", .kind = Kind::Panel, .width = 760, .height = 300,
@@ -476,7 +474,8 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
     for (int n = 1; n <= 6; ++n)
         all.push_back({.name = numbered("Concept_Boy_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
                        .height = 110, .fill = {0.3, 0.55, 0.9}, .accent = {1, 1, 1}, .text = boyThings[n - 1]});
-    for (int n = 1; n <= 5; ++n)
+    // "Concept_Girl_Obj_5.png" is the quiz's picture.
+    for (int n = 1; n <= 4; ++n)
         all.push_back({.name = numbered("Concept_Girl_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
                        .height = 110, .fill = {0.92, 0.45, 0.7}, .accent = {1, 1, 1}, .text = girlThings[n - 1]});
 
