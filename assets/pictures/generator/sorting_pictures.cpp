@@ -335,7 +335,8 @@ void supermarketPictures(std::vector<Recipe>& all) {
 // covers (the back part keeps its blanks, so items behind it show through), the
 // four cars with shadow and tyres, the colour splashes the picture games label
 // cars with, and the things of the yard's games no other table draws (a badge
-// of 400 x 400 with the thing's name, which the games scale down to 0.1 .. 0.6).
+// of 400 x 400 with the thing's name, which the games scale down to 0.1 .. 0.6;
+// "Lemon.png" and "Strawberry.png" are the puzzles' pictures).
 void loadingYardPictures(std::vector<Recipe>& all) {
     const Rgb steel{0.55, 0.58, 0.62}, dark{0.25, 0.27, 0.3};
     all.push_back({.name = "corvel_back-ground_1.png", .kind = Kind::Background, .width = 1024, .height = 768,
@@ -387,14 +388,12 @@ void loadingYardPictures(std::vector<Recipe>& all) {
         {"Egg.png", "Egg"},
         {"Grapes.png", "Grapes"},
         {"Green_Gram.png", "Green Gram"},
-        {"Lemon.png", "Lemon"},
         {"Leopard .png", "Leopard"},
         {"Papaya.png", "Papaya"},
         {"Pear.png", "Pear"},
         {"Peas1.png", "Cooked Peas"},
         {"PineappleMain.png", "Pineapple"},
         {"Select_Animal_Bear.png", "Bear"},
-        {"Strawberry.png", "Strawberry"},
         {"Train_Obj_1.png", "Ice"},
         {"Vast_obj_1.png", "Dry Towel"},
         {"Vast_obj_2.png", "Dry Leaf"},
@@ -505,7 +504,6 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
         {"FC_Shape_Cone_4.png", "Cone", 200},
         {"FC_Sour_Taste_lemon_juice.png", "Lemon Juice", 400},
         {"FC_grandfather.png", "Grandfather", 400},
-        {"FC_shape_4_3.png", "Fire", 200},
         {"GirlBody.png", "Girl Body", 200},
         {"GirlFace.png", "Girl Face", 200},
         {"GirlHAnd_L.png", "Girl Hand", 200},

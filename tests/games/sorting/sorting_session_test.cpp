@@ -386,7 +386,8 @@ TEST(SortingSessions, TwoChildrenAndConceptSortingThroughTheHost) {
               << " 0.3\nwait 0.8\n";
     };
     for (const Sprite* thing : game->boyObjects) dragTo(thing, concept_sorting::boyTarget());
-    for (const Sprite* thing : game->girlObjects) dragTo(thing, concept_sorting::girlTarget());
+    // The fifth girl thing first: the first one's home lies on its picture's edge.
+    for (int k : {5, 1, 2, 3, 4}) dragTo(game->girlObjects[static_cast<size_t>(k - 1)], concept_sorting::girlTarget());
     play(backend, drags.str());
     EXPECT_EQ(game->placedCount, 11);
     play(backend, "wait 5\n");
