@@ -1,11 +1,16 @@
 #include "engine/render/clipping_node.h"
 
+#include "engine/render/draw_node.h"
 #include "engine/render/render_context.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -25,6 +30,16 @@ void ClippingNode::setStencil(Node* stencil) {
         m_stencil->onEnter();
         m_enteredStencil = true;
     }
+}
+
+namespace {
+bool g_shortcuts = true;
+}
+
+void ClippingNode::setShortcutsEnabled(bool on) { g_shortcuts = on; }
+
+ClippingNode::~ClippingNode() {
+    if (m_mask) cairo_surface_destroy(m_mask);
 }
 
 void ClippingNode::onEnter() {
@@ -69,6 +84,82 @@ void addSubtreeBox(const Node* node, const Affine& parentToDevice, double box[4]
     }
     for (const Node* c : node->getChildren()) addSubtreeBox(c, t, box, any, unbounded);
 }
+// Mixes one value into a running hash.
+void mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }
+void mixDouble(uint64_t& h, double v) {
+    uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof v);
+    mix(h, bits);
+}
+
+// A hash of everything that decides what the stencil draws, through `parentToDevice`;
+// false when the subtree holds a kind whose drawing it cannot tell (its mask is then
+// made every frame).
+bool stencilSignature(const Node* node, const Affine& parentToDevice, uint64_t& h) {
+    mix(h, reinterpret_cast<uintptr_t>(node));
+    mix(h, node->isVisible());
+    if (!node->isVisible()) return true;
+    const Affine t = parentToDevice * node->getNodeToParentTransform();
+    for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) mixDouble(h, v);
+    const Size s = node->getContentSize();
+    mixDouble(h, s.width);
+    mixDouble(h, s.height);
+    mix(h, node->getDisplayedOpacity());
+    const std::string_view kind = node->kind();
+    if (kind == "Sprite") {
+        const auto* sprite = static_cast<const Sprite*>(node);
+        const Texture* tex = sprite->getTexture();
+        mix(h, reinterpret_cast<uintptr_t>(tex));
+        mix(h, tex ? tex->generation() : 0);
+        const Rect& r = sprite->getTextureRect();
+        for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height}) mixDouble(h, v);
+        mix(h, sprite->isFlippedX());
+    } else if (kind == "DrawNode") {
+        mix(h, static_cast<const DrawNode*>(node)->revision());
+    } else if (kind != "Node" && kind != "Layer" && kind != "Scene") {
+        return false;
+    }
+    mix(h, node->getChildren().size());
+    for (const Node* c : node->getChildren())
+        if (!stencilSignature(c, t, h)) return false;
+    return true;
+}
+
+// Whether something the stencil draws surely covers every pixel of `box` with full
+// alpha: an upright, fully opaque picture over the whole box (a pixel of margin for
+// its filtered edges). Such a mask would be all inside.
+bool stencilCovers(const Node* node, const Affine& parentToDevice, const PixelBox& box) {
+    if (!node->isVisible()) return false;
+    const Affine t = parentToDevice * node->getNodeToParentTransform();
+    if (std::string_view(node->kind()) == "Sprite" && node->getDisplayedOpacity() == 255 && t.b == 0 && t.c == 0) {
+        const auto* sprite = static_cast<const Sprite*>(node);
+        const Texture* tex = sprite->getTexture();
+        const Size s = node->getContentSize();
+        if (tex && tex->isOpaque() && s.width > 0 && s.height > 0) {
+            const Rect r = transformRect(Rect(0, 0, s.width, s.height), t);
+            if (r.getMinX() <= box.x0 - 1 && r.getMinY() <= box.y0 - 1 && r.getMaxX() >= box.x1 + 1 &&
+                r.getMaxY() >= box.y1 + 1)
+                return true;
+        }
+    }
+    for (const Node* c : node->getChildren())
+        if (stencilCovers(c, t, box)) return true;
+    return false;
+}
+
+// Whether the stencil draws nothing at all: only empty holders, hidden or transparent parts.
+bool stencilDrawsNothing(const Node* node) {
+    if (!node->isVisible()) return true;
+    const std::string_view kind = node->kind();
+    if (kind != "Node" && kind != "Layer" && kind != "Scene") {
+        if (kind != "DrawNode" || !static_cast<const DrawNode*>(node)->primitives().empty()) return false;
+    }
+    for (const Node* c : node->getChildren())
+        if (!stencilDrawsNothing(c)) return false;
+    return true;
+}
+
 } // namespace
 
 void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
@@ -79,6 +170,7 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
         return;
     }
     const Affine world = parentToWorld * getNodeToParentTransform();
+    const Affine device = rc->deviceTransform(world);
 
     // Only the stencil's box can show children; inverted, the whole target can.
     // Stencils are sized nodes (pictures, layers, holders of pictures), so their
@@ -87,7 +179,7 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     if (!m_inverted) {
         double b[4] = {1e30, 1e30, -1e30, -1e30};
         bool any = false, unbounded = false;
-        addSubtreeBox(m_stencil.get(), rc->deviceTransform(world), b, any, unbounded);
+        addSubtreeBox(m_stencil.get(), device, b, any, unbounded);
         if (unbounded) {
             b[0] = b[1] = 0;
             b[2] = rc->pixelsWide();
@@ -104,23 +196,58 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     }
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
 
-    // The stencil's coverage in that box of the target's pixels.
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
-    {
-        RenderContext stencilCtx(mask, rc->viewSize(), Affine::translation(-box.x0, -box.y0) * rc->view());
-        m_stencil->visit(stencilCtx, world);
+    // A mask that would be the same everywhere needs no mask: all inside shows the
+    // children in the box, all outside shows nothing.
+    bool allInside = false;
+    if (!g_shortcuts)
+        m_maskValid = false;
+    else if (m_inverted ? stencilDrawsNothing(m_stencil.get()) : stencilCovers(m_stencil.get(), device, box))
+        allInside = true;
+    else if (m_inverted && stencilCovers(m_stencil.get(), device, box))
+        return;
+
+    cairo_surface_t* mask = nullptr;
+    if (!allInside) {
+        // The stencil's coverage in that box of the target's pixels, made again only
+        // when the stencil or the box changed.
+        uint64_t signature = 0xcbf29ce484222325ull;
+        const bool known = stencilSignature(m_stencil.get(), device, signature);
+        mix(signature, static_cast<uint64_t>(m_alphaThreshold * 1e6f));
+        mix(signature, m_inverted);
+        const bool sameBox = m_mask && m_maskX == box.x0 && m_maskY == box.y0 &&
+                             cairo_image_surface_get_width(m_mask) == bw && cairo_image_surface_get_height(m_mask) == bh;
+        if (!(g_shortcuts && known && m_maskValid && sameBox && signature == m_maskSignature)) {
+            if (!sameBox) {
+                if (m_mask) cairo_surface_destroy(m_mask);
+                m_mask = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
+                m_maskX = box.x0;
+                m_maskY = box.y0;
+            } else {
+                cairo_t* clear = cairo_create(m_mask);
+                cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
+                cairo_paint(clear);
+                cairo_destroy(clear);
+            }
+            {
+                RenderContext stencilCtx(m_mask, rc->viewSize(), Affine::translation(-box.x0, -box.y0) * rc->view());
+                m_stencil->visit(stencilCtx, world);
+            }
+            cairo_surface_flush(m_mask);
+            unsigned char* data = cairo_image_surface_get_data(m_mask);
+            const int stride = cairo_image_surface_get_stride(m_mask);
+            const bool anyAlpha = !(m_alphaThreshold < 1);
+            const int cut = anyAlpha ? 0 : static_cast<int>(std::floor(std::max(0.0f, m_alphaThreshold) * 255.0f));
+            const unsigned char inside = m_inverted ? 0 : 255, outside = m_inverted ? 255 : 0;
+            for (int y = 0; y < bh; ++y) {
+                unsigned char* row = data + y * stride;
+                for (int x = 0; x < bw; ++x) row[x] = row[x] > cut ? inside : outside;
+            }
+            cairo_surface_mark_dirty(m_mask);
+            m_maskSignature = signature;
+            m_maskValid = known && g_shortcuts;
+        }
+        mask = m_mask;
     }
-    cairo_surface_flush(mask);
-    unsigned char* data = cairo_image_surface_get_data(mask);
-    const int stride = cairo_image_surface_get_stride(mask);
-    const bool anyAlpha = !(m_alphaThreshold < 1);
-    const int cut = anyAlpha ? 0 : static_cast<int>(std::floor(std::max(0.0f, m_alphaThreshold) * 255.0f));
-    const unsigned char inside = m_inverted ? 0 : 255, outside = m_inverted ? 255 : 0;
-    for (int y = 0; y < bh; ++y) {
-        unsigned char* row = data + y * stride;
-        for (int x = 0; x < bw; ++x) row[x] = row[x] > cut ? inside : outside;
-    }
-    cairo_surface_mark_dirty(mask);
 
     cairo_t* cr = rc->cairo();
     cairo_save(cr);
@@ -131,9 +258,11 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     Node::visit(ctx, parentToWorld);
     cairo_pop_group_to_source(cr);
     cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, mask, box.x0, box.y0);
+    if (mask)
+        cairo_mask_surface(cr, mask, box.x0, box.y0);
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
-    cairo_surface_destroy(mask);
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/scene/node.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace engine {
 
 class ClippingNode : public Node {
@@ -24,15 +26,28 @@ public:
     void setAlphaThreshold(float t) { m_alphaThreshold = t; }
     [[nodiscard]] float getAlphaThreshold() const { return m_alphaThreshold; }
 
+    // Off: every frame takes the plain way (a new mask from the stencil, no short
+    // cuts for covering or empty stencils), which tests compare the fast way with.
+    static void setShortcutsEnabled(bool on);
+
     void visit(DrawContext& ctx, const Affine& parentToWorld) override;
     void onEnter() override;
     void onExit() override;
+
+    ClippingNode() = default;
+    ~ClippingNode() override;
 
 private:
     RefPtr<Node> m_stencil;
     bool m_inverted = false;
     float m_alphaThreshold = 1;
     bool m_enteredStencil = false; // the stencil was started by us, not by its own parent
+
+    // The last mask, kept while the stencil draws the same (see stencilSignature).
+    cairo_surface_t* m_mask = nullptr;
+    int m_maskX = 0, m_maskY = 0;
+    uint64_t m_maskSignature = 0;
+    bool m_maskValid = false;
 };
 
 } // namespace engine

@@ -41,6 +41,8 @@ public:
 
     // Primitives in the order they were added.
     [[nodiscard]] const std::vector<DrawPrimitive>& primitives() const { return m_primitives; }
+    // Changes whenever what it draws changes (primitives are only added or cleared).
+    [[nodiscard]] uint64_t revision() const { return m_generation * 1000003u + m_primitives.size(); }
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
 

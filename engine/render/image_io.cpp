@@ -3,11 +3,13 @@
 #include "engine/base/log.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +29,64 @@ Color4B readImagePixel(cairo_surface_t* image, int x, int y) {
     return {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), static_cast<uint8_t>(a)};
 }
 
+namespace {
+
+// Writes an ARGB32 or RGB24 image as 8-bit RGBA / RGB at the fastest compression:
+// a screenshot is written while the session waits, and the pixels are the same at
+// every level. Other formats go through cairo's own writer.
+bool writePngFast(cairo_surface_t* image, const char* path) {
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return cairo_surface_write_to_png(image, path) == CAIRO_STATUS_SUCCESS;
+    const bool alpha = format == CAIRO_FORMAT_ARGB32;
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    if (w <= 0 || h <= 0 || !data) return false;
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png))) ok = false;
+    if (ok) {
+        png_init_io(png, f);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+            unsigned char* out = row.data();
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = in[x];
+                const uint32_t a = alpha ? p >> 24 : 255;
+                uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                if (a == 0) {
+                    r = g = b = 0;
+                } else if (a < 255) {  // back to straight colour, rounded as cairo does
+                    r = (r * 255 + a / 2) / a;
+                    g = (g * 255 + a / 2) / a;
+                    b = (b * 255 + a / 2) / a;
+                }
+                *out++ = static_cast<unsigned char>(r);
+                *out++ = static_cast<unsigned char>(g);
+                *out++ = static_cast<unsigned char>(b);
+                if (alpha) *out++ = static_cast<unsigned char>(a);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace
+
 bool saveImagePNG(cairo_surface_t* image, const std::string& path) {
     if (!image || path.empty()) return false;
     const size_t slash = path.rfind('/');
@@ -40,7 +100,7 @@ bool saveImagePNG(cairo_surface_t* image, const std::string& path) {
     }
     ::close(fd);
     cairo_surface_flush(image);
-    if (cairo_surface_write_to_png(image, tmp.c_str()) != CAIRO_STATUS_SUCCESS || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (!writePngFast(image, tmp.c_str()) || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());
         log("png not saved: %s", path.c_str());
         return false;

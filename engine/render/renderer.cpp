@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/render_context.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -8,7 +12,23 @@
 
 namespace engine {
 
-Renderer::Renderer(int width, int height) : m_buffer(width, height) {}
+namespace {
+// Frames allocate and free several full-frame surfaces (groups, masks). Above the
+// allocator's mapping threshold each one is fresh memory the kernel zeroes again;
+// keeping them in the heap reuses the same pages frame after frame.
+void keepFrameSizedBlocksInTheHeap() {
+    static const bool done = [] {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
+        return true;
+    }();
+    (void)done;
+}
+} // namespace
+
+Renderer::Renderer(int width, int height) : m_buffer(width, height) { keepFrameSizedBlocksInTheHeap(); }
 
 double Renderer::fadeAlpha(double p) {
     if (!(p >= 0)) return 0;

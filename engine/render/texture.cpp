@@ -109,6 +109,25 @@ Texture* Texture::createFromFile(const std::string& path, const std::string& key
     return adopt(s, key);
 }
 
+bool Texture::isOpaque() const {
+    if (m_opaqueGeneration == m_generation) return m_opaque;
+    m_opaqueGeneration = m_generation;
+    m_opaque = false;
+    if (!m_surface) return false;
+    if (cairo_image_surface_get_format(m_surface) != CAIRO_FORMAT_ARGB32)
+        return m_opaque = cairo_image_surface_get_format(m_surface) == CAIRO_FORMAT_RGB24;
+    cairo_surface_flush(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        uint32_t all = 0xff000000u;
+        for (int x = 0; x < m_width; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return m_opaque = true;
+}
+
 Texture* Texture::createPlaceholder(const std::string& name, Size size) {
     const int w = size.width >= 1 ? static_cast<int>(std::min(size.width, 4096.0f)) : 1;
     const int h = size.height >= 1 ? static_cast<int>(std::min(size.height, 4096.0f)) : 1;

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Color4B pixel(int x, int y) const;
     // Bumped whenever the pixels change (render textures), so cached tints refresh.
     [[nodiscard]] uint64_t generation() const { return m_generation; }
+    // Every pixel fully opaque (worked out once per generation).
+    [[nodiscard]] bool isOpaque() const;
     void markPixelsChanged() { ++m_generation; }
 
     Texture() = default;
@@ -47,6 +49,8 @@ private:
     std::string m_key;
     bool m_placeholder = false;
     uint64_t m_generation = 0;
+    mutable uint64_t m_opaqueGeneration = ~uint64_t{0};
+    mutable bool m_opaque = false;
 };
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/render/clipping_node.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <functional>
+#include <vector>
 #include "render_fixture.h"
 
 using namespace engine;
@@ -123,4 +127,120 @@ TEST_F(ClippingTest, DrawnShapesServeAsStencils) {
     EXPECT_TRUE(near(at(420, 400), kRed));
     EXPECT_TRUE(near(at(440, 400), kBlack));
     EXPECT_TRUE(near(at(400, 360), kBlack));
+}
+
+// The fast ways (a kept mask, no mask for a covering or an empty stencil) draw
+// exactly what the plain way draws, frame after frame while things change.
+TEST_F(ClippingTest, ShortcutsDrawWhatThePlainWayDraws) {
+    writeStencil("stencil.png");
+    writeSolid("red.png", 200, 200, 1, 0, 0);
+    writeSolid("sky.png", 1100, 800, 0.2, 0.5, 0.9);
+    writeSolid("ghost.png", 60, 60, 0.9, 0.9, 0.2, 0.5);
+
+    struct Case {
+        const char* label;
+        // Builds the clip into the scene; returns what changes it between frames.
+        std::function<std::function<void(int)>(Scene*)> build;
+    };
+    auto content = [](ClippingNode* clip) {
+        clip->addChild(Sprite::create("red.png"));
+        Sprite* ghost = Sprite::create("ghost.png");
+        ghost->setPosition(30, 20);
+        clip->addChild(ghost);
+    };
+    const Case cases[] = {
+        {"an opaque picture covering the screen",
+         [&](Scene* s) -> std::function<void(int)> {
+             ClippingNode* clip = ClippingNode::create(Sprite::create("sky.png"));
+             clip->setPosition(512, 384);
+             content(clip);
+             s->addChild(clip);
+             return [clip](int f) { clip->getChildren()[1]->setPosition(30 + 10 * f, 20); };
+         }},
+        {"inverted, the stencil empty and then drawn into",
+         [&](Scene* s) -> std::function<void(int)> {
+             Node* holder = Node::create();
+             DrawNode* dots = DrawNode::create();
+             holder->addChild(dots);
+             ClippingNode* clip = ClippingNode::create(holder);
+             clip->setInverted(true);
+             clip->setAlphaThreshold(0.05f);
+             clip->setPosition(300, 300);
+             content(clip);
+             s->addChild(clip);
+             return [dots](int f) {
+                 if (f > 0) dots->drawDot({f * 15.0f - 40, 0}, 12, {1, 1, 1, 1});
+             };
+         }},
+        {"a faint and strong picture moving under a threshold",
+         [&](Scene* s) -> std::function<void(int)> {
+             Sprite* stencil = Sprite::create("stencil.png");
+             ClippingNode* clip = ClippingNode::create(stencil);
+             clip->setAlphaThreshold(0.05f);
+             clip->setPosition(200, 200);
+             content(clip);
+             s->addChild(clip);
+             return [stencil](int f) { stencil->setPosition(5.5f * f, 3.0f * f); };
+         }},
+        {"nested: a covering outer stencil around an inverted hole",
+         [&](Scene* s) -> std::function<void(int)> {
+             Node* back = Node::create();
+             back->addChild(Sprite::create("sky.png"));
+             back->getChildren()[0]->setPosition(512, 384);
+             ClippingNode* outer = ClippingNode::create(back);
+             Node* holeStencil = Node::create();
+             DrawNode* dots = DrawNode::create();
+             dots->drawDot({500, 400}, 30, {1, 1, 1, 1});
+             holeStencil->addChild(dots);
+             ClippingNode* hole = ClippingNode::create(holeStencil);
+             hole->setInverted(true);
+             hole->setAlphaThreshold(0.5f);
+             hole->addChild(back);
+             outer->addChild(hole);
+             s->addChild(outer);
+             return [dots, back](int f) {
+                 dots->drawDot({500.0f + 40 * f, 420}, 25, {1, 1, 1, 1});
+                 back->setOpacity(static_cast<uint8_t>(255 - 40 * f));
+             };
+         }},
+        {"a picture stencil whose pixels are painted over",
+         [&](Scene* s) -> std::function<void(int)> {
+             Texture* t = Texture::createEmpty(80, 80);
+             Sprite* stencil = Sprite::createWithTexture(t);
+             ClippingNode* clip = ClippingNode::create(stencil);
+             clip->setPosition(600, 300);
+             content(clip);
+             s->addChild(clip);
+             return [t](int f) {
+                 cairo_t* cr = cairo_create(t->surface());
+                 cairo_rectangle(cr, 0, 0, 20.0 * (f + 1), 80);
+                 cairo_set_source_rgba(cr, 1, 1, 1, 1);
+                 cairo_fill(cr);
+                 cairo_destroy(cr);
+                 cairo_surface_mark_dirty(t->surface());
+                 t->markPixelsChanged();
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Scene* s = Scene::create();
+        director()->replaceScene(s);
+        frames(1);
+        const std::function<void(int)> change = c.build(s);
+        for (int f = 0; f < 4; ++f) {
+            change(f);
+            frames(1);
+            ClippingNode::setShortcutsEnabled(true);
+            const FrameBuffer& shown = renderer.renderScene();
+            const size_t bytes = static_cast<size_t>(shown.stride()) * 768;
+            const std::vector<unsigned char> fast(shown.data(), shown.data() + bytes);
+            ClippingNode::setShortcutsEnabled(false);
+            const unsigned char* plain = renderer.renderScene().data();
+            ClippingNode::setShortcutsEnabled(true);
+            size_t differing = 0;
+            for (size_t i = 0; i < bytes; ++i) differing += fast[i] != plain[i];
+            EXPECT_EQ(differing, 0u) << "frame " << f;
+        }
+    }
 }
