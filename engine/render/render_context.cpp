@@ -84,7 +84,7 @@ void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, c
     paintImage(src, srcRect, imageTransform(nodeToWorld, srcRect, flipX), opacity);
 }
 
-void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity) {
+void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving) {
     if (!src || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
@@ -94,7 +94,7 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     cairo_save(m_cr);
     setMatrix(m_cr, m);
     cairo_set_source_surface(m_cr, shown, whole ? 0 : rx, whole ? 0 : ry);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), snapped ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), snapped || moving ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     if (opacity == 255)
         cairo_paint(m_cr);
     else

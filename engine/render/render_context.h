@@ -38,7 +38,10 @@ public:
     // pixels that drawImage uses.
     [[nodiscard]] Affine imageTransform(const Affine& nodeToWorld, const Rect& srcRect, bool flipX = false) const;
     // Paints `srcRect` of `src` through `textureToDevice` (see imageTransform).
-    void paintImage(cairo_surface_t* src, const Rect& srcRect, Affine textureToDevice, uint8_t opacity);
+    // `moving`: the picture turns or scales from frame to frame, where a sharper
+    // filter than the nearest pixel is not seen.
+    void paintImage(cairo_surface_t* src, const Rect& srcRect, Affine textureToDevice, uint8_t opacity,
+                    bool moving = false);
     // Paints an image whose pixel (0, 0) lies at node point `topLeft` (y up), one
     // pixel per node unit.
     void drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity);

@@ -30,15 +30,22 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
     }
     const bool same = key == m_key && m.a == m_linear[0] && m.b == m_linear[1] && m.c == m_linear[2] && m.d == m_linear[3];
     if (!same) {
+        // The same picture turning or scaling frame after frame: too large to keep a
+        // copy of, it is sampled at the nearest pixel while it moves.
+        const bool sameLook = key == m_key;
+        m_movedFrames = sameLook ? m_movedFrames + 1 : 0;
         drop();
         m_key = key;
         m_linear[0] = m.a;
         m_linear[1] = m.b;
         m_linear[2] = m.c;
         m_linear[3] = m.d;
-        rc.paintImage(src, srcRect, m, opacity);
+        const bool large = static_cast<double>(srcRect.size.width) * srcRect.size.height * std::fabs(m.a * m.d - m.b * m.c) >
+                           kMaxCopyPixels;
+        rc.paintImage(src, srcRect, m, opacity, large && m_movedFrames >= 2);
         return;
     }
+    m_movedFrames = 0;
     const double baseX = std::floor(m.tx), baseY = std::floor(m.ty);
     // The same look as last time: make the copy.
     if (!m_image) {

@@ -43,6 +43,7 @@ private:
     ResampleKey m_key;
     double m_linear[4] = {1, 0, 0, 1};
     int m_offsetX = 0, m_offsetY = 0; // copy's top-left relative to the whole-pixel translation
+    int m_movedFrames = 0;             // frames in a row whose turn or scale changed
 };
 
 } // namespace engine
