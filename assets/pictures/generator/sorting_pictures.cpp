@@ -335,8 +335,7 @@ void supermarketPictures(std::vector<Recipe>& all) {
 // covers (the back part keeps its blanks, so items behind it show through), the
 // four cars with shadow and tyres, the colour splashes the picture games label
 // cars with, and the things of the yard's games no other table draws (a badge
-// of 400 x 400 with the thing's name, which the games scale down to 0.1 .. 0.6;
-// "Lemon.png" and "Strawberry.png" are the puzzles' pictures).
+// of 400 x 400 with the thing's name, which the games scale down to 0.1 .. 0.6).
 void loadingYardPictures(std::vector<Recipe>& all) {
     const Rgb steel{0.55, 0.58, 0.62}, dark{0.25, 0.27, 0.3};
     all.push_back({.name = "corvel_back-ground_1.png", .kind = Kind::Background, .width = 1024, .height = 768,
@@ -388,12 +387,14 @@ void loadingYardPictures(std::vector<Recipe>& all) {
         {"Egg.png", "Egg"},
         {"Grapes.png", "Grapes"},
         {"Green_Gram.png", "Green Gram"},
+        {"Lemon.png", "Lemon"},
         {"Leopard .png", "Leopard"},
         {"Papaya.png", "Papaya"},
         {"Pear.png", "Pear"},
         {"Peas1.png", "Cooked Peas"},
         {"PineappleMain.png", "Pineapple"},
         {"Select_Animal_Bear.png", "Bear"},
+        {"Strawberry.png", "Strawberry"},
         {"Train_Obj_1.png", "Ice"},
         {"Vast_obj_1.png", "Dry Towel"},
         {"Vast_obj_2.png", "Dry Leaf"},
