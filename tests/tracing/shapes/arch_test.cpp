@@ -125,6 +125,16 @@ TEST_F(ArchSheetTest, DoubleCurveBuildsInItsOwnOrder) {
     EXPECT_EQ(sheet->arrow[1]->getRotation(), -100);
 }
 
+// The double curve builds in its own order; without its overlay it still builds no layer.
+TEST_F(ArchSheetTest, DoubleCurveWithoutOverlayBuildsNothing) {
+    shapes::setOverlayMaker([]() -> StarCount* { return nullptr; });
+    Scene* scene = Tracing_Shape_16::createScene(1);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getName(), "Tracing_Shape");
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(effectCount("(35)Help Pelkon trace the pattern.ogg"), 0);
+}
+
 TEST_F(ArchSheetTest, ArchRepeatStepIsWholeWindowUnits) {
     const struct {
         Size window;
