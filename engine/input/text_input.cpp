@@ -2,6 +2,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/focus_mark.h"
+#include "engine/input/widget.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -43,10 +44,12 @@ void dropMark() {
     f.mark = {};
 }
 
-// The text widgets shown in `node`'s subtree, in tree order.
-void collectTargets(Node* node, std::vector<std::pair<TextInputTarget*, Node*>>& out) {
+// The text widgets in `node`'s subtree that a click could focus (shown, taking touches), in tree order.
+void collectTargets(Node* node, std::vector<TextInputTarget*>& out) {
     if (!node->isVisible()) return;
-    if (auto* target = dynamic_cast<TextInputTarget*>(node)) out.emplace_back(target, node);
+    auto* widget = dynamic_cast<Widget*>(node);
+    if (auto* target = dynamic_cast<TextInputTarget*>(node); target && (!widget || (widget->isEnabled() && widget->isTouchEnabled())))
+        out.push_back(target);
     for (Node* child : node->getChildren()) collectTargets(child, out);
 }
 
@@ -89,14 +92,14 @@ void TextInput::closeKeyboard() {
 bool TextInput::focusNext() {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene || !inputAllowed()) return false;
-    std::vector<std::pair<TextInputTarget*, Node*>> targets;
+    std::vector<TextInputTarget*> targets;
     collectTargets(scene, targets);
     if (targets.empty()) return false;
     TextInputTarget* current = live();
     size_t next = 0;
     for (size_t i = 0; i < targets.size(); ++i)
-        if (targets[i].first == current) next = (i + 1) % targets.size();
-    TextInputTarget* target = targets[next].first;
+        if (targets[i] == current) next = (i + 1) % targets.size();
+    TextInputTarget* target = targets[next];
     if (target == current) return true;
     if (current) current->closeKeyboard();
     target->openKeyboard();

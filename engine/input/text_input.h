@@ -40,8 +40,8 @@ public:
     static bool pressReturn();
     // Closes the focused widget's keyboard, if any.
     static void closeKeyboard();
-    // Tab: the focus moves to the next shown text widget of the running scene, in
-    // tree order, after the last back to the first; false when there is none.
+    // Tab: the focus moves to the next text widget of the running scene that a click
+    // could focus, in tree order, after the last back to the first; false when there is none.
     static bool focusNext();
     [[nodiscard]] static bool isKeyboardOpen();
     // The focused widget's node, or null.

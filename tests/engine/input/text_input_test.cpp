@@ -227,6 +227,7 @@ TEST_F(TextInputTest, TabMovesTheFocusThroughTheShownFieldsInTreeOrder) {
     TextField* user = addField("user", {625, 420});
     TextField* hidden = addField("hidden", {625, 360});
     hidden->setVisible(false);
+    addField("off", {625, 340})->setTouchEnabled(false);
     TextField* pass = addField("pass", {625, 315});
     struct Step {
         char key; // t Tab, r return, c tap on the user field
