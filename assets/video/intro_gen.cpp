@@ -165,14 +165,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const figures::FigureSpec& figure = *it;
-    video::VideoSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.fps = kFps;
-    spec.frames = static_cast<int>(kSeconds * kFps);
-    spec.sound = jingle();
-    spec.rate = kRate;
-    spec.paint = [&](cairo_t* cr, int frame) {
+    video::VideoRecipe recipe;
+    recipe.width = kWidth;
+    recipe.height = kHeight;
+    recipe.fps = kFps;
+    recipe.frames = static_cast<int>(kSeconds * kFps);
+    recipe.sound = jingle();
+    recipe.rate = kRate;
+    recipe.paint = [&](cairo_t* cr, int frame) {
         const double t = static_cast<double>(frame) / kFps;
         sky(cr);
         for (const Star& s : kStars) {
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::path(argv[1]) / kFileName;
     const std::filesystem::path part = std::filesystem::path(argv[1]) / "intro-video.part.m4v";
     std::string error;
-    if (!video::writeVideo(part.string(), spec, error)) {
+    if (!video::writeVideo(part.string(), recipe, error)) {
         std::fprintf(stderr, "intro_gen: %s\n", error.c_str());
         return 1;
     }

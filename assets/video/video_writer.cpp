@@ -67,9 +67,9 @@ struct Writer {
 
 } // namespace
 
-bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& error) {
+bool writeVideo(const std::string& path, const VideoRecipe& recipe, std::string& error) {
     av_log_set_level(AV_LOG_ERROR);
-    if (spec.width <= 0 || spec.height <= 0 || spec.width % 2 || spec.height % 2 || spec.frames <= 0 || spec.fps <= 0) {
+    if (recipe.width <= 0 || recipe.height <= 0 || recipe.width % 2 || recipe.height % 2 || recipe.frames <= 0 || recipe.fps <= 0) {
         error = "bad picture size or frame count";
         return false;
     }
@@ -89,12 +89,12 @@ bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& err
         return false;
     }
     w.picture = avcodec_alloc_context3(h264);
-    w.picture->width = spec.width;
-    w.picture->height = spec.height;
-    w.picture->time_base = {1, spec.fps};
-    w.picture->framerate = {spec.fps, 1};
+    w.picture->width = recipe.width;
+    w.picture->height = recipe.height;
+    w.picture->time_base = {1, recipe.fps};
+    w.picture->framerate = {recipe.fps, 1};
     w.picture->pix_fmt = AV_PIX_FMT_YUV420P;
-    w.picture->gop_size = spec.fps;
+    w.picture->gop_size = recipe.fps;
     w.picture->max_b_frames = 0;  // frames come out in the order they go in
     w.picture->thread_count = 1;  // the same bytes on every build
     if (globalHeader) w.picture->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -108,7 +108,7 @@ bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& err
     w.pictureStream->time_base = w.picture->time_base;
     avcodec_parameters_from_context(w.pictureStream->codecpar, w.picture);
 
-    if (!spec.sound.empty()) {
+    if (!recipe.sound.empty()) {
         const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
         if (!aac) {
             error = "no AAC encoder";
@@ -116,10 +116,10 @@ bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& err
         }
         w.sound = avcodec_alloc_context3(aac);
         w.sound->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        w.sound->sample_rate = spec.rate;
+        w.sound->sample_rate = recipe.rate;
         w.sound->bit_rate = 128000;
         av_channel_layout_default(&w.sound->ch_layout, 2);
-        w.sound->time_base = {1, spec.rate};
+        w.sound->time_base = {1, recipe.rate};
         if (globalHeader) w.sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((rc = avcodec_open2(w.sound, aac, nullptr)) < 0) {
             error = "cannot open the AAC encoder (" + avError(rc) + ")";
@@ -145,27 +145,27 @@ bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& err
     w.packet = av_packet_alloc();
 
     // Pictures.
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
-    w.scale = sws_getContext(spec.width, spec.height, kCairoFormat, spec.width, spec.height, AV_PIX_FMT_YUV420P,
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.width, recipe.height);
+    w.scale = sws_getContext(recipe.width, recipe.height, kCairoFormat, recipe.width, recipe.height, AV_PIX_FMT_YUV420P,
                              SWS_BILINEAR, nullptr, nullptr, nullptr);
     auto finishCanvas = [&] { cairo_surface_destroy(canvas); };
-    for (int i = 0; i < spec.frames && rc >= 0; ++i) {
+    for (int i = 0; i < recipe.frames && rc >= 0; ++i) {
         cairo_t* cr = cairo_create(canvas);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        if (spec.paint) spec.paint(cr, i);
+        if (recipe.paint) recipe.paint(cr, i);
         cairo_destroy(cr);
         cairo_surface_flush(canvas);
         av_frame_unref(w.frame);
         w.frame->format = AV_PIX_FMT_YUV420P;
-        w.frame->width = spec.width;
-        w.frame->height = spec.height;
+        w.frame->width = recipe.width;
+        w.frame->height = recipe.height;
         if ((rc = av_frame_get_buffer(w.frame, 0)) < 0) break;
         const uint8_t* src[4] = {cairo_image_surface_get_data(canvas), nullptr, nullptr, nullptr};
         const int srcStride[4] = {cairo_image_surface_get_stride(canvas), 0, 0, 0};
-        sws_scale(w.scale, src, srcStride, 0, spec.height, w.frame->data, w.frame->linesize);
+        sws_scale(w.scale, src, srcStride, 0, recipe.height, w.frame->data, w.frame->linesize);
         w.frame->pts = i;
         rc = w.encode(w.picture, w.pictureStream, w.frame);
     }
@@ -175,20 +175,20 @@ bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& err
     // Sound, in the encoder's frame size.
     if (rc >= 0 && w.sound) {
         const int step = w.sound->frame_size > 0 ? w.sound->frame_size : 1024;
-        const int total = static_cast<int>(spec.sound.size() / 2);
+        const int total = static_cast<int>(recipe.sound.size() / 2);
         for (int at = 0; at < total && rc >= 0; at += step) {
             const int n = std::min(step, total - at);
             av_frame_unref(w.frame);
             w.frame->format = AV_SAMPLE_FMT_FLTP;
             w.frame->nb_samples = n;
-            w.frame->sample_rate = spec.rate;
+            w.frame->sample_rate = recipe.rate;
             av_channel_layout_copy(&w.frame->ch_layout, &w.sound->ch_layout);
             if ((rc = av_frame_get_buffer(w.frame, 0)) < 0) break;
             auto* left = reinterpret_cast<float*>(w.frame->data[0]);
             auto* right = reinterpret_cast<float*>(w.frame->data[1]);
             for (int k = 0; k < n; ++k) {
-                left[k] = spec.sound[static_cast<size_t>(at + k) * 2];
-                right[k] = spec.sound[static_cast<size_t>(at + k) * 2 + 1];
+                left[k] = recipe.sound[static_cast<size_t>(at + k) * 2];
+                right[k] = recipe.sound[static_cast<size_t>(at + k) * 2 + 1];
             }
             w.frame->pts = at;
             rc = w.encode(w.sound, w.soundStream, w.frame);

@@ -11,7 +11,7 @@ typedef struct _cairo cairo_t;
 
 namespace video {
 
-struct VideoSpec {
+struct VideoRecipe {
     int width = 0, height = 0;  // even
     int fps = 30;
     int frames = 0;
@@ -22,8 +22,8 @@ struct VideoSpec {
     int rate = 44100;
 };
 
-// Writes `spec` to `path` (the container follows the name's ending); false, with
+// Writes `recipe` to `path` (the container follows the name's ending); false, with
 // `error` saying why, when it cannot.
-bool writeVideo(const std::string& path, const VideoSpec& spec, std::string& error);
+bool writeVideo(const std::string& path, const VideoRecipe& recipe, std::string& error);
 
 } // namespace video

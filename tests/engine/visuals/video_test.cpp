@@ -18,12 +18,12 @@ const Color4B kFrameColours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255,
 constexpr int kFps = 4;
 
 void writeTestVideo(const std::string& path, bool withSound) {
-    video::VideoSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    spec.fps = kFps;
-    spec.frames = 4;
-    spec.paint = [](cairo_t* cr, int frame) {
+    video::VideoRecipe recipe;
+    recipe.width = 64;
+    recipe.height = 48;
+    recipe.fps = kFps;
+    recipe.frames = 4;
+    recipe.paint = [](cairo_t* cr, int frame) {
         const Color4B& c = kFrameColours[frame];
         cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
         cairo_paint(cr);
@@ -31,11 +31,11 @@ void writeTestVideo(const std::string& path, bool withSound) {
     if (withSound)
         for (int i = 0; i < 44100; ++i) {
             const auto v = static_cast<float>(0.3 * std::sin(i * 0.06));
-            spec.sound.push_back(v);
-            spec.sound.push_back(v);
+            recipe.sound.push_back(v);
+            recipe.sound.push_back(v);
         }
     std::string error;
-    ASSERT_TRUE(video::writeVideo(path, spec, error)) << error;
+    ASSERT_TRUE(video::writeVideo(path, recipe, error)) << error;
 }
 
 // Counts the samples the engine handed to the device.
