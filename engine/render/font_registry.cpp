@@ -101,7 +101,14 @@ std::string FontRegistry::registerFile(const std::string& file, bool logMissing)
                 }
             }
             PangoFontMap* map = pango_context_get_font_map(context());
-            if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+            if (PANGO_IS_FC_FONT_MAP(map)) {
+                pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+                // The change starts the map's reading thread again: wait for it, as at start.
+                PangoFontFamily** families = nullptr;
+                int familyCount = 0;
+                pango_font_map_list_families(map, &families, &familyCount);
+                g_free(families);
+            }
             pango_context_changed(context());
             ++m_generation;
         }
