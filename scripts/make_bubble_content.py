@@ -68,9 +68,9 @@ def seed_of(key):
 class Voices:
     """Voice files the entries name: the shared tables' first, new words into our own table."""
 
-    def __init__(self):
+    def __init__(self, own="target_bubbles.tsv"):
         self.known = set()
-        own = ROOT / "assets/sounds/voices/target_bubbles.tsv"
+        own = ROOT / "assets/sounds/voices" / own
         for tsv in list((ROOT / "assets/sounds/voices").glob("*.tsv")) + list((ROOT / "assets/sounds/effects").glob("*.tsv")):
             if tsv == own:
                 continue

@@ -1,5 +1,6 @@
 #include "games/target/target_scenes.h"
 
+#include "games/target/CricketView.h"
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
 #include "games/target/bubble_shankh_worksheet.h"
@@ -19,4 +20,5 @@ void registerTargetScenes() {
     registerBuiltScene<&cloud_worksheet::createScene>("cloud_worksheet");
     registerBuiltScene<&bubble_shankh_worksheet::createScene>("bubble_shankh_worksheet");
     registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble");
+    registerBuiltScene<&CricketView::createScene>("CricketView");
 }

@@ -201,6 +201,36 @@ void bunnyScenery(std::vector<Recipe>& out) {
                    .fill = {0.76, 0.53, 0.32}, .accent = {1.0, 0.97, 0.88}});
 }
 
+// The cricket ground: the sky band, clouds and a pitch open at the top over them; a light
+// ball so the colour keys' tints show; the Hit button. The runner's sky, three hill bands
+// open at the top, and the coin (its item fits 90 x 90 inside).
+void cricketAndRunnerScenery(std::vector<Recipe>& out) {
+    out.push_back({.name = "cricket_sky.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.45, 0.75, 0.98}, .accent = {0.85, 0.94, 1.0}, .motif = Motif::SunnySky});
+    out.push_back({.name = "cricket_cloud.png", .kind = Kind::Riverside, .width = 220, .height = 120,
+                   .fill = {1, 1, 1, 1}, .motif = Motif::Cloud});
+    out.push_back({.name = "cricket_bg.png", .kind = Kind::Panel, .width = 1024, .height = 768,
+                   .fill = {0.45, 0.72, 0.32}, .accent = {0.9, 0.85, 0.6}, .card = {0, 420, 1024, 348}});
+    out.push_back({.name = "cricket_ball_shadow.png", .kind = Kind::Shadow, .width = 120, .height = 40,
+                   .fill = {0, 0, 0, 0.3}});
+    out.push_back({.name = "cricket_Hit_button.png", .kind = Kind::Pill, .width = 170, .height = 100,
+                   .fill = {0.95, 0.45, 0.2}, .accent = {1, 1, 1}, .ink = {1, 1, 1}, .text = "Hit"});
+    Recipe ball = figure("cricket_ball.png", Motif::SportBall, 200, 200, {0.97, 0.95, 0.92});
+    ball.text = "cricket";
+    out.push_back(ball);
+    out.push_back({.name = "cricket_stumps.png", .kind = Kind::Riverside, .width = 90, .height = 150,
+                   .fill = {0.85, 0.7, 0.45}, .motif = Motif::Stick});
+    out.push_back({.name = "cricket_bold.png", .kind = Kind::Riverside, .width = 90, .height = 150,
+                   .fill = {0.9, 0.35, 0.25}, .motif = Motif::Stick});
+    out.push_back({.name = "RAJ_Sky.png", .kind = Kind::Background, .width = 1024, .height = 768,
+                   .fill = {0.5, 0.78, 0.98}, .accent = {0.88, 0.95, 1.0}, .motif = Motif::SunnySky});
+    const Rgb hills[] = {{0.62, 0.8, 0.55}, {0.5, 0.72, 0.42}, {0.38, 0.62, 0.32}};
+    for (int i = 1; i <= 3; ++i)
+        out.push_back({.name = numbered("RAJ_BG_%d.png", i), .kind = Kind::Panel, .width = 1024, .height = 768,
+                       .fill = hills[i - 1], .accent = hills[i - 1], .card = {0, 260.0 + 90 * i, 1024, 508.0 - 90 * i}});
+    out.push_back({.name = "RAJ_Coin.png", .kind = Kind::Dot, .width = 120, .height = 120, .fill = {1.0, 0.8, 0.2}});
+}
+
 } // namespace
 
 std::vector<Recipe> targetGamePictures() {
@@ -208,6 +238,7 @@ std::vector<Recipe> targetGamePictures() {
     balloonScenery(out);
     footballScenery(out);
     bunnyScenery(out);
+    cricketAndRunnerScenery(out);
     itemCards(out);
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
+#include "games/target/CricketView.h"
 #include "games/target/bubble_shankh_worksheet.h"
 #include "games/target/bubble_worksheet.h"
 #include "games/target/cloud_worksheet.h"
@@ -236,4 +237,60 @@ TEST_F(TargetSessionTest, EveryBubbleGameWorksheetOpens) {
         ++opened;
     }
     EXPECT_EQ(opened, 92 + 197 + 162 + 70);
+}
+
+namespace {
+
+// The keys a worksheet passes to a game, every draw of a random row included.
+std::vector<std::string> keysOf(const std::string& scene) {
+    std::vector<std::string> keys;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != scene) continue;
+        const int low = row.random ? row.random->lowest() : 0, high = row.random ? row.random->highest() : 0;
+        for (int r = low; r <= high; ++r)
+            if (const auto args = resolveArgs(row, r)) keys.push_back(args->front().text);
+    }
+    return keys;
+}
+
+} // namespace
+
+// Every cricket worksheet finds a playable entry in the shipped file.
+TEST_F(TargetSessionTest, CricketContentOfEveryWorksheet) {
+    const std::vector<std::string> cricket = keysOf("CricketView");
+    EXPECT_EQ(cricket.size(), 146u + 10u);
+    for (const std::string& key : cricket) {
+        const CricketRead read = readCricketEntry(key);
+        ASSERT_TRUE(read.check.ok) << key << ": " << read.check.problem;
+        std::string target = key.rfind("PHONIC_", 0) == 0 ? key.substr(7) : key.rfind("Number_", 0) == 0 ? key.substr(7) : key;
+        EXPECT_NE(read.entry.option1, target) << key;
+        EXPECT_NE(read.entry.option2, target) << key;
+        EXPECT_NE(read.entry.option1, read.entry.option2) << key;
+    }
+}
+
+// A cricket worksheet played through the router: Hit when the target ball is at the batter.
+TEST_F(TargetSessionTest, CricketWorksheetWonToFiveStars) {
+    registerRouterScenes();
+    registerTargetScenes();
+    {
+        testing_support::ScriptBackend backend;
+        std::string error;
+        ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", "3698"}, error)) << error;
+        for (int frame = 0; frame < 120 && Harness::runningSceneName() != "CricketView"; ++frame) Harness::step(1);
+        ASSERT_EQ(Harness::runningSceneName(), "CricketView");
+        const double start = Harness::now() - 1.0 / 60;
+        // Target balls come at 16, 32, 48 ... s of the scene; the window is open 1.3 to 1.8 s after each.
+        for (double t : {17.5, 33.5, 49.5, 65.5, 81.5}) {
+            Harness::advanceTo(start + t);
+            auto* game = runningLayer<CricketView>();
+            ASSERT_NE(game, nullptr);
+            InputHarness::tap(game->hitButton->getPosition());
+            Harness::step(2);
+        }
+        Harness::advance(4);
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_EQ(level_complete->starCount, 5);
+        EXPECT_EQ(worksheetId, 3698);
+    }
 }
