@@ -28,6 +28,18 @@ std::map<std::string, std::string>& familiesByFile() {
     return m;
 }
 
+// Listing the families also waits for the map's reading thread.
+bool mapHasFamily(PangoFontMap* map, const std::string& family) {
+    PangoFontFamily** families = nullptr;
+    int familyCount = 0;
+    pango_font_map_list_families(map, &families, &familyCount);
+    bool found = false;
+    for (int i = 0; i < familyCount && !found; ++i)
+        found = g_ascii_strcasecmp(pango_font_family_get_name(families[i]), family.c_str()) == 0;
+    g_free(families);
+    return found;
+}
+
 std::set<std::string>& boldFiles() {
     static std::set<std::string> s;
     return s;
@@ -100,17 +112,18 @@ std::string FontRegistry::registerFile(const std::string& file, bool logMissing)
                     }
                 }
             }
+            // Telling the font map of a new configuration drops its caches while its
+            // sorting thread may still release entries of them (a crash seen now and then),
+            // so it is done only for a family the map cannot draw yet. Bundled fonts are
+            // mostly copies of installed ones.
             PangoFontMap* map = pango_context_get_font_map(context());
-            if (PANGO_IS_FC_FONT_MAP(map)) {
+            if (!family.empty() && !mapHasFamily(map, family) && PANGO_IS_FC_FONT_MAP(map)) {
                 pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
                 // The change starts the map's reading thread again: wait for it, as at start.
-                PangoFontFamily** families = nullptr;
-                int familyCount = 0;
-                pango_font_map_list_families(map, &families, &familyCount);
-                g_free(families);
+                (void)mapHasFamily(map, family);
+                pango_context_changed(context());
+                ++m_generation;
             }
-            pango_context_changed(context());
-            ++m_generation;
         }
     }
     std::string result = family.empty() ? fallbackFamily() : family + "," + fallbackFamily();
