@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
         title(cr, std::min(1.0, t / 0.8));
         const double hop = std::abs(std::sin(t * kPi * 1.2)) * 18;
         const double wave = 150 + 25 * std::sin(t * 2 * kPi * 1.5);
-        mascot(cr, figure, kWidth / 2.0, 690 - hop, 1.35, wave);
+        mascot(cr, figure, kWidth / 2.0, 690 - hop, 1.35 / figures::kFrontMascotSize, wave);
     };
     const std::filesystem::path out = std::filesystem::path(argv[1]) / kFileName;
     const std::filesystem::path part = std::filesystem::path(argv[1]) / "intro-video.part.m4v";

@@ -1,6 +1,7 @@
 #include "games/target/target_scenes.h"
 
 #include "games/target/CricketView.h"
+#include "games/target/Run_And_Jump.h"
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
 #include "games/target/bubble_shankh_worksheet.h"
@@ -21,4 +22,5 @@ void registerTargetScenes() {
     registerBuiltScene<&bubble_shankh_worksheet::createScene>("bubble_shankh_worksheet");
     registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble");
     registerBuiltScene<&CricketView::createScene>("CricketView");
+    registerBuiltScene<&Run_And_Jump::createScene>("Run_And_Jump");
 }

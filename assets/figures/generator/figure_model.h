@@ -77,4 +77,9 @@ struct FigureSpec {
 
 std::vector<FigureSpec> allFigures();
 
+// The front mascot ("pelko.json") is drawn this many times the other mascot
+// views: the games place it at scales made for a figure about 510 units tall
+// (the runner's head must reach the coins at the top of a jump).
+inline constexpr double kFrontMascotSize = 1.75;
+
 } // namespace figures

@@ -136,11 +136,21 @@ using Looks = std::vector<std::pair<std::string, Paint>>;
 const Looks kEyeLooks = {{"closed", Paint::EyeClosed}, {"happy", Paint::EyeHappy}, {"sad", Paint::EyeSad}};
 const Looks kMouthLooks = {{"open", Paint::MouthOpen}, {"sad", Paint::MouthSad}};
 
-// ---- the round mascot, about 290 units tall, feet at the origin
+// ---- the round mascot, about 290 units tall (times `size`), feet at the origin
 struct MascotOptions {
     bool face = true; // false: seen from behind
     std::vector<Part> props;
+    double size = 1; // every length, moves of the gestures included
 };
+
+void resize(FigureSpec& f, double k) {
+    for (Bone& b : f.bones) b.x *= k, b.y *= k;
+    for (Part& p : f.parts) p.x *= k, p.y *= k, p.w *= k, p.h *= k;
+    for (Clip& c : f.clips)
+        for (Timeline& t : c.gesture.timelines)
+            if (t.channel == Channel::Translate)
+                for (Key& key : t.keys) key.x *= k, key.y *= k;
+}
 
 FigureSpec mascot(const std::string& base, const std::string& atlas, MascotOptions opt, std::vector<Clip> clipList) {
     FigureSpec f;
@@ -167,6 +177,7 @@ FigureSpec mascot(const std::string& base, const std::string& atlas, MascotOptio
     f.parts.push_back({"armR", "armR", Paint::Ellipse, kMascotDark, 0, -30, 30, 70});
     for (const Part& p : opt.props) f.parts.push_back(p);
     f.clips = std::move(clipList);
+    if (opt.size != 1) resize(f, opt.size);
     return f;
 }
 
@@ -364,7 +375,7 @@ std::vector<FigureSpec> allFigures() {
         if (n != "Full_Happy") pelkoNames.push_back(n);
 
     std::vector<FigureSpec> all;
-    all.push_back(mascot("pelko", "pelko", {}, clips("", pelkoNames)));
+    all.push_back(mascot("pelko", "pelko", {.size = kFrontMascotSize}, clips("", pelkoNames)));
     all.push_back(mascot("anim_pelko", "anim_pelko", {}, clips("", {"Idle", "Tap_01"})));
     all.push_back(mascot("pelko_Ballon_View", "pelko_Ballon_View",
                          {true,

@@ -4,6 +4,7 @@
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
 #include "games/target/CricketView.h"
+#include "games/target/Run_And_Jump.h"
 #include "games/target/bubble_shankh_worksheet.h"
 #include "games/target/bubble_worksheet.h"
 #include "games/target/cloud_worksheet.h"
@@ -24,6 +25,8 @@
 #include "router/catalogue_data.h"
 #include "router/router_scenes.h"
 #include "games/target/target_scenes.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -293,4 +296,63 @@ TEST_F(TargetSessionTest, CricketWorksheetWonToFiveStars) {
         EXPECT_EQ(level_complete->starCount, 5);
         EXPECT_EQ(worksheetId, 3698);
     }
+}
+
+// Every runner worksheet finds a playable entry in the shipped file: 2 to 10 options, the right one
+// neither empty nor repeated among the decoys.
+TEST_F(TargetSessionTest, RunnerContentOfEveryWorksheet) {
+    const std::vector<std::string> runner = keysOf("Run_And_Jump");
+    EXPECT_EQ(runner.size(), 131u);
+    for (const std::string& key : runner) {
+        const RunnerRead read = readRunnerEntry(key);
+        ASSERT_TRUE(read.check.ok) << key << ": " << read.check.problem;
+        const std::vector<std::string>& options = read.entry.options;
+        EXPECT_GE(options.size(), 2u) << key;
+        EXPECT_FALSE(options.front().empty()) << key;
+        EXPECT_EQ(std::count(options.begin(), options.end(), options.front()), 1) << key;
+        if (read.entry.isLabel) {
+            EXPECT_EQ(read.entry.target, options.front()) << key;
+        }
+    }
+}
+
+// A runner worksheet played through the router: Jump whenever a target coin will be over the
+// runner at the top of the jump (the coins drift 1024 units in 3.5 s; the top comes 0.55 s after
+// the tap).
+TEST_F(TargetSessionTest, RunnerWorksheetWonByJumpingToTheTargetCoins) {
+    registerRouterScenes();
+    registerTargetScenes();
+    testing_support::ScriptBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", "3891"}, error)) << error;
+    for (int frame = 0; frame < 120 && Harness::runningSceneName() != "Run_And_Jump"; ++frame) Harness::step(1);
+    ASSERT_EQ(Harness::runningSceneName(), "Run_And_Jump");
+    auto* game = runningLayer<Run_And_Jump>();
+    ASSERT_NE(game, nullptr);
+    const float lead = 0.55f * 1024 / 3.5f;
+    int jumps = 0;
+    for (int frame = 0; frame < 60 * 90 && game->catches < 5; ++frame) {
+        Harness::step(1);
+        if (game->runner->getNumberOfRunningActions() > 0 || !InputHarness::dispatchEnabled()) continue;
+        const float runnerX = game->runner->getPositionX();
+        for (int t = 0; t < game->coinsMade; ++t) {
+            const Node* coin = game->getChildByTag(t);
+            if (!coin || coin->getOpacity() != 255 || coin->getName() != game->content.options.front()) continue;
+            const float ahead = coin->getPositionX() - runnerX;
+            if (ahead > lead - 6 && ahead <= lead) {
+                InputHarness::tap(game->jumpButton->getPosition());
+                ++jumps;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(game->catches, 5);
+    EXPECT_EQ(jumps, 5);
+    EXPECT_EQ(game->textSize, 27);
+    EXPECT_EQ(game->runner->getOpacity(), 254);
+    Harness::advance(4);
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_EQ(level_complete->starCount, 5);
+    EXPECT_EQ(worksheetId, 3891);
+    EXPECT_EQ(errors(), 0);
 }
