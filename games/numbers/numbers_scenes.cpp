@@ -7,6 +7,7 @@
 #include "games/numbers/Less_Then_Greater_Then.h"
 #include "games/numbers/Seashow_Balance.h"
 #include "games/numbers/counting_number_boat.h"
+#include "games/numbers/jigso_pattern_1.h"
 #include "games/numbers/Magic_MissingNumber.h"
 #include "games/numbers/TV_MissingNumber.h"
 #include "games/numbers/Tens_Ones_Units.h"
@@ -52,6 +53,10 @@ void resetNumberGlobals() {
     o_seaShowBalance = nullptr;
     CategoriesType = 0;
     sd_AscendingStar = nullptr;
+    jigso_pattern_star = nullptr;
+    patternNumber = 0;
+    runPosition = 0;
+    runLength = 0;
 }
 
 } // namespace
@@ -67,4 +72,5 @@ void registerNumbersScenes() {
     registerBuiltScene<&counting_number_boat::createScene>("counting_number_boat");
     registerBuiltScene<&Seashow_Balance::createScene>("Seashow_Balance");
     registerBuiltScene<&Ascending_Descending::createScene>("Ascending_Descending");
+    registerBuiltScene<&jigso_pattern_1::createScene>("jigso_pattern_1");
 }

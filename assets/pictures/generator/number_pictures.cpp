@@ -61,6 +61,11 @@ Recipe frame(const char* name, Kind kind, int w, int h, Rgb fill) {
     return {.name = name, .kind = kind, .width = w, .height = h, .fill = fill};
 }
 
+// A plane shape alone, as the pattern boards show them.
+Recipe plane(const char* name, Shape shape, Rgb fill, int w = 100, int h = 100) {
+    return {.name = name, .kind = Kind::Shape, .width = w, .height = h, .fill = fill, .shape = shape};
+}
+
 } // namespace
 
 std::vector<Recipe> numberPictures() {
@@ -71,6 +76,10 @@ std::vector<Recipe> numberPictures() {
     // ... on TV sets in front of a door.
     Recipe tv = panel("odd_one_out_tv.png", 220, 180, kGrey, kDeepTeal);
     tv.wells = {{18, 18, 184, 128}}; // the screen the number shows on
+
+    // The pattern board's frame stands over its cells: the rows of cells show through.
+    Recipe patternBoard = panel("Home_Ripering_black_Panal.png", 980, 540, {0.22, 0.22, 0.26}, kDarkWood);
+    patternBoard.holes = {{25, 50, 930, 302}};
 
     // ... on pots on a magic stage: the valance and the edges of the stage;
     // the pots and the tiles show through.
@@ -175,6 +184,52 @@ std::vector<Recipe> numberPictures() {
         label("Order_Seed.png", "seed", 200), label("Order_Sprout.png", "sprout", 200),
         label("Order_Seedling.png", "seedling", 200), label("Order_Plant.png", "plant", 200),
         label("Order_Bud.png", "bud", 200), label("Order_Flower.png", "flower", 200),
+        // The pattern run: a board of cells over a panel, the piece boxes, the question marks and the
+        // pictures of its patterns that no other family draws. Plane shapes are drawn at 100 (board scales
+        // 0.7 to 1.0 keep them inside a cell box); cards at 360 or 400 for the scales 0.25 and 0.22, 450 for 0.2.
+        background("corvel_jigso_view_background.png", {0.75, 0.9, 0.98}, {0.95, 0.9, 0.75}, Motif::SunnySky),
+        {.name = "corvel_bg_Done.png", .kind = Kind::Pill, .width = 500, .height = 200, .fill = kGreen, .accent = kWhite,
+         .ink = kWhite, .text = "Well done!"},
+        panel("Home_Ripering_Behind_black_Panal.png", 1000, 560, kDarkWood, kWood), patternBoard,
+        panel("Home_Ripering_black_Eat.png", 104, 92, kCream, kGrey), // the cell and piece boxes: their hit rectangle
+        {.name = "corvel_question_mark.png", .kind = Kind::Pill, .width = 70, .height = 90, .fill = kWhite,
+         .accent = kWhite, .ink = {0.15, 0.15, 0.2}, .text = "?"}, // white, so the scene's tint shows
+        plane("Circle_Blue.png", Shape::Circle, {0.25, 0.5, 0.95}),
+        plane("Circle_Red.png", Shape::Circle, kRed),
+        plane("Circle_Purpule.png", Shape::Circle, kPurple),
+        plane("T_Circle_Green.png", Shape::Circle, kGreen),
+        plane("Circle_Pattan.png", Shape::Circle, {1.0, 0.6, 0.3}),
+        plane("Recatangal_Green.png", Shape::Rectangle, kGreen, 110, 70),
+        plane("Recatangal_Blue.png", Shape::Rectangle, {0.25, 0.5, 0.95}, 110, 70),
+        plane("Rhombus_Red.png", Shape::Diamond, kRed),
+        plane("Rhombus_Purpule.png", Shape::Diamond, kPurple),
+        plane("haf_Circle_Purpule.png", Shape::Semicircle, kPurple, 110, 60),
+        plane("haf_Circle_Green.png", Shape::Semicircle, kGreen, 110, 60),
+        plane("haf_Circle_Red.png", Shape::Semicircle, kRed, 110, 60),
+        plane("haxagone.png", Shape::Hexagon, {0.3, 0.75, 0.8}),
+        plane("Star_Yello.png", Shape::Star, kYellow),
+        plane("Star_Green.png", Shape::Star, kGreen),
+        plane("Star_Blue.png", Shape::Star, {0.25, 0.5, 0.95}),
+        plane("Semicircle_2D.png", Shape::Semicircle, kPurple, 450, 250),
+        plane("Sphere.png", Shape::Circle, {0.36, 0.64, 0.95}, 450, 450),
+        label("Cylinder.png", "cylinder", 450), label("coconut.png", "coconut", 450),
+        label("Peacock.png", "peacock", 450),
+        label("Eag_Crack_1.png", "egg", 360), label("Eag_Crack_2.png", "crack", 360),
+        label("Eag_Crack_3.png", "open", 360), label("Eag_Crack_4.png", "chick", 360),
+        label("tree_part_1.png", "tree 1", 360), label("tree_part_2.png", "tree 2", 360),
+        label("tree_part_3.png", "tree 3", 360), label("tree_part_4.png", "tree 4", 360),
+        label("grapes_part_1.png", "grapes 1", 360), label("grapes_part_2.png", "grapes 2", 360),
+        label("grapes_part_3.png", "grapes 3", 360), label("grapes_part_4.png", "grapes 4", 360),
+        label("candy_part_1.png", "candy 1", 360), label("candy_part_2.png", "candy 2", 360),
+        label("candy_part_3.png", "candy 3", 360), label("candy_part_4.png", "candy 4", 360),
+        label("Plant_Cycle_3.png", "sprout", 360), label("Plant_Cycle_4.png", "seedling", 360),
+        label("Plant_Cycle_5.png", "plant", 360), label("Plant_Cycle_6.png", "flower", 360),
+        label("banana_lifecycle_2.png", "shoot", 360), label("banana_lifecycle_3.png", "young", 360),
+        label("banana_lifecycle_4.png", "bloom", 360),
+        label("rain_lifecycle_1.png", "sea", 400), label("rain_lifecycle_2.png", "vapour", 400),
+        label("rain_lifecycle_4.png", "cloud", 400), label("rain_lifecycle_5.png", "rain", 400),
+        label("butterfly_lifecycle_1.png", "egg", 400), label("butterfly_lifecycle_2.png", "larva", 400),
+        label("butterfly_lifecycle_5.png", "wings", 400), label("butterfly_lifecycle_6.png", "butterfly", 400),
     };
 }
 
