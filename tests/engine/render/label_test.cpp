@@ -381,6 +381,14 @@ TEST_F(RenderTest, GlowIsASoftHalo) {
     EXPECT_GT(ink.maxX, static_cast<int>(box.getMaxX()));
 }
 
+// The x of the last white pixel in `row` (-1 for none): a white letter's right edge.
+static int lastWhiteIn(const FrameBuffer& fb, int row) {
+    int edge = -1;
+    for (int x = 0; x < fb.width(); ++x)
+        if (near(fb.pixel(x, row), kWhite, 8)) edge = x;
+    return edge;
+}
+
 TEST_F(RenderTest, TheGlowFadesWithTheDistanceAndLeavesTheTextColour) {
     // A white letter on black with a magenta glow: along the middle row (the bar of
     // the H) the glow is strongest next to the letter and fades with the distance.
@@ -391,9 +399,7 @@ TEST_F(RenderTest, TheGlowFadesWithTheDistanceAndLeavesTheTextColour) {
     renderer.renderScene();
     const FrameBuffer& fb = renderer.frameBuffer();
     const int row = fb.height() / 2;
-    int edge = -1;
-    for (int x = 0; x < fb.width(); ++x)
-        if (near(fb.pixel(x, row), kWhite, 8)) edge = x;
+    const int edge = lastWhiteIn(fb, row);
     ASSERT_GT(edge, 520) << "the letter's right edge";
     EXPECT_TRUE(near(fb.pixel(edge - 1, row), kWhite, 8)) << "the text colour itself is unchanged";
 
@@ -407,6 +413,22 @@ TEST_F(RenderTest, TheGlowFadesWithTheDistanceAndLeavesTheTextColour) {
     }
     EXPECT_GT(d, 4) << "the glow spreads over several pixels";
     EXPECT_LT(d, 40) << "and ends";
+}
+
+TEST_F(RenderTest, WithoutAGlowNothingIsDrawnBesideTheLetters) {
+    // The same white H without a glow: past its antialiased rim the row stays black.
+    Label* l = Label::createWithTTF("H", "EraserDust.ttf", 60);
+    l->setPosition(512, 384);
+    scene->addChild(l);
+    renderer.renderScene();
+    const FrameBuffer& fb = renderer.frameBuffer();
+    const int row = fb.height() / 2;
+    const int edge = lastWhiteIn(fb, row);
+    ASSERT_GT(edge, 520);
+    for (int d = 3; d < 40; ++d) {
+        const Color4B p = fb.pixel(edge + d, row);
+        EXPECT_LT(p.r + p.g + p.b, 12) << d;
+    }
 }
 
 TEST(TextLength, CodePointsAndBytes) {
