@@ -6,10 +6,13 @@
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
+#include "games/puzzles/house/lock_open_1.h"
 #include "games/puzzles/road/road_jigso.h"
 #include "games/puzzles/road/road_making.h"
+#include "games/puzzles/road/road_match_card.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
+#include "games/puzzles/safe/Tijori_Worksheet_MatchCard.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
@@ -29,4 +32,7 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&road_making::createScene>("road_making");
     registerBuiltScene<&Car_Reparing_MatchPair::createScene>("Car_Reparing_MatchPair");
     registerBuiltScene<&Car_Reparing_Jigshow::createScene>("Car_Reparing_Jigshow");
+    registerBuiltScene<&Tijori_Worksheet_MatchCard::createScene>("Tijori_Worksheet_MatchCard");
+    registerBuiltScene<&lock_open_1::createScene>("lock_open_1");
+    registerBuiltScene<&road_match_card::createScene>("road_match_card");
 }

@@ -741,6 +741,14 @@ std::vector<Recipe> puzzlePictures() {
         all.push_back({.name = numbered("FlipCard_blank_icon_%d.png", b), .kind = Kind::Tile, .width = 124,
                        .height = 130, .fill = {1.0, 0.97, 0.88}, .accent = colour, .motif = Motif::CardBack});
     }
+    // The framed memory cards: six back looks (the grid's steps are 127 and 123) and the
+    // board under a grid of up to five rows of four.
+    for (int b = 1; b <= 6; ++b)
+        all.push_back({.name = numbered("candy_crush_cardBack_%d.png", b), .kind = Kind::Tile, .width = 112,
+                       .height = 115, .fill = kThings[static_cast<size_t>(b)], .accent = {1, 1, 1, 1},
+                       .motif = Motif::CardBack});
+    all.push_back({.name = "candy_crush_card_bg.png", .kind = Kind::Panel, .width = 530, .height = 630,
+                   .fill = {0.98, 0.9, 0.75}, .accent = {0.55, 0.36, 0.2}});
     all.push_back({.name = "FlipCard_progress_bg.png", .kind = Kind::Pill, .width = 460, .height = 44,
                    .fill = {1.0, 0.97, 0.88}, .accent = {0.3, 0.55, 0.2}});
     all.push_back({.name = "FlipCard_progress.png", .kind = Kind::Pill, .width = 440, .height = 30,

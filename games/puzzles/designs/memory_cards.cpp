@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace puzzles {
@@ -144,6 +145,22 @@ std::vector<Vec2> cardSlots(int pairs) {
         return slots;
     }
     return {};
+}
+
+const std::vector<int>& framedPairCounts() {
+    static const std::vector<int> counts = [] {
+        std::vector<int> c(kMaxFramedPairs);
+        std::iota(c.begin(), c.end(), 1);
+        return c;
+    }();
+    return counts;
+}
+
+Vec2 framedSlot(Vec2 first, int k) {
+    constexpr int kColumns = 4;
+    constexpr float kColumnStep = 127, kRowStep = 123;
+    return {first.x + kColumnStep * static_cast<float>(k % kColumns),
+            first.y - kRowStep * static_cast<float>(k / kColumns)};
 }
 
 CardTurns::Tap CardTurns::tap(int card) {

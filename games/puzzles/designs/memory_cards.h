@@ -62,6 +62,12 @@ enum class CardElements { WithColour, WithoutColour };
 [[nodiscard]] const std::vector<int>& layoutPairCounts();
 [[nodiscard]] std::vector<engine::Vec2> cardSlots(int pairs);
 
+// The framed scenes' cards (safe, house, road): at most 10 pairs, the 20 cards
+// on one grid of four columns 127 apart, each row 123 lower than the last.
+inline constexpr int kMaxFramedPairs = 10;
+[[nodiscard]] const std::vector<int>& framedPairCounts(); // 1 .. 10
+[[nodiscard]] engine::Vec2 framedSlot(engine::Vec2 first, int k);
+
 // Which cards are open and what a tap does to them. Matched cards stay open; a
 // wrong pair closes both again.
 class CardTurns {

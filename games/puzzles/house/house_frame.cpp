@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOverlayZ = 100, kCloseUpZ = 8, kPopupZ = 10;
+constexpr int kOverlayZ = 100, kCloseUpZ = 8;
 constexpr const char* kBackdrop = "transperent_bg_dark.png";
 constexpr float kPulse = 0.5f;
 constexpr float kFullBar = 90;
@@ -106,7 +106,7 @@ Layer* HouseFrame::buildPopup(const std::function<void(Layer*)>& content) {
 
     popup = Layer::create();
     popup->setScale(0);
-    m_layer->addChild(popup, kPopupZ);
+    m_layer->addChild(popup, m_look.popupZ);
     auto add = [&](const char* picture, Vec2 at, int z) {
         Sprite* node = Sprite::create(picture);
         node->setPosition(s.at(at.x, at.y));
@@ -125,8 +125,10 @@ Layer* HouseFrame::buildPopup(const std::function<void(Layer*)>& content) {
     keyBar->setPercentage(0);
     keyBar->setPosition(s.at(608, 260));
     popup->addChild(keyBar, 1);
-    board = add("Puzzle_bg.png", m_look.boardAt, 1);
-    board->setScale(m_look.boardScale.x * s.sx, m_look.boardScale.y * s.sy);
+    if (m_look.board) {
+        board = add(m_look.board, m_look.boardAt, 1);
+        board->setScale(m_look.boardScale.x * s.sx, m_look.boardScale.y * s.sy);
+    }
     if (content) content(popup);
     add("corvel_circle.png", {831, 234}, 1);
     for (size_t i = 0; i < lockParts.size(); ++i)
@@ -157,7 +159,7 @@ bool HouseFrame::touchBegan(Vec2 world) {
     const LayoutScale s = LayoutScale::current();
     bool took = false;
     if (closeUp->getScaleX() == 1.0f && handle && handle->getOpacity() == 255 &&
-        handle->getBoundingBox().containsPoint(closeUp->convertToNodeSpace(world))) {
+        handle->getBoundingBox().containsPoint(closeUp->convertToNodeSpace(world)) && (!handleReady || handleReady())) {
         handle->setOpacity(254);
         kit::playTap();
         handle->runAction(RotateTo::create(1.0f, -50));
@@ -175,8 +177,10 @@ bool HouseFrame::touchBegan(Vec2 world) {
         open_door();
         closeUp->runAction(Sequence::create(DelayTime::create(2.0f), ScaleTo::create(0, 0)));
         popup->runAction(Sequence::create(DelayTime::create(3.0f), EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))));
-        touch_off(0);
-        m_layer->scheduleOnce([this](float dt) { touch_on(dt); }, "touch_on", m_look.listenerOff);
+        if (m_look.doorTapBlocksTouch) {
+            touch_off(0);
+            m_layer->scheduleOnce([this](float dt) { touch_on(dt); }, "touch_on", m_look.listenerOff);
+        }
         hand->setVisible(false);
         kit::playTap();
         if (doorTapped) doorTapped();
@@ -228,7 +232,7 @@ void HouseFrame::complete_jigso(float) {
     closeUp->setScale(1.0f);
     hand->setVisible(true);
     hand->setPosition(s.at(566, 355));
-    touch_on(0);
+    if (m_look.touchOnWhenSolved) touch_on(0);
 }
 
 void HouseFrame::circle_action() {

@@ -32,6 +32,10 @@ struct HouseFrameLook {
     engine::Vec2 boardAt{276, 343};
     engine::Vec2 boardScale{1.03f, 1.1f}; // times the layout scale
     float walkTimeScale = 0.7f;
+    const char* board = "Puzzle_bg.png"; // null: the popup has no board
+    int popupZ = 10;
+    bool doorTapBlocksTouch = true; // listener off at the door tap, on again after `listenerOff`
+    bool touchOnWhenSolved = true;  // complete_jigso switches the listener on
 };
 
 class HouseFrame {
@@ -47,6 +51,8 @@ public:
     void setListener(engine::EventListenerTouchOneByOne* listener) { m_listener = listener; }
     // Runs at the door tap, after the frame's own timers are set.
     std::function<void()> doorTapped;
+    // When set, the handle turns only while it says so (besides the frame's own tests).
+    std::function<bool()> handleReady;
 
     // The frame's touch steps, in order: handle tap, door tap. True when one took the touch.
     bool touchBegan(engine::Vec2 world);

@@ -113,10 +113,13 @@ Layer* RoadFrame::createPopupLayer() {
     return popup;
 }
 
-void RoadFrame::roadStep(int steps) {
+void RoadFrame::roadStep(int steps, float delay) {
     if (steps <= 0) return;
     const float by = kRoadLength / static_cast<float>(steps) * LayoutScale::current().sx;
-    leftSide->runAction(MoveBy::create(1.0f, {by, 0}));
+    if (delay > 0)
+        leftSide->runAction(Sequence::create(DelayTime::create(delay), MoveBy::create(1.0f, {by, 0})));
+    else
+        leftSide->runAction(MoveBy::create(1.0f, {by, 0}));
 }
 
 void RoadFrame::solved(float delay) {

@@ -33,8 +33,8 @@ public:
     void setListener(engine::EventListenerTouchOneByOne* listener) { m_listener = listener; }
     // The popup every road puzzle plays in: z 5, growing in from scale 0 over 1 s.
     engine::Layer* createPopupLayer();
-    // One of `steps` solved: the left side moves 350 / steps to the right in 1 s.
-    void roadStep(int steps);
+    // One of `steps` solved: after `delay` the left side moves 350 / steps to the right in 1 s.
+    void roadStep(int steps, float delay = 0);
     // Schedules the ending once, `delay` after the solving move.
     void solved(float delay);
 

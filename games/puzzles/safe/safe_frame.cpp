@@ -69,9 +69,9 @@ const std::array<SceneryRow, 13> kScenery = {{
     {&SafeFrame::teaser, "corvel_temp_penal.png", kCentre, 3, Scale::Zero},
 }};
 
-ActionInterval* flameAnimation() {
-    return RepeatForever::create(Animate::create(
-        FrameAnimation::createWithFiles({"mash_anim_1.png", "mash_anim_2.png", "mash_anim_4.png"}, kFlameFrame)));
+ActionInterval* flameAnimation(const std::vector<const char*>& frames) {
+    return RepeatForever::create(
+        Animate::create(FrameAnimation::createWithFiles(std::vector<std::string>(frames.begin(), frames.end()), kFlameFrame)));
 }
 
 float unitOf(int64_t r) { return static_cast<float>(static_cast<double>(r) / kTwo31); }
@@ -110,8 +110,8 @@ void SafeFrame::buildScenery() {
     }
     hand->setRotation(-50);
     light->setOpacity(0);
-    leftFlame->runAction(flameAnimation());
-    rightFlame->runAction(flameAnimation());
+    leftFlame->runAction(flameAnimation(m_look.flames));
+    rightFlame->runAction(flameAnimation(m_look.flames));
     hand->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kHandPulse, 0.9f * s.sx, 0.9f * s.sy),
                                                            ScaleTo::create(kHandPulse, s.sx, s.sy))));
     campFire->runAction(RepeatForever::create(

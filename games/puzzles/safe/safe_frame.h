@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Layer;
@@ -36,6 +37,8 @@ struct SafeFrameLook {
     int shellZ = 1;                  // board, key bar frame and key bar
     bool keyBar = true;              // key bar frame, key progress bar and the three particles
     float keyBarX = 920;
+    // The torch flames' frames, 0.5 s each.
+    std::vector<const char*> flames{"mash_anim_1.png", "mash_anim_2.png", "mash_anim_4.png"};
 };
 
 class SafeFrame {

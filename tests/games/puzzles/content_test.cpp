@@ -295,3 +295,32 @@ TEST_F(Shipped, EveryCarJigsawKeyReadsAndItsPiecesReformThePicture) {
                 << "piece " << k + 1;
     }
 }
+
+TEST_F(Shipped, EveryFramedMemoryCardGameReadsAndItsFacesAreDrawn) {
+    const std::map<std::string, Size> drawn = drawnPictures();
+    for (const char* file : {"tijoriView.plist", "Lock_open_MatchPair.plist", "Road_Matching_Card.plist"}) {
+        SCOPED_TRACE(file);
+        const ValueMap root = readPlistDictionary(file);
+        ASSERT_GE(root.size(), 3u);
+        bool strictPairs = false, textCards = false;
+        for (const auto& [key, value] : root) {
+            SCOPED_TRACE(key);
+            const Checked<MatchCardGame> read =
+                loadMatchCards(file, key, CardElements::WithoutColour, framedPairCounts());
+            ASSERT_TRUE(read) << read.error().text();
+            strictPairs = strictPairs || read->gameType == 1;
+            for (const MatchCardFace& c : read->cards) {
+                if (textCardText(c.face)) {
+                    textCards = true;
+                    continue;
+                }
+                EXPECT_TRUE(drawn.count(c.face)) << c.face << " is drawn by no generator";
+            }
+            if (read->gameType != 1) continue;
+            for (int p = 0; p < read->pairs(); ++p)
+                EXPECT_EQ(read->cards[2 * p].opacity + read->cards[2 * p + 1].opacity, 509) << "pair " << p + 1;
+        }
+        EXPECT_TRUE(strictPairs);
+        EXPECT_TRUE(textCards);
+    }
+}

@@ -29,14 +29,6 @@ std::string card(const std::string& face, const std::string& key, int opacity = 
            "</real><string>" + key + "</string><string>" + colour + "</string></array>";
 }
 
-std::string game(const std::string& key, int type, const std::vector<std::pair<std::string, std::string>>& pairs) {
-    std::string g = "<key>" + key + "</key><dict><key>GAME_TYPE</key><integer>" + std::to_string(type) + "</integer>";
-    for (size_t p = 0; p < pairs.size(); ++p)
-        g += "<key>PAIR_" + std::to_string(p + 1) + "</key><dict><key>IMAGE_1</key>" + pairs[p].first +
-             "<key>IMAGE_2</key>" + pairs[p].second + "</dict>";
-    return g + "</dict>";
-}
-
 std::vector<std::pair<std::string, std::string>> pictures(int n) {
     std::vector<std::pair<std::string, std::string>> v;
     for (int p = 1; p <= n; ++p) v.push_back({card("face.png", std::to_string(p)), card("face.png", std::to_string(p))});
@@ -49,11 +41,12 @@ protected:
         PuzzleSceneTest::SetUp();
         PictureSizes::setOverride("face.png", {200, 100});
         writeContent("Flip_The_Cards.plist",
-                     game("Three", 0, pictures(3)) + game("Eight", 0, pictures(8)) + game("Seven", 0, pictures(7)) +
-                         game("Text", 0, {{card("LABELCat", "cat"), card("LABELCat", "cat")}, pictures(1)[0]}) +
-                         game("Strict", 1,
-                              {{card("LABEL1", "1", 255), card("face.png", "1", 254)},
-                               {card("LABEL2", "2", 255), card("face.png", "2", 255)}}));
+                     matchCardGame("Three", 0, pictures(3)) + matchCardGame("Eight", 0, pictures(8)) +
+                         matchCardGame("Seven", 0, pictures(7)) +
+                         matchCardGame("Text", 0, {{card("LABELCat", "cat"), card("LABELCat", "cat")}, pictures(1)[0]}) +
+                         matchCardGame("Strict", 1,
+                                       {{card("LABEL1", "1", 255), card("face.png", "1", 254)},
+                                        {card("LABEL2", "2", 255), card("face.png", "2", 255)}}));
     }
 
     FlipCards_Pattern_1* open(const char* key) {

@@ -36,6 +36,14 @@ std::string jigsoEntry(const std::string& key, const std::string& image, int pie
            "</dict>";
 }
 
+std::string matchCardGame(const std::string& key, int type, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string g = "<key>" + key + "</key><dict><key>GAME_TYPE</key><integer>" + std::to_string(type) + "</integer>";
+    for (size_t p = 0; p < pairs.size(); ++p)
+        g += "<key>PAIR_" + std::to_string(p + 1) + "</key><dict><key>IMAGE_1</key>" + pairs[p].first +
+             "<key>IMAGE_2</key>" + pairs[p].second + "</dict>";
+    return g + "</dict>";
+}
+
 void PuzzleSceneTest::SetUp() {
     Harness::resetAll();
     UserDefault::useMemoryStore();

@@ -17,6 +17,10 @@
 [[nodiscard]] std::string jigsoEntry(const std::string& key, const std::string& image, int pieces,
                                      const std::vector<engine::Vec2>& targets, const std::vector<engine::Vec2>& panel);
 
+// One memory-card game: GAME_TYPE `type` and PAIR_1.. of two image arrays each (no sound).
+[[nodiscard]] std::string matchCardGame(const std::string& key, int type,
+                                        const std::vector<std::pair<std::string, std::string>>& pairs);
+
 class PuzzleSceneTest : public ::testing::Test {
 protected:
     void SetUp() override;

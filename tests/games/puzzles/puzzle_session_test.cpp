@@ -8,10 +8,13 @@
 #include "games/puzzles/puzzles_scenes.h"
 #include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
+#include "games/puzzles/house/lock_open_1.h"
 #include "games/puzzles/road/road_jigso.h"
 #include "games/puzzles/road/road_making.h"
+#include "games/puzzles/road/road_match_card.h"
 #include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
+#include "games/puzzles/safe/Tijori_Worksheet_MatchCard.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
 
@@ -34,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace engine;
@@ -408,4 +412,63 @@ TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
     EXPECT_EQ(level_complete->starCount, 5);
     play(backend, "wait 6\n");
     expectRecords(data, {{553, 4}, {564, 5}});
+}
+
+// The scenes no worksheet opens, by name with a key of their shipped files: one
+// wrong pair first, then all the right ones; 4 stars at the time each story's
+// ending gives.
+TEST(PuzzleSessions, TheUnroutedScenesByName) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+    // Pair p's cards are 2p and 2p + 1; the first wrong pair joins pairs 1 and 2.
+    auto pairs = [](int n, std::function<std::string(int)> cardAt, const char* between) {
+        std::ostringstream taps;
+        taps << "tap " << cardAt(0) << "\ntap " << cardAt(2) << "\nwait 1.8\n";
+        for (int p = 0; p < n; ++p)
+            taps << "tap " << cardAt(2 * p) << "\ntap " << cardAt(2 * p + 1) << (p + 1 < n ? between : "\n");
+        return taps.str();
+    };
+    auto cardOf = [](const puzzles::FramedCards& cards, const Node* layer) {
+        return [&cards, layer](int j) { return at(layer->convertToWorldSpace(cards.card(j).back->getPosition())); };
+    };
+
+    // The safe: the safe and the teaser tapped; the result 8.5 s after the last pair.
+    play(backend, "scene Tijori_Worksheet_MatchCard Game_1\nwait 1\ntap 412 194\nwait 1.2\ntap 512 384\nwait 1.8\n");
+    auto* safe = runningLayer<Tijori_Worksheet_MatchCard>();
+    ASSERT_NE(safe, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(safe->hasPuzzle());
+    play(backend, pairs(safe->cards.pairs(), cardOf(safe->cards, safe->frame.puzzleLayer), "\nwait 2.8\n") + "wait 8.4\n");
+    EXPECT_FALSE(o_tijori_MatchCard_star->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(o_tijori_MatchCard_star->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    // The house: the door, the pairs, the handle 5 s after the last; the result 14.5 s after the handle.
+    play(backend, "scene lock_open_1 Game_2\nwait 1\ntap 674 164\nwait 3.7\n");
+    auto* house = runningLayer<lock_open_1>();
+    ASSERT_NE(house, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(house->hasPuzzle());
+    EXPECT_EQ(house->cards.game.gameType, 1);
+    play(backend, pairs(house->cards.pairs(), cardOf(house->cards, house->frame.popup), "\nwait 1.8\n") + "wait 5.1\n");
+    ASSERT_EQ(house->frame.closeUp->getScaleX(), 1.0f);
+    play(backend, "tap " + at(house->frame.handle->getPosition()) + "\nwait 14.4\n");
+    EXPECT_FALSE(lock_open_1_star->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(lock_open_1_star->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    // The road: the popup spins in; the result 21.5 s after the last pair.
+    play(backend, "scene road_match_card Game_3\nwait 1.5\n");
+    auto* road = runningLayer<road_match_card>();
+    ASSERT_NE(road, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(road->hasPuzzle());
+    play(backend, pairs(road->cards.pairs(), cardOf(road->cards, road->frame.popup), "\nwait 2.1\n") + "wait 21.4\n");
+    EXPECT_FALSE(road_match_card_star->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(road_match_card_star->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
 }
