@@ -4,6 +4,7 @@
 #include "games/puzzles/car/Car_Reparing_MatchPair.h"
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/house/hosue_counting.h"
 #include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/house/lock_open_1.h"
@@ -35,4 +36,5 @@ void registerPuzzlesScenes() {
     registerBuiltScene<&Tijori_Worksheet_MatchCard::createScene>("Tijori_Worksheet_MatchCard");
     registerBuiltScene<&lock_open_1::createScene>("lock_open_1");
     registerBuiltScene<&road_match_card::createScene>("road_match_card");
+    registerBuiltScene<&hosue_counting::createScene>("hosue_counting");
 }

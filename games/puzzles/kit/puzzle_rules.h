@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace puzzles {
 
@@ -17,6 +18,10 @@ namespace puzzles {
 // Seeds the 48-bit source from the clock, then for count = n down to 2 swaps
 // element count - 1 with the one at a 32-bit draw modulo count.
 void randomize(int* values, int n);
+
+// A random permutation of `count` places, dealt with one 32-bit draw per item:
+// item a takes the (draw mod free places)-th free place. Returns, per place, its item.
+[[nodiscard]] std::vector<int> dealPlaces(int count);
 
 // The three voice lists of the games kit's pickers (engine's shared generator).
 enum class Voices {

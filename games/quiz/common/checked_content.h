@@ -5,6 +5,7 @@
 
 #include "engine/services/value/value.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -53,14 +54,18 @@ inline std::string numberedKey(const char* stem, int n) {
     return buf;
 }
 
+// What a group over its limit is: malformed, or read up to the limit.
+enum class OverLimit { Malformed, FirstOnly };
+
 // The items of a group keyed stem1..stemN, N the number of keys, at most `limit`.
 template <class Item, class ReadItem>
 std::vector<Item> readGroup(const engine::Value& group, const char* groupName, const char* stem, int limit,
-                            ReadItem read) {
-    const int count = static_cast<int>(group.size());
-    if (count > limit)
+                            ReadItem read, OverLimit over = OverLimit::Malformed) {
+    int count = static_cast<int>(group.size());
+    if (count > limit && over == OverLimit::Malformed)
         throw Malformed(std::string(groupName) + ": " + std::to_string(count) + " items, at most " +
                         std::to_string(limit));
+    count = std::min(count, limit);
     std::vector<Item> items;
     items.reserve(static_cast<size_t>(count));
     for (int n = 1; n <= count; ++n) {

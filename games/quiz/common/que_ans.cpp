@@ -53,7 +53,7 @@ QueOption readOption(const Value& item, const std::string& where) {
     return o;
 }
 
-QueEntry readEntry(const Value& entry) {
+QueEntry readEntry(const Value& entry, const QueShape& shape) {
     QueEntry e;
     e.rightAns = needInt(entry, "RightAns", "entry");
     const Value& q = needMap(entry, "Question", "entry");
@@ -63,16 +63,18 @@ QueEntry readEntry(const Value& entry) {
     e.question.posY = needReal(q, "PosY", "Question");
     e.question.colour = colourOf(q, "Question");
     e.fixed = readGroup<QuePicture>(needMap(entry, "NormalObject", "entry"), "NormalObject", "Image",
-                                    kMaxFixedPictures, readPicture);
-    e.panels = readGroup<QuePicture>(needMap(entry, "AnsPanal", "entry"), "AnsPanal", "Image", kMaxPanels,
-                                     readPicture);
+                                    kMaxFixedPictures, readPicture,
+                                    shape.capPictures ? OverLimit::FirstOnly : OverLimit::Malformed);
+    if (shape.panels)
+        e.panels = readGroup<QuePicture>(needMap(entry, "AnsPanal", "entry"), "AnsPanal", "Image", kMaxPanels,
+                                         readPicture);
     e.options = readGroup<QueOption>(needMap(entry, "Answer", "entry"), "Answer", "Option", kMaxOptions, readOption);
     return e;
 }
 
 } // namespace
 
-QueRead readQueEntry(const Value& root, const std::string& name) {
+QueRead readQueEntry(const Value& root, const std::string& name, const QueShape& shape) {
     QueRead r;
     const Value* entry = root.find(name);
     if (!entry) {
@@ -84,21 +86,25 @@ QueRead readQueEntry(const Value& root, const std::string& name) {
         return r;
     }
     try {
-        r.entry = readEntry(*entry);
+        r.entry = readEntry(*entry, shape);
+        const Value* fixed = entry->find("NormalObject");
+        if (fixed && static_cast<int>(fixed->size()) > kMaxFixedPictures)
+            r.note = "NormalObject: " + std::to_string(fixed->size()) + " pictures, the first " +
+                     std::to_string(kMaxFixedPictures) + " shown";
     } catch (const Malformed& m) {
         r.problem = "entry \"" + name + "\": " + m.what();
     }
     return r;
 }
 
-QueRead readQueFile(const std::string& file, const std::string& name) {
+QueRead readQueFile(const std::string& file, const std::string& name, const QueShape& shape) {
     const Value root = engine::readPlist(file);
     if (!root.isMap()) {
         QueRead r;
         r.problem = "no content file " + file;
         return r;
     }
-    return readQueEntry(root, name);
+    return readQueEntry(root, name, shape);
 }
 
 } // namespace quiz

@@ -59,14 +59,21 @@ struct QueEntry {
     std::vector<QueOption> options;
 };
 
+// What a reader needs of an entry besides the question, the pictures and the options.
+struct QueShape {
+    bool panels = true;         // "AnsPanal" is required and read
+    bool capPictures = false;   // over kMaxFixedPictures fixed pictures: the first ones kept (and noted)
+};
+
 struct QueRead {
     std::optional<QueEntry> entry;
     std::string problem; // why there is no entry
+    std::string note;    // what was left out of the entry, if anything
 };
 
 // The entry `name` of a content file's root dictionary.
-[[nodiscard]] QueRead readQueEntry(const engine::Value& root, const std::string& name);
+[[nodiscard]] QueRead readQueEntry(const engine::Value& root, const std::string& name, const QueShape& shape = {});
 // The same from a file found by the engine's search paths.
-[[nodiscard]] QueRead readQueFile(const std::string& file, const std::string& name);
+[[nodiscard]] QueRead readQueFile(const std::string& file, const std::string& name, const QueShape& shape = {});
 
 } // namespace quiz

@@ -38,13 +38,14 @@ struct Template {
     Area illustration;
     int labelSize;
     Colour label;
+    float labelX = 0, labelY = 0; // in the card's own points (the house story's question reads them)
 };
 
 const Template kTemplates[] = {
     {"car", "car", 512, 545, 36, 512, 130, 230, {200, 250, 680, 470}, 34, {255, 255, 0}},
     {"safe", "safe", 498, 545, 30, 498, 210, 200, {310, 330, 690, 480}, 30, {110, 40, 20}},
     {"river", "road", 380, 95, 30, 540, 95, 230, {150, 255, 870, 335}, 34, {255, 250, 230}},
-    {"house", "house", 220, 100, 26, 489, 75, 190, {30, 250, 270, 520}, 30, {30, 60, 140}},
+    {"house", "house", 220, 100, 26, 489, 75, 190, {30, 250, 270, 520}, 30, {30, 60, 140}, 80, 50}, // 160 x 100 cards
 };
 constexpr float kThingSide = 100; // the illustrations are drawn 100 x 100
 
@@ -113,8 +114,8 @@ Value entryOf(const Question& q, const Template& t) {
         label.set("LabelName", q.answers[static_cast<size_t>(i)]);
         label.set("ScaleX", 1.0);
         label.set("ScaleY", 1.0);
-        label.set("PosX", 0.0);
-        label.set("PosY", 0.0);
+        label.set("PosX", number(t.labelX));
+        label.set("PosY", number(t.labelY));
         putColour(label, t.label);
         label.set("LabelSize", t.labelSize);
         option.set("Label", Value(std::move(label)));

@@ -7,6 +7,7 @@
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/puzzles_scenes.h"
 #include "games/puzzles/house/house_connect_lock.h"
+#include "games/puzzles/house/hosue_counting.h"
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/house/lock_open_1.h"
 #include "games/puzzles/road/road_jigso.h"
@@ -414,9 +415,9 @@ TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
     expectRecords(data, {{553, 4}, {564, 5}});
 }
 
-// The scenes no worksheet opens, by name with a key of their shipped files: one
-// wrong pair first, then all the right ones; 4 stars at the time each story's
-// ending gives.
+// The four scenes no worksheet opens, by name with a key of their shipped files:
+// one wrong pair (or option) first, then all the right ones; 4 stars at the time
+// each story's ending gives.
 TEST(PuzzleSessions, TheUnroutedScenesByName) {
     testing_support::TempFolder data{"lumakin-puzzle-session"};
     const SessionSetUp setUp(data);
@@ -469,6 +470,24 @@ TEST(PuzzleSessions, TheUnroutedScenesByName) {
     EXPECT_FALSE(road_match_card_star->resultShown());
     play(backend, "wait 0.2\n");
     EXPECT_TRUE(road_match_card_star->resultShown());
+    EXPECT_EQ(level_complete->starCount, 4);
+    play(backend, "wait 6\n");
+
+    // The house question: the door; a wrong option, the right one; the handle 4 s later.
+    play(backend, "scene hosue_counting Game_12\nwait 1\ntap 674 164\nwait 6.1\n");
+    auto* question = runningLayer<hosue_counting>();
+    ASSERT_NE(question, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(question->hasQuestion());
+    const Sprite* right = nullptr;
+    const Sprite* wrong = nullptr;
+    for (const Sprite* o : question->options) (o->getTag() == 3333 ? right : wrong) = o;
+    ASSERT_TRUE(right && wrong);
+    play(backend, "tap " + at(wrong->getPosition()) + "\nwait 0.5\ntap " + at(right->getPosition()) + "\nwait 4.1\n");
+    ASSERT_EQ(question->frame.closeUp->getScaleX(), 1.0f);
+    play(backend, "tap " + at(question->frame.handle->getPosition()) + "\nwait 14.4\n");
+    EXPECT_FALSE(hosue_counting_star->resultShown());
+    play(backend, "wait 0.2\n");
+    EXPECT_TRUE(hosue_counting_star->resultShown());
     EXPECT_EQ(level_complete->starCount, 4);
     play(backend, "wait 6\n");
 }
