@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input_harness.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/figure.h"
 #include "games/numbers/jigso_pattern_1.h"
 #include "games/numbers/pattern/pattern_table.h"
 #include "router/catalogue_data.h"
@@ -188,6 +189,12 @@ TEST_F(PatternTest, Boards) {
         }
         EXPECT_EQ(logCount("scale 3 " + std::to_string(c.pieceScale) + " " + std::to_string(c.pieceScale)), 3);
         EXPECT_EQ(playedEffectCount("(17) Help Pelkon complete the patterns.ogg"), 1);
+        ASSERT_NE(jigso_pattern_star, nullptr);
+        EXPECT_EQ(jigso_pattern_star->getParent(), s);
+        EXPECT_EQ(jigso_pattern_star->getLocalZOrder(), 10000);
+        ASSERT_NE(jigso_pattern_star->mascotFigure, nullptr);
+        EXPECT_FLOAT_EQ(jigso_pattern_star->mascotFigure->getScaleX(), 0.5f);
+        EXPECT_EQ(jigso_pattern_star->mascotFigure->getPosition(), (Vec2{903, -10}));
         // The board pops in after 2 s.
         EXPECT_FLOAT_EQ(s->boardLayer->getScale(), 0);
         Harness::advance(kBoardIn);
@@ -204,6 +211,22 @@ TEST_F(PatternTest, Boards) {
         EXPECT_NE(jigso_pattern_star, nullptr);
         EXPECT_TRUE(logContains("jigso_pattern_1: no pattern " + std::to_string(p)));
     }
+}
+
+TEST_F(PatternTest, EveryRoutedRunStaysInTheTable) {
+    int rows = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "jigso_pattern_1") continue;
+        SCOPED_TRACE(row.worksheet);
+        ++rows;
+        ASSERT_EQ(row.args.size(), 3u);
+        const int first = row.args[0].value, position = row.args[1].value, length = row.args[2].value;
+        EXPECT_EQ(position, 1);
+        EXPECT_GE(length, 1);
+        EXPECT_NE(patternRow(first), nullptr);
+        EXPECT_NE(patternRow(first + length - 1), nullptr);
+    }
+    EXPECT_EQ(rows, 15);
 }
 
 TEST_F(PatternTest, DealOfThePieceHomes) {
