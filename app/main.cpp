@@ -88,8 +88,11 @@ int main(int argc, char** argv) {
     files.removeTempFileLeftovers(files.getWritablePath());
     Settings::load(opt.settingsPath.empty() ? files.getWritablePath() + "settings.ini" : opt.settingsPath);
     HostActivity::setCurrent(std::make_unique<DesktopHost>());
+    AudioEngine& audio = AudioEngine::getInstance();
     if (!offscreen) {
-        AudioEngine::getInstance().openDevice(); // offscreen: calls are only recorded
+        // Opening the device is slow: it opens once the first frame shows, and what
+        // is played before that waits for it. Offscreen, calls are only recorded.
+        audio.holdUntilOpen();
         MessageBoxes::setDrawnInWindow(true);    // offscreen: boxes are only recorded
         ExitConfirmation::setDrawnInWindow(true); // offscreen: requests are only counted
         ExitConfirmation::setQuitCallback([] { lumakin::closeWindow(); });
@@ -115,11 +118,13 @@ int main(int argc, char** argv) {
     lumakin::startSystem();
 
     if (scripted) {
+        if (!offscreen) audio.openDevice();
         if (prepared) play(script);
     } else if (offscreen) {
         Director::getInstance()->advance(opt.seconds.value_or(10.0));
-    } else if (!lumakin::runWindow(renderer, opt.seconds)) {
+    } else if (!lumakin::runWindow(renderer, opt.seconds, [&audio] { audio.openDevice(); })) {
         log("falling back to offscreen");
+        audio.openDevice();
         Director::getInstance()->advance(opt.seconds.value_or(10.0));
     }
 
@@ -135,7 +140,7 @@ int main(int argc, char** argv) {
     lumakin::stopSystem();
     UserDefault::destroyInstance(); // flushes
     HttpClient::destroyInstance();
-    AudioEngine::getInstance().closeDevice();
+    audio.closeDevice();
     Director::getInstance()->reset();
     SDL_Quit();
     return status;

@@ -9,6 +9,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <string_view>
+
 namespace lumakin {
 
 using namespace engine;
@@ -33,36 +36,88 @@ void setBackground(bool background, bool& inBackground) {
         background ? Director::getInstance()->stopAnimation() : Director::getInstance()->startAnimation();
     }
 }
-} // namespace
 
-void closeWindow() { g_closeAsked = true; }
+// Shows frames in the window: through SDL's renderer when a GPU is behind it,
+// else straight into the window surface (software GL costs far more than a copy).
+class Presenter {
+public:
+    explicit Presenter(SDL_Window* window) : m_window(window) {}
+    ~Presenter() {
+        if (m_texture) SDL_DestroyTexture(m_texture);
+        if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
 
-bool runWindow(Renderer& renderer, std::optional<double> seconds) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("no window: %s", SDL_GetError());
+    bool open(int w, int h) {
+        m_sdl = SDL_CreateRenderer(m_window, -1, 0);
+        if (m_sdl && drawsInSoftware(m_sdl)) {
+            SDL_DestroyRenderer(m_sdl);
+            m_sdl = nullptr;
+            // Else the window surface would sit on a renderer of its own again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (SDL_GetWindowSurface(m_window)) {
+                log("window: frames go to the window surface");
+                return true;
+            }
+            log("window: no window surface (%s); using the renderer", SDL_GetError());
+            m_sdl = SDL_CreateRenderer(m_window, -1, 0);
+        }
+        m_texture = m_sdl ? SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
+        if (!m_texture) log("no window renderer: %s", SDL_GetError());
+        return m_texture != nullptr;
+    }
+
+    void present(const FrameBuffer& fb) {
+        if (m_texture) {
+            SDL_UpdateTexture(m_texture, nullptr, fb.data(), fb.stride());
+            SDL_RenderClear(m_sdl);
+            SDL_RenderCopy(m_sdl, m_texture, nullptr, nullptr);
+            SDL_RenderPresent(m_sdl);
+            return;
+        }
+        SDL_Surface* target = SDL_GetWindowSurface(m_window); // a new one after a resize
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(fb.data()), fb.width(),
+                                                                fb.height(), 32, fb.stride(), SDL_PIXELFORMAT_ARGB8888);
+        if (!target || !frame) {
+            if (frame) SDL_FreeSurface(frame);
+            return;
+        }
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (target->w == fb.width() && target->h == fb.height()) {
+            SDL_BlitSurface(frame, nullptr, target, nullptr);
+        } else {
+            SDL_BlitScaled(frame, nullptr, target, nullptr);
+        }
+        SDL_FreeSurface(frame);
+        SDL_UpdateWindowSurface(m_window);
+    }
+
+private:
+    // SDL's own software renderer, or GL drawn by the CPU (no GPU on the machine).
+    static bool drawsInSoftware(SDL_Renderer* sdl) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(sdl, &info) != 0) return false;
+        if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+        if (!info.name || std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+        if (!name) return false;
+        const std::string_view gl(reinterpret_cast<const char*>(name));
+        for (std::string_view soft : {"llvmpipe", "softpipe", "Software", "SWR", "swrast"})
+            if (gl.find(soft) != std::string_view::npos) return true;
         return false;
     }
-    const int w = renderer.frameBuffer().width(), h = renderer.frameBuffer().height();
-    SDL_Window* window = SDL_CreateWindow(Director::getInstance()->getViewName().empty()
-                                              ? "Lumakin"
-                                              : Director::getInstance()->getViewName().c_str(),
-                                          SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (!window) {
-        log("no window: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, 0);
-    SDL_Texture* texture = sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
-    if (!texture) {
-        log("no window renderer: %s", SDL_GetError());
-        if (sdl) SDL_DestroyRenderer(sdl);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
 
+    SDL_Window* m_window;
+    SDL_Renderer* m_sdl = nullptr;
+    SDL_Texture* m_texture = nullptr;
+};
+
+// Fixed steps of 1/60 s until the window closes, closeWindow() or `seconds` of frames.
+void runFrames(Renderer& renderer, Presenter& presenter, SDL_Window* window, std::optional<double> seconds,
+               const std::function<void()>& afterFirstFrame) {
     Director* d = Director::getInstance();
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t frameCounts = frequency / 60;
@@ -70,6 +125,9 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds) {
     const uint64_t maxFrames = seconds ? static_cast<uint64_t>(*seconds * 60.0 + 0.5) : UINT64_MAX;
     uint64_t frames = 0;
     bool running = true, inBackground = false, mouseDown = false, textOn = false;
+    bool mustPresent = true; // the window shows nothing of ours yet
+    bool presentedOnce = false;
+    DrawState shown;
 
     while (running && !g_closeAsked && frames < maxFrames) {
         SDL_Event e;
@@ -109,6 +167,10 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds) {
                     setBackground(true, inBackground);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     setBackground(false, inBackground);
+                // The window system may have lost or stretched what was shown.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    mustPresent = true;
                 break;
             default:
                 break;
@@ -131,21 +193,53 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds) {
             ++frames;
             stepped = true;
         }
+        // A frame that would draw what the window shows is neither drawn nor presented.
         if (stepped && !inBackground) {
-            const FrameBuffer& fb = renderer.renderScene();
-            SDL_UpdateTexture(texture, nullptr, fb.data(), fb.stride());
-            SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, texture, nullptr, nullptr);
-            SDL_RenderPresent(sdl);
-        } else {
-            SDL_Delay(1);
+            const DrawState state = renderer.frameState();
+            if (mustPresent || !state.drawsLike(shown)) {
+                presenter.present(renderer.renderScene());
+                shown = state;
+                mustPresent = false;
+                if (!presentedOnce) {
+                    presentedOnce = true;
+                    if (afterFirstFrame) afterFirstFrame();
+                }
+            }
         }
+        // Sleep to the next frame; an event wakes the loop sooner.
+        const uint64_t wait = owed < frameCounts ? (frameCounts - owed) * 1000 / frequency : 0;
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
+}
+} // namespace
+
+void closeWindow() { g_closeAsked = true; }
+
+bool runWindow(Renderer& renderer, std::optional<double> seconds, const std::function<void()>& afterFirstFrame) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("no window: %s", SDL_GetError());
+        return false;
+    }
+    const int w = renderer.frameBuffer().width(), h = renderer.frameBuffer().height();
+    SDL_Window* window = SDL_CreateWindow(Director::getInstance()->getViewName().empty()
+                                              ? "Lumakin"
+                                              : Director::getInstance()->getViewName().c_str(),
+                                          SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window) {
+        log("no window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    bool opened = false;
+    {
+        Presenter presenter(window);
+        opened = presenter.open(w, h);
+        if (opened) runFrames(renderer, presenter, window, seconds, afterFirstFrame);
+    }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return true;
+    return opened;
 }
 
 } // namespace lumakin

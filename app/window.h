@@ -3,6 +3,7 @@
 // fit), turns the mouse into touch 0, Escape into the back key and typed text
 // into the focused text field; minimising runs the background step.
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -12,8 +13,10 @@ class Renderer;
 namespace lumakin {
 
 // Runs until the window closes, closeWindow() is called or `seconds` of frames
-// have passed. Returns false when no window could be opened.
-bool runWindow(engine::Renderer& renderer, std::optional<double> seconds);
+// have passed; `afterFirstFrame` runs once the first frame is shown (slow start-up
+// work that need not delay it). Returns false when no window could be opened.
+bool runWindow(engine::Renderer& renderer, std::optional<double> seconds,
+               const std::function<void()>& afterFirstFrame = {});
 // Ends the window loop after the current frame (the exit confirmation's yes).
 void closeWindow();
 

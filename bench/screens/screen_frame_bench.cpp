@@ -1,6 +1,8 @@
 // Real screens of the system, as the app draws them: one frame of a tracing
-// worksheet (5150) and of the subject menu, and a worksheet opened through the
-// router with a cold and with a warm picture cache.
+// worksheet (5150) and of the subject menu, a worksheet opened through the
+// router with a cold and with a warm picture cache, and the window loop's frame
+// of a screen that stays the same (the step and the check that finds nothing to
+// present).
 
 #include "app/start_system.h"
 
@@ -85,5 +87,30 @@ void BM_OpenWorksheetColdCache(benchmark::State& state) { openWorksheet(state, f
 void BM_OpenWorksheetWarmCache(benchmark::State& state) { openWorksheet(state, true); }
 BENCHMARK(BM_OpenWorksheetColdCache)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenWorksheetWarmCache)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The window loop's frame while `name` shows the same pixels.
+void unchangedWindowFrame(benchmark::State& state, const std::string& name, const SceneArgs& args) {
+    prepare();
+    show(name, args, 2.0);
+    Renderer renderer;
+    Director* d = Director::getInstance();
+    renderer.renderScene();
+    DrawState shown = renderer.frameState();
+    int64_t presented = 0;
+    for (auto _ : state) {
+        d->step(1);
+        const DrawState now = renderer.frameState();
+        if (!now.drawsLike(shown)) {
+            renderer.renderScene();
+            shown = now;
+            ++presented;
+        }
+    }
+    state.counters["presented"] = static_cast<double>(presented);
+    state.SetLabel(d->getRunningScene() ? d->getRunningScene()->getName() : "none");
+    Harness::resetAll();
+}
+void BM_UnchangedLoginWindowFrame(benchmark::State& state) { unchangedWindowFrame(state, "Login_Page", {}); }
+BENCHMARK(BM_UnchangedLoginWindowFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

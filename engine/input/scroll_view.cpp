@@ -4,6 +4,7 @@
 
 #include "engine/render/render_context.h"
 #include "engine/scene/director.h"
+#include "engine/scene/draw_state.h"
 #include "engine/scene/draw_context.h"
 
 #include <cairo.h>
@@ -175,6 +176,16 @@ void ScrollView::drawScrollBar(DrawContext& ctx, const Affine& world) {
         const float x = m_barCorner.x + shown * (track - length);
         ctx.fillRect(world, Rect(x, m_barCorner.y, length, kThickness), colour);
     }
+}
+
+void ScrollView::addDrawState(DrawState& state) const {
+    state.mix(static_cast<uint64_t>(m_direction));
+    state.mix(static_cast<uint64_t>(m_colorType));
+    state.mix(uint64_t{m_bgColor.r} | uint64_t{m_bgColor.g} << 8 | uint64_t{m_bgColor.b} << 16 | uint64_t{m_bgOpacity} << 24);
+    state.mix(uint64_t{m_barColor.r} | uint64_t{m_barColor.g} << 8 | uint64_t{m_barColor.b} << 16 |
+              uint64_t{m_barOpacity} << 24 | uint64_t{m_barEnabled} << 32);
+    state.mixFloat(m_barCorner.x);
+    state.mixFloat(m_barCorner.y);
 }
 
 void ScrollView::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -108,6 +108,7 @@ public:
     // Draws the background and the content cut to the view rect.
     void visit(DrawContext& ctx, const Affine& parentToWorld) override;
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
 private:
     [[nodiscard]] Vec2 minPosition() const;

@@ -4,6 +4,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/draw_state.h"
 
 #include <cairo.h>
 
@@ -40,6 +41,12 @@ void ClippingNode::setShortcutsEnabled(bool on) { g_shortcuts = on; }
 
 ClippingNode::~ClippingNode() {
     if (m_mask) cairo_surface_destroy(m_mask);
+}
+
+void ClippingNode::addDrawState(DrawState& state) const {
+    state.mix(m_inverted);
+    state.mixFloat(m_alphaThreshold);
+    if (m_stencil) m_stencil->addSubtreeDrawState(state);
 }
 
 void ClippingNode::onEnter() {

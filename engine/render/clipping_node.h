@@ -31,6 +31,7 @@ public:
     static void setShortcutsEnabled(bool on);
 
     void visit(DrawContext& ctx, const Affine& parentToWorld) override;
+    void addDrawState(DrawState& state) const override;
     void onEnter() override;
     void onExit() override;
 

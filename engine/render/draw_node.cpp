@@ -10,22 +10,35 @@
 
 namespace engine {
 
+void DrawNode::add(const DrawPrimitive& p) {
+    m_primitives.push_back(p);
+    m_content.mix(static_cast<uint64_t>(p.type));
+    for (float v : {p.from.x, p.from.y, p.to.x, p.to.y, p.radius, p.lineWidth, p.color.r, p.color.g, p.color.b, p.color.a})
+        m_content.mixFloat(v);
+}
+
 void DrawNode::drawRect(Vec2 origin, Vec2 dest, const Color4F& color) {
-    m_primitives.push_back({DrawPrimitive::Type::RectOutline, origin, dest, 0, m_lineWidth, color});
+    add({DrawPrimitive::Type::RectOutline, origin, dest, 0, m_lineWidth, color});
 }
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color) {
-    m_primitives.push_back({DrawPrimitive::Type::Segment, from, to, radius, 0, color});
+    add({DrawPrimitive::Type::Segment, from, to, radius, 0, color});
 }
 
 void DrawNode::drawDot(Vec2 centre, float radius, const Color4F& color) {
-    m_primitives.push_back({DrawPrimitive::Type::Dot, centre, centre, radius, 0, color});
+    add({DrawPrimitive::Type::Dot, centre, centre, radius, 0, color});
+}
+
+void DrawNode::addDrawState(DrawState& state) const {
+    state.mix(m_content.value());
+    state.mix(m_primitives.size());
 }
 
 DrawNode::~DrawNode() { dropCache(); }
 
 void DrawNode::clear() {
     m_primitives.clear();
+    m_content = {};
     ++m_generation;
 }
 

@@ -2,6 +2,7 @@
 // DrawNode: vector primitives in node space (rectangle outlines, round-capped
 // segments, filled dots) kept until cleared and drawn every frame.
 
+#include "engine/scene/draw_state.h"
 #include "engine/scene/node.h"
 
 #include <vector>
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] uint64_t revision() const { return m_generation * 1000003u + m_primitives.size(); }
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    // By content: clearing and adding the same primitives again draws the same.
+    void addDrawState(DrawState& state) const override;
 
     DrawNode() = default;
     ~DrawNode() override;
@@ -52,10 +55,12 @@ public:
 private:
     void drawPrimitives(cairo_t* cr, size_t from, size_t to, double opacity) const;
     void dropCache();
+    void add(const DrawPrimitive& p);
 
     float m_lineWidth = 2;
     std::vector<DrawPrimitive> m_primitives;
     uint64_t m_generation = 0; // bumped by clear()
+    DrawState m_content;       // the primitives since the last clear()
 
     // Long lists (traced strokes) are kept drawn in target pixels; only new
     // primitives are added while the node's place on the target stays the same.

@@ -5,6 +5,7 @@
 #include "engine/render/font_registry.h"
 #include "engine/render/render_context.h"
 #include "engine/render/text_length.h"
+#include "engine/scene/draw_state.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -270,12 +271,20 @@ void Label::disableEffects() {
     relayout();
 }
 
+void Label::addDrawState(DrawState& state) const {
+    state.mix(m_revision);
+    // A font added since the last layout changes the letters at the next draw.
+    state.mix(FontRegistry::getInstance().generation());
+}
+
 void Label::invalidateImage() {
+    ++m_revision;
     m_imageDirty = true;
     if (m_layout) m_layout->dropImage();
 }
 
 void Label::relayout() {
+    ++m_revision;
     if (!m_layout) return;
     LabelLayout& L = *m_layout;
     PangoLayout* layout = L.layout;

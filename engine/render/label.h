@@ -108,6 +108,7 @@ public:
     [[nodiscard]] int unknownGlyphCount() const;
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     Label();
     ~Label() override;
@@ -120,6 +121,7 @@ private:
     void relayout();
     void invalidateImage();
 
+    uint64_t m_revision = 0; // bumped by every change to what the text looks like
     LabelKind m_kind = LabelKind::SystemFont;
     std::string m_text;
     std::string m_fontName;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/image_io.h"
 #include "engine/render/render_context.h"
+#include "engine/scene/draw_state.h"
 
 #include <cairo.h>
 
@@ -71,6 +72,11 @@ Color4B RenderTexture::pixel(int x, int y) const {
 }
 
 bool RenderTexture::saveToFile(const std::string& path) const { return saveImagePNG(m_texture->surface(), path); }
+
+void RenderTexture::addDrawState(DrawState& state) const {
+    state.mixPointer(m_texture.get());
+    state.mix(m_texture ? m_texture->generation() : 0);
+}
 
 void RenderTexture::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     RenderContext* rc = RenderContext::from(ctx);

@@ -41,6 +41,7 @@ public:
     bool saveToFile(const std::string& path) const;
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     RenderTexture();
     ~RenderTexture() override;

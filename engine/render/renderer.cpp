@@ -48,6 +48,22 @@ const FrameBuffer& Renderer::renderScene(Scene* scene) {
     return m_buffer;
 }
 
+DrawState Renderer::frameState(Scene* scene) const {
+    Director* d = Director::getInstance();
+    if (!scene) scene = d->getRunningScene();
+    DrawState state;
+    state.mix(uint64_t{m_clear.r} | uint64_t{m_clear.g} << 8 | uint64_t{m_clear.b} << 16 | uint64_t{m_clear.a} << 24);
+    const Size win = d->getWinSize();
+    state.mixFloat(win.width);
+    state.mixFloat(win.height);
+    state.mixFloat(fadeAlpha(d->fadeProgress()));
+    const Color3B fade = d->fadeColor();
+    state.mix(uint64_t{fade.r} | uint64_t{fade.g} << 8 | uint64_t{fade.b} << 16);
+    state.mixPointer(scene);
+    if (scene) scene->addSubtreeDrawState(state);
+    return state;
+}
+
 const FrameBuffer& Renderer::renderNode(Node* node, bool clearFirst) {
     if (clearFirst) m_buffer.clear(m_clear);
     if (node) {

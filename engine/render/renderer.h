@@ -4,6 +4,7 @@
 // director's window size, y up) stretched to its pixels.
 
 #include "engine/render/frame_buffer.h"
+#include "engine/scene/draw_state.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     // Clears the buffer, draws `scene` (the running scene when null) and the fade
     // overlay while a fade runs; returns the buffer.
     const FrameBuffer& renderScene(Scene* scene = nullptr);
+    // What renderScene(scene) would draw now, without drawing: equal states
+    // (DrawState::drawsLike) give equal pixels.
+    [[nodiscard]] DrawState frameState(Scene* scene = nullptr) const;
     // Draws `node` and its subtree through its parent's world transform (none when
     // it has no parent), over the buffer or after clearing it.
     const FrameBuffer& renderNode(Node* node, bool clearFirst = true);

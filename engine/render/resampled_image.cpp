@@ -22,6 +22,7 @@ void ResampledImage::drop() {
 
 void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& srcRect, const Affine& m,
                            uint8_t opacity, const ResampleKey& key) {
+    m_paintedMoving = false;
     const bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
     if (plain || !std::isfinite(m.tx) || !std::isfinite(m.ty) || std::fabs(m.tx) > 1e6 || std::fabs(m.ty) > 1e6) {
         drop();
@@ -42,7 +43,8 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
         m_linear[3] = m.d;
         const bool large = static_cast<double>(srcRect.size.width) * srcRect.size.height * std::fabs(m.a * m.d - m.b * m.c) >
                            kMaxCopyPixels;
-        rc.paintImage(src, srcRect, m, opacity, large && m_movedFrames >= 2);
+        m_paintedMoving = large && m_movedFrames >= 2;
+        rc.paintImage(src, srcRect, m, opacity, m_paintedMoving);
         return;
     }
     m_movedFrames = 0;

@@ -37,6 +37,9 @@ public:
     // Forgets the copy.
     void drop();
     [[nodiscard]] bool holdsCopy() const { return m_image != nullptr; }
+    // The last paint took the coarse filter of a moving picture: once it stops,
+    // the next paint looks different even though nothing moved.
+    [[nodiscard]] bool paintedMoving() const { return m_paintedMoving; }
 
 private:
     cairo_surface_t* m_image = nullptr;
@@ -44,6 +47,7 @@ private:
     double m_linear[4] = {1, 0, 0, 1};
     int m_offsetX = 0, m_offsetY = 0; // copy's top-left relative to the whole-pixel translation
     int m_movedFrames = 0;             // frames in a row whose turn or scale changed
+    bool m_paintedMoving = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/render_context.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/draw_state.h"
 
 #include <cairo.h>
 
@@ -123,6 +124,14 @@ cairo_surface_t* Sprite::tintedSurface(Color3B tint) {
     m_tintedTexture = m_texture.get();
     m_tintedGeneration = m_texture->generation();
     return m_tinted;
+}
+
+void Sprite::addDrawState(DrawState& state) const {
+    state.mixPointer(m_texture.get());
+    state.mix(m_texture ? m_texture->generation() : 0);
+    for (float v : {m_rect.origin.x, m_rect.origin.y, m_rect.size.width, m_rect.size.height}) state.mixFloat(v);
+    state.mix(m_flipX);
+    if (m_texture && !m_rect.isEmpty() && getDisplayedOpacity() > 0 && m_resampled.paintedMoving()) state.markChanging();
 }
 
 void Sprite::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] bool isFlippedX() const { return m_flipX; }
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     Sprite() = default;
     ~Sprite() override;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/action.h"
 #include "engine/scene/director.h"
+#include "engine/scene/draw_state.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
@@ -405,6 +406,25 @@ void Node::visit(DrawContext& ctx, const Affine& parentToWorld) {
     for (; i < m_children.size() && m_children[i]->m_localZ < 0; ++i) m_children[i]->visit(ctx, world);
     draw(ctx, world);
     for (; i < m_children.size(); ++i) m_children[i]->visit(ctx, world);
+}
+
+void Node::addSubtreeDrawState(DrawState& state) const {
+    state.mixPointer(this);
+    state.mix(m_visible);
+    if (!m_visible) return;
+    const Affine t = getNodeToParentTransform();
+    for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) state.mixFloat(v);
+    state.mixFloat(m_contentSize.width);
+    state.mixFloat(m_contentSize.height);
+    state.mix(uint64_t{m_opacity} | uint64_t{m_color.r} << 8 | uint64_t{m_color.g} << 16 | uint64_t{m_color.b} << 24 |
+              uint64_t{m_cascadeOpacity} << 32 | uint64_t{m_cascadeColor} << 33);
+    addDrawState(state);
+    sortAllChildren();
+    state.mix(m_children.size());
+    for (const Node* c : m_children) {
+        state.mix(c->m_localZ < 0); // drawn before or after this node's own content
+        c->addSubtreeDrawState(state);
+    }
 }
 
 uint64_t Node::treeGeneration() { return g_treeGeneration; }

@@ -15,6 +15,7 @@ namespace engine {
 
 class Action;
 class DrawContext;
+class DrawState;
 class Scene;
 
 // Notified when a node is cleaned up (removed with clean-up or released), so that
@@ -192,6 +193,12 @@ public:
     virtual void visit(DrawContext& ctx, const Affine& parentToWorld);
     virtual void draw(DrawContext& ctx, const Affine& nodeToWorld) {}
     void sortAllChildren() const;
+    // Adds to `state` all that decides what this node and its subtree draw
+    // (see DrawState); invisible nodes add only that they are hidden.
+    void addSubtreeDrawState(DrawState& state) const;
+    // What this kind's own drawing reads beyond the node's transform, size,
+    // opacity and colour. Kinds that draw something override it.
+    virtual void addDrawState(DrawState& state) const {}
 
     // Bumped whenever any parent, child list or local z changes anywhere, so
     // walkers (touch priority) can keep an order until the tree changes.

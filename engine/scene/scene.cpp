@@ -2,6 +2,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/draw_context.h"
+#include "engine/scene/draw_state.h"
 
 namespace engine {
 
@@ -44,6 +45,10 @@ bool LayerColor::initWithColor(const Color4B& color) {
     if (!Layer::init()) return false;
     m_fill = color;
     return true;
+}
+
+void LayerColor::addDrawState(DrawState& state) const {
+    state.mix(uint64_t{m_fill.r} | uint64_t{m_fill.g} << 8 | uint64_t{m_fill.b} << 16 | uint64_t{m_fill.a} << 24);
 }
 
 void LayerColor::draw(DrawContext& ctx, const Affine& nodeToWorld) {

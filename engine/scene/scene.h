@@ -41,6 +41,7 @@ public:
     [[nodiscard]] const char* kind() const override { return "LayerColor"; }
     [[nodiscard]] const Color4B& getFillColor() const { return m_fill; }
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
 private:
     Color4B m_fill;

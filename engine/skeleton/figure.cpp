@@ -4,6 +4,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/texture.h"
 #include "engine/scene/draw_context.h"
+#include "engine/scene/draw_state.h"
 #include "engine/skeleton/figure_clock.h"
 
 #include <algorithm>
@@ -164,6 +165,20 @@ Affine Figure::getBoneTransform(const std::string& bone) const {
 Rect Figure::getBoundingBox() const {
     if (!m_data) return transformRect(Rect(), getNodeToParentTransform());
     return transformRect(m_data->getSetupBounds(), getNodeToParentTransform());
+}
+
+void Figure::addDrawState(DrawState& state) const {
+    state.mixPointer(m_data.get());
+    if (!m_data) return;
+    const auto& slots = m_data->getSlots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const SlotPose& pose = m_pose.getSlots()[i];
+        state.mix(static_cast<uint64_t>(static_cast<int64_t>(pose.attachment)));
+        if (pose.attachment < 0) continue;
+        for (float v : {pose.color.r, pose.color.g, pose.color.b, pose.color.a}) state.mixFloat(v);
+        const Affine& b = m_pose.boneToFigure(slots[i].bone);
+        for (double v : {b.a, b.b, b.c, b.d, b.tx, b.ty}) state.mixFloat(v);
+    }
 }
 
 void Figure::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -93,6 +93,7 @@ public:
     [[nodiscard]] Rect getBoundingBox() const override;
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
     void onEnter() override;
     void onExit() override;
 

@@ -6,6 +6,7 @@
 #include "engine/render/asset_path.h"
 #include "engine/render/render_context.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/draw_state.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/visuals/particle_shapes.h"
 
@@ -271,6 +272,19 @@ void ParticleSystem::onEnter() {
     Node::onEnter();
     // Scheduling again replaces the timer, so leaving and entering keeps one.
     schedule([this](float dt) { simulate(dt); }, "particles", 0);
+}
+
+void ParticleSystem::addDrawState(DrawState& state) const {
+    state.mixPointer(m_texture.get());
+    state.mix(m_texture ? m_texture->generation() : 0);
+    state.mix(static_cast<uint64_t>(m_config.shape));
+    state.mix(m_config.additive);
+    state.mix(static_cast<uint64_t>(m_config.positionType));
+    state.mix(m_particles.size());
+    for (const Particle& p : m_particles)
+        for (float v : {p.position.x, p.position.y, p.velocity.x, p.velocity.y, p.size, p.rotation, p.color.r, p.color.g,
+                        p.color.b, p.color.a})
+            state.mixFloat(v);
 }
 
 void ParticleSystem::draw(DrawContext& ctx, const Affine& nodeToWorld) {

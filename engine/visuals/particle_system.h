@@ -99,6 +99,7 @@ public:
 
     void onEnter() override;
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     ParticleSystem() = default;
 

@@ -1,6 +1,7 @@
 #include "engine/visuals/progress_timer.h"
 
 #include "engine/render/render_context.h"
+#include "engine/scene/draw_state.h"
 
 #include <cairo.h>
 
@@ -50,6 +51,12 @@ Rect ProgressTimer::shownRect() const {
     shownInterval(m_midpoint.x, m_rate.x, alpha, x0, x1);
     shownInterval(m_midpoint.y, m_rate.y, alpha, y0, y1);
     return {x0 * s.width, y0 * s.height, (x1 - x0) * s.width, (y1 - y0) * s.height};
+}
+
+void ProgressTimer::addDrawState(DrawState& state) const {
+    state.mix(static_cast<uint64_t>(m_type));
+    for (float v : {m_midpoint.x, m_midpoint.y, m_rate.x, m_rate.y, m_percentage}) state.mixFloat(v);
+    if (m_sprite) m_sprite->addSubtreeDrawState(state);
 }
 
 void ProgressTimer::draw(DrawContext& ctx, const Affine& nodeToWorld) {

@@ -46,6 +46,7 @@ public:
     [[nodiscard]] Rect shownRect() const;
 
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     ProgressTimer() = default;
 

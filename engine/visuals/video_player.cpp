@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/reset_hooks.h"
 #include "engine/render/render_context.h"
+#include "engine/scene/draw_state.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/visuals/video_decoder.h"
@@ -63,7 +64,7 @@ void VideoPlayer::play() {
         AudioEngine& audio = AudioEngine::getInstance();
         // Without a device the play is only recorded, so there is nothing to decode.
         std::shared_ptr<const std::vector<int16_t>> samples;
-        if (audio.isDeviceOpen())
+        if (audio.playsSound())
             samples = std::make_shared<const std::vector<int16_t>>(m_decoder->decodeSound(AudioEngine::kSampleRate));
         m_soundId = audio.playSamples(m_fileName, std::move(samples));
     }
@@ -95,6 +96,12 @@ void VideoPlayer::setKeepAspectRatioEnabled(bool on) {
 
 void VideoPlayer::update(float dt) {
     if (m_playing && m_decoder) m_played += dt;
+}
+
+void VideoPlayer::addDrawState(DrawState& state) const {
+    // Which frame shows is the decoder's answer for the played time.
+    state.mixPointer(m_decoder.get());
+    state.mixFloat(m_played);
 }
 
 void VideoPlayer::draw(DrawContext& ctx, const Affine& nodeToWorld) {

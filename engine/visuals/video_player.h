@@ -48,6 +48,7 @@ public:
 
     void update(float dt) override;
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
+    void addDrawState(DrawState& state) const override;
 
     VideoPlayer();
     ~VideoPlayer() override;

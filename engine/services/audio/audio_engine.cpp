@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxCalls = 20000;
+// Far more than the few calls of a start-up; beyond it the oldest go (logged once).
+constexpr size_t kMaxHeld = 2000;
 }
 
 AudioEngine& AudioEngine::getInstance() {
@@ -31,15 +33,48 @@ void AudioEngine::stopLoopsOf(const void* scene) {
 }
 
 bool AudioEngine::openDevice() {
-    if (m_backend) return true;
-    m_backend = SdlMixerBackend::open();
+    if (!m_backend) m_backend = SdlMixerBackend::open();
     if (!m_backend) log("audio: no sound device, sounds are only recorded");
+    playHeld();
     return m_backend != nullptr;
 }
 
-void AudioEngine::closeDevice() { m_backend.reset(); }
+void AudioEngine::closeDevice() {
+    m_backend.reset();
+    m_holding = false;
+    m_held.clear();
+}
 
-void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { m_backend = std::move(backend); }
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    m_backend = std::move(backend);
+    playHeld();
+}
+
+void AudioEngine::holdUntilOpen() {
+    if (!m_backend) m_holding = true;
+}
+
+void AudioEngine::playHeld() {
+    m_holding = false;
+    m_droppedHeld = false;
+    std::vector<std::function<void(AudioBackend&)>> held;
+    held.swap(m_held);
+    if (m_backend)
+        for (auto& call : held) call(*m_backend);
+}
+
+void AudioEngine::toDevice(std::function<void(AudioBackend&)> call) {
+    if (m_backend) {
+        call(*m_backend);
+    } else if (m_holding) {
+        if (m_held.size() >= kMaxHeld) {
+            if (!m_droppedHeld) log("audio: the device is slow to open; the oldest held sounds are dropped");
+            m_droppedHeld = true;
+            m_held.erase(m_held.begin());
+        }
+        m_held.push_back(std::move(call));
+    }
+}
 
 void AudioEngine::record(AudioCall call) {
     if (m_calls.size() >= kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
@@ -64,17 +99,17 @@ void AudioEngine::playMusic(const std::string& file, bool loop) {
     c.loop = loop;
     c.silent = path.empty();
     record(c);
-    if (m_backend) {
-        if (path.empty()) m_backend->stopMusic();
-        else m_backend->playMusic(path, loop);
-    }
+    toDevice([path, loop](AudioBackend& b) {
+        if (path.empty()) b.stopMusic();
+        else b.playMusic(path, loop);
+    });
 }
 
 void AudioEngine::stopMusic() {
     AudioCall c;
     c.op = AudioCall::Op::StopMusic;
     record(c);
-    if (m_backend) m_backend->stopMusic();
+    toDevice([](AudioBackend& b) { b.stopMusic(); });
 }
 
 void AudioEngine::setMusicVolume(float volume) {
@@ -83,7 +118,7 @@ void AudioEngine::setMusicVolume(float volume) {
     c.op = AudioCall::Op::MusicVolume;
     c.volume = volume;
     record(c);
-    if (m_backend) m_backend->setMusicVolume(m_musicVolume);
+    toDevice([v = m_musicVolume](AudioBackend& b) { b.setMusicVolume(v); });
 }
 
 int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
@@ -101,7 +136,7 @@ int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, flo
     record(c);
     if (loop)
         if (const void* scene = scene_watch::running()) m_sceneLoops.push_back({id, scene});
-    if (m_backend && !path.empty()) m_backend->playEffect(id, path, loop, pitch, pan, gain);
+    if (!path.empty()) toDevice([=](AudioBackend& b) { b.playEffect(id, path, loop, pitch, pan, gain); });
     return id;
 }
 
@@ -114,7 +149,8 @@ int AudioEngine::playSamples(const std::string& name, std::shared_ptr<const std:
     c.id = id;
     c.silent = !audible;
     record(c);
-    if (m_backend && audible && samples && !samples->empty()) m_backend->playSamples(id, std::move(samples));
+    if (audible && samples && !samples->empty())
+        toDevice([id, samples = std::move(samples)](AudioBackend& b) { b.playSamples(id, samples); });
     return id;
 }
 
@@ -124,7 +160,7 @@ void AudioEngine::stopEffect(int id) {
     c.op = AudioCall::Op::StopEffect;
     c.id = id;
     record(c);
-    if (m_backend) m_backend->stopEffect(id);
+    toDevice([id](AudioBackend& b) { b.stopEffect(id); });
 }
 
 void AudioEngine::stopAllEffects() {
@@ -132,7 +168,7 @@ void AudioEngine::stopAllEffects() {
     AudioCall c;
     c.op = AudioCall::Op::StopAllEffects;
     record(c);
-    if (m_backend) m_backend->stopAllEffects();
+    toDevice([](AudioBackend& b) { b.stopAllEffects(); });
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/services/audio/audio_backend.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +34,18 @@ public:
     static AudioEngine& getInstance();
 
     // Opens the sound device (SDL2_mixer); false, and calls are only recorded, when none opens.
+    // Calls held since holdUntilOpen() then play, in their order.
     bool openDevice();
-    // Closes the device; later calls are only recorded.
+    // Closes the device; later calls are only recorded (held ones are dropped).
     void closeDevice();
     [[nodiscard]] bool isDeviceOpen() const { return m_backend != nullptr; }
-    // Plays through `backend` instead (tests); null closes.
+    // Plays through `backend` instead (tests); null closes. Held calls play through it.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // The device opens later (opening it is slow and the first frame should not
+    // wait): until it does, what would reach it is held, so no sound is lost.
+    void holdUntilOpen();
+    // A device is open or about to open: sound data is worth decoding.
+    [[nodiscard]] bool playsSound() const { return m_backend != nullptr || m_holding; }
 
     // Replaces the background music; it keeps playing across scene changes.
     void playMusic(const std::string& file, bool loop = true);
@@ -63,10 +70,16 @@ public:
 private:
     AudioEngine() = default;
     void record(AudioCall call);
+    // Sends `call` to the device, or holds it while the device is still to open.
+    void toDevice(std::function<void(AudioBackend&)> call);
+    void playHeld();
     // Resolved path of `file`; "" when empty or missing (logged once per name).
     std::string resolve(const std::string& file);
 
     std::unique_ptr<AudioBackend> m_backend;
+    bool m_holding = false;
+    bool m_droppedHeld = false;
+    std::vector<std::function<void(AudioBackend&)>> m_held;
     std::vector<AudioCall> m_calls;
     std::vector<std::string> m_reportedMissing;
     struct Loop {

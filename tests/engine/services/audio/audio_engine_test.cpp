@@ -118,6 +118,64 @@ TEST_F(AudioTest, PlaysThroughTheMixerWhenADeviceOpens) {
     EXPECT_FALSE(audio.isDeviceOpen());
 }
 
+// A backend that writes down what reaches it.
+struct TranscriptBackend : AudioBackend {
+    std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
+    void playMusic(const std::string& path, bool) override { heard->push_back("music " + name(path)); }
+    void stopMusic() override { heard->push_back("stop music"); }
+    void setMusicVolume(float v) override { heard->push_back("volume " + std::to_string(static_cast<int>(v * 10))); }
+    void playEffect(int id, const std::string& path, bool, float, float, float) override {
+        heard->push_back("effect " + std::to_string(id) + " " + name(path));
+    }
+    void stopEffect(int id) override { heard->push_back("stop " + std::to_string(id)); }
+    void stopAllEffects() override { heard->push_back("stop all"); }
+    void playSamples(int id, std::shared_ptr<const std::vector<int16_t>> s) override {
+        heard->push_back("samples " + std::to_string(id) + " " + std::to_string(s->size()));
+    }
+    static std::string name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+};
+
+TEST_F(AudioTest, CallsBeforeTheDeviceOpensPlayWhenItDoes) {
+    struct Case {
+        const char* what;
+        bool hold;
+        bool closedFirst; // closed again before it opened
+        bool heardAll;
+    } cases[] = {
+        {"held, then opened", true, false, true},
+        {"held, then closed", true, true, false},
+        {"not held: only recorded", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio.closeDevice();
+        audio.clearCalls();
+        if (c.hold) audio.holdUntilOpen();
+        EXPECT_EQ(audio.playsSound(), c.hold);
+        audio.playMusic("Tap Button.ogg");
+        audio.setMusicVolume(0.5f);
+        const int id = audio.playEffect("foot step on road.ogg", true);
+        audio.stopEffect(id);
+        audio.playSamples("clip", std::make_shared<const std::vector<int16_t>>(3, 0));
+        audio.playEffect("missing.ogg"); // silent: never reaches a device
+        audio.playEffect("Tap Button.ogg");
+        audio.stopAllEffects();
+        EXPECT_EQ(audio.calls().size(), 8u); // recorded at once either way
+        if (c.closedFirst) audio.closeDevice();
+        auto backend = std::make_unique<TranscriptBackend>();
+        auto heard = backend->heard;
+        audio.setBackend(std::move(backend));
+        const auto n = [id](int after) { return std::to_string(id + after); };
+        const std::vector<std::string> all = {"music Tap Button.ogg", "volume 5",  "effect " + n(0) + " foot step on road.ogg",
+                                              "stop " + n(0),         "samples " + n(1) + " 3",
+                                              "effect " + n(3) + " Tap Button.ogg", "stop all"};
+        EXPECT_EQ(*heard, c.heardAll ? all : std::vector<std::string>{});
+        // Once open, calls go straight through.
+        audio.stopMusic();
+        EXPECT_EQ(heard->back(), "stop music");
+    }
+}
+
 // Looping effects end with the scene that started them.
 struct LoopCase {
     const char* label;
