@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 using namespace engine;
 
@@ -31,6 +32,20 @@ constexpr double kFadeSeconds = 0.1;
 
 // Set by a range function when it has handed a scene to the director.
 bool rowOpened = false;
+
+// Pictures every worksheet shows (this loading picture, the overlay, the result
+// screen): kept decoded across opens even while nothing shows them.
+constexpr std::string_view kSharedPictures[] = {
+    "Loging_Screen_kor.png",
+    // the overlay
+    "Button_Done.png", "Button_Done2.png", "Button_Help.png", "Button_Help2.png", "Button_Home.png",
+    "Button_Home2.png", "Button_Level.png", "Button_Level2.png", "Button_Replay.png", "Button_Replay2.png",
+    "CharacterBox.png", "Setting_Down.png", "Setting_Panal_panel.png", "Setting_Up.png",
+    // the result screen
+    "Button_Next.png", "Button_Next2.png", "LC_CharacterSedow.png", "LC_LabelHome.png", "LC_LabelHome1.png",
+    "LC_LabelLevel.png", "LC_LabelLevel1.png", "LC_LabelNext.png", "LC_LabelNext1.png", "LC_LabelReplay.png",
+    "LC_LabelReplay1.png", "LC_Rays.png", "LC_Star.png", "LevelComplete_Bg.png", "LevelComplete_Panel.png",
+};
 
 int drawFor(const ::RandomDraw& draw) {
     RandomSources& random = RandomSources::shared();
@@ -156,9 +171,9 @@ Scene* ReplaceLevelScreen::createScene(int worksheet) {
 bool ReplaceLevelScreen::init() {
     if (!Layer::init())
         return false;
-    TextureCache& cache = TextureCache::getInstance();
-    cache.removeUnusedTextures();
-    cache.removeAllTextures();
+    // Only pictures nothing shows go: what the running screen shows (often the
+    // same worksheet again) and the shared pictures need no second decoding.
+    TextureCache::getInstance().removeUnusedTextures(kSharedPictures);
     isInfinite = false;
     worksheetId = routedWorksheet;
     log("Which Level You Selected == %d", routedWorksheet);

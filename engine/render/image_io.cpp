@@ -29,6 +29,79 @@ Color4B readImagePixel(cairo_surface_t* image, int x, int y) {
     return {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), static_cast<uint8_t>(a)};
 }
 
+void premultiplyPixels(uint32_t* pixels, size_t count) {
+    // One branch-free formula for every alpha, so the loop vectorises; x * 0x8081 >> 23
+    // is x / 255 rounded down for every product of two bytes.
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        const uint32_t a = p >> 24;
+        const uint32_t r = (((p >> 16) & 0xff) * a * 0x8081u) >> 23;
+        const uint32_t g = (((p >> 8) & 0xff) * a * 0x8081u) >> 23;
+        const uint32_t b = ((p & 0xff) * a * 0x8081u) >> 23;
+        pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+namespace {
+
+[[noreturn]] void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarned(png_structp, png_const_charp) {}
+
+} // namespace
+
+cairo_surface_t* readPlainPNG(const std::string& path, int maxSide) {
+    if constexpr (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__) return nullptr; // rows are filled as BGRA bytes
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    unsigned char signature[8];
+    if (std::fread(signature, 1, sizeof signature, f) != sizeof signature || png_sig_cmp(signature, 0, sizeof signature)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_bytep> rows;
+    cairo_surface_t* volatile image = nullptr;
+    bool alpha = false;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+        std::fclose(f);
+        if (image) cairo_surface_destroy(image);
+        return nullptr;
+    }
+    png_init_io(png, f);
+    png_set_sig_bytes(png, sizeof signature);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colour, nullptr, nullptr, nullptr);
+    const bool plain = depth == 8 && (colour == PNG_COLOR_TYPE_RGB || colour == PNG_COLOR_TYPE_RGB_ALPHA) &&
+                       !png_get_valid(png, info, PNG_INFO_tRNS) && w > 0 && h > 0 &&
+                       w <= static_cast<png_uint_32>(maxSide) && h <= static_cast<png_uint_32>(maxSide);
+    if (plain) {
+        alpha = colour == PNG_COLOR_TYPE_RGB_ALPHA;
+        png_set_bgr(png);
+        if (!alpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    }
+    if (!plain || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) png_longjmp(png, 1);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = data + static_cast<size_t>(y) * stride;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    if (alpha)
+        for (png_uint_32 y = 0; y < h; ++y) premultiplyPixels(reinterpret_cast<uint32_t*>(rows[y]), w);
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+
 namespace {
 
 // Writes an ARGB32 or RGB24 image as 8-bit RGBA / RGB at the fastest compression:

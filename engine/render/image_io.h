@@ -3,6 +3,8 @@
 
 #include "engine/base/types.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -14,5 +16,13 @@ namespace engine {
 // Writes the image as a PNG with alpha; a temporary file is renamed over `path`
 // so readers never see half a file. False (logged) on failure.
 bool saveImagePNG(cairo_surface_t* image, const std::string& path);
+
+// Decodes an 8-bit RGB or RGBA PNG without a transparent colour (what the
+// asset tables make) straight into a premultiplied ARGB32 image. Null for any
+// other file, a damaged one or sides past `maxSide`: a general loader takes those.
+[[nodiscard]] cairo_surface_t* readPlainPNG(const std::string& path, int maxSide);
+// Premultiplies straight-alpha 0xAARRGGBB words in place: colour * alpha / 255,
+// rounded down.
+void premultiplyPixels(uint32_t* pixels, size_t count);
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -59,6 +60,7 @@ Texture* Texture::createEmpty(int width, int height, const std::string& key) {
 }
 
 Texture* Texture::createFromFile(const std::string& path, const std::string& key) {
+    if (cairo_surface_t* plain = readPlainPNG(path, kMaxSide)) return adopt(plain, key);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log("picture unreadable: %s", key.c_str());
@@ -87,21 +89,10 @@ Texture* Texture::createFromFile(const std::string& path, const std::string& key
     const int dstStride = cairo_image_surface_get_stride(s);
     SDL_LockSurface(argb);
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch);
+        // Both are native-endian 0xAARRGGBB words; cairo wants the colour premultiplied.
         auto* out = reinterpret_cast<uint32_t*>(dst + y * dstStride);
-        for (int x = 0; x < w; ++x) {
-            // Both are native-endian 0xAARRGGBB words; cairo wants the colour premultiplied.
-            const uint32_t p = in[x];
-            const uint32_t a = p >> 24;
-            if (a == 255) {
-                out[x] = p;
-            } else if (a == 0) {
-                out[x] = 0;
-            } else {
-                const uint32_t r = ((p >> 16) & 0xff) * a / 255, g = ((p >> 8) & 0xff) * a / 255, b = (p & 0xff) * a / 255;
-                out[x] = (a << 24) | (r << 16) | (g << 8) | b;
-            }
-        }
+        std::memcpy(out, static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch, static_cast<size_t>(w) * 4);
+        premultiplyPixels(out, static_cast<size_t>(w));
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);

@@ -4,6 +4,8 @@
 #include "engine/render/asset_path.h"
 #include "engine/render/picture_sizes.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TextureCache& TextureCache::getInstance() {
@@ -39,10 +41,12 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
     return it == m_textures.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures() { removeUnusedTextures({}); }
+
+void TextureCache::removeUnusedTextures(std::span<const std::string_view> kept) {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         // The cache's own handle is the only reference left (pooled ones drain at frame end).
-        if (it->second->getReferenceCount() == 1)
+        if (it->second->getReferenceCount() == 1 && std::find(kept.begin(), kept.end(), it->first) == kept.end())
             it = m_textures.erase(it);
         else
             ++it;

@@ -6,7 +6,9 @@
 #include "engine/render/texture.h"
 
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,6 +25,8 @@ public:
     [[nodiscard]] Texture* getTextureForKey(const std::string& name) const;
     // Drops entries that only the cache still holds.
     void removeUnusedTextures();
+    // The same, keeping the pictures named in `kept` (shown again and again).
+    void removeUnusedTextures(std::span<const std::string_view> kept);
     // Drops every entry; textures still shown by sprites live on with them.
     void removeAllTextures();
     void removeTextureForKey(const std::string& name);

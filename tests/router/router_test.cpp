@@ -35,8 +35,8 @@ class RouterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Harness::resetAll();
-        // The loading picture is decoded afresh on every routing (the cache is
-        // emptied); a sweep of every number would spend minutes on the real art.
+        // Pictures are decoded afresh whenever nothing showed them; a sweep of
+        // every number would spend minutes on the real art.
         FileUtils::getInstance().setAssetRoots({});
         RandomSources::shared().reset(5);
         clearLoggedLines();
@@ -79,6 +79,7 @@ const std::vector<int> kWithoutRow = {99,   100,  106,  107,  111,  112,  556,  
 
 TEST_F(RouterTest, BuildShowsThePictureAndRecordsTheWorksheet) {
     TextureCache::getInstance().addImage("left_over_from_the_last_game.png");
+    Harness::step(1); // nothing holds it past the frame
     isInfinite = true;
     ReplaceLevelScreen* router = open(1);
     ASSERT_NE(router, nullptr);
@@ -94,6 +95,30 @@ TEST_F(RouterTest, BuildShowsThePictureAndRecordsTheWorksheet) {
     EXPECT_EQ(picture->getScaleY(), 1.0f);
     EXPECT_EQ(picture->getLocalZOrder(), 0);
     EXPECT_FALSE(router->isKeyboardEnabled());
+}
+
+TEST_F(RouterTest, OpeningKeepsThePicturesStillShownOrSharedByEveryWorksheet) {
+    TextureCache& cache = TextureCache::getInstance();
+    Scene* running = Scene::create();
+    running->addChild(Sprite::create("shown_by_the_running_screen.png"));
+    Director::getInstance()->replaceScene(running);
+    Harness::step(1);
+    cache.addImage("left_over_from_the_last_game.png");
+    cache.addImage("Button_Home.png"); // the overlay's
+    cache.addImage("LC_Star.png");     // the result screen's
+    Harness::step(1);                  // only the cache holds these now
+    open(1);
+    const struct {
+        const char* picture;
+        bool kept;
+    } cases[] = {
+        {"shown_by_the_running_screen.png", true},
+        {"Button_Home.png", true},
+        {"LC_Star.png", true},
+        {"left_over_from_the_last_game.png", false},
+        {"Loging_Screen_kor.png", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cache.getTextureForKey(c.picture) != nullptr, c.kept) << c.picture;
 }
 
 TEST_F(RouterTest, GameOpensHalfASecondAfterThePicture) {

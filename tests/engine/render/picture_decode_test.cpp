@@ -1,0 +1,118 @@
+// Pictures read from PNG files: every kind of PNG gives the same premultiplied
+// pixels, whichever reader takes it.
+
+#include "engine/render/image_io.h"
+#include "engine/render/texture.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Straight-alpha test row: opaque, half, barely and not covered.
+constexpr Color4B kRow[] = {{200, 100, 50, 255}, {200, 100, 50, 128}, {255, 255, 255, 1}, {90, 80, 70, 0}};
+
+// Writes the row as a one-line PNG of `colour` type, `depth` bits a channel.
+void writeRow(const std::string& path, int colour, int depth, bool interlaced, bool transparentColour) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    const int n = static_cast<int>(std::size(kRow));
+    png_set_IHDR(png, info, n, 1, depth, colour, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (transparentColour) {
+        png_color_16 key{};
+        key.red = kRow[3].r, key.green = kRow[3].g, key.blue = kRow[3].b;
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    std::vector<unsigned char> row;
+    for (const Color4B& c : kRow) {
+        const unsigned char gray = c.r;
+        std::vector<unsigned char> channels;
+        if (colour == PNG_COLOR_TYPE_GRAY) channels = {gray};
+        if (colour == PNG_COLOR_TYPE_RGB) channels = {c.r, c.g, c.b};
+        if (colour == PNG_COLOR_TYPE_RGB_ALPHA) channels = {c.r, c.g, c.b, c.a};
+        for (unsigned char v : channels) {
+            row.push_back(v);
+            if (depth == 16) row.push_back(v); // high and low byte alike
+        }
+    }
+    const int passes = png_set_interlace_handling(png);
+    for (int i = 0; i < passes; ++i) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+} // namespace
+
+TEST_F(RenderTest, EveryKindOfPngGivesTheSamePremultipliedPixels) {
+    struct Case {
+        const char* what;
+        int colour, depth;
+        bool interlaced, transparentColour;
+        bool plain; // taken by the direct reader
+    } cases[] = {
+        {"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, true},
+        {"RGB", PNG_COLOR_TYPE_RGB, 8, false, false, true},
+        {"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, false, true},
+        {"RGB with a transparent colour", PNG_COLOR_TYPE_RGB, 8, false, true, false},
+        {"16-bit RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false, false},
+        {"gray", PNG_COLOR_TYPE_GRAY, 8, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder + "/row.png";
+        writeRow(path, c.colour, c.depth, c.interlaced, c.transparentColour);
+        cairo_surface_t* direct = readPlainPNG(path, 8192);
+        EXPECT_EQ(direct != nullptr, c.plain);
+        if (direct) cairo_surface_destroy(direct);
+        RefPtr<Texture> tex = Texture::createFromFile(path, "row.png");
+        ASSERT_NE(tex, nullptr);
+        ASSERT_EQ(tex->getPixelsWide(), 4);
+        cairo_surface_flush(tex->surface());
+        const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(tex->surface()));
+        for (size_t i = 0; i < std::size(kRow); ++i) {
+            Color4B want = kRow[i];
+            if (c.colour == PNG_COLOR_TYPE_GRAY) want.g = want.b = want.r;
+            if (c.colour != PNG_COLOR_TYPE_RGB_ALPHA) want.a = c.transparentColour && i == 3 ? 0 : 255;
+            const uint32_t a = want.a;
+            const uint32_t premultiplied = a << 24 | (want.r * a / 255) << 16 | (want.g * a / 255) << 8 | (want.b * a / 255);
+            EXPECT_EQ(px[i], premultiplied) << "pixel " << i;
+        }
+    }
+}
+
+TEST_F(RenderTest, DamagedOrForeignPictureFilesAreRefused) {
+    writeRow(folder + "/whole.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false);
+    FILE* in = std::fopen((folder + "/whole.png").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::vector<char> bytes(4096);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
+    const struct {
+        const char* name;
+        size_t keep; // leading bytes of the good file
+    } cases[] = {{"cut_in_the_data.png", bytes.size() - 20}, {"only_the_signature.png", 8}, {"no_png.png", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + c.name;
+        FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        if (c.keep) std::fwrite(bytes.data(), 1, c.keep, out);
+        else std::fputs("GIF89a not a png", out);
+        std::fclose(out);
+        EXPECT_EQ(readPlainPNG(path, 8192), nullptr);
+        EXPECT_EQ(Texture::createFromFile(path, c.name), nullptr);
+    }
+    EXPECT_EQ(readPlainPNG(folder + "/whole.png", 3), nullptr); // wider than allowed
+    EXPECT_EQ(readPlainPNG(folder + "/none.png", 8192), nullptr);
+}
