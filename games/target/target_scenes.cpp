@@ -8,6 +8,7 @@
 #include "games/target/bubble_worksheet.h"
 #include "games/target/cloud_worksheet.h"
 #include "games/target/football_worksheet.h"
+#include "games/target/hidden_object.h"
 #include "games/target/pulka_bubble.h"
 
 #include "router/scene_call.h"
@@ -23,4 +24,5 @@ void registerTargetScenes() {
     registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble");
     registerBuiltScene<&CricketView::createScene>("CricketView");
     registerBuiltScene<&Run_And_Jump::createScene>("Run_And_Jump");
+    registerBuiltScene<&hidden_object::createScene>("hidden_object");
 }

@@ -1288,6 +1288,8 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::Bottle: case Motif::Shower: case Motif::Towel: case Motif::TubWater: paintCleaning(cr, r); break;
     case Motif::Bowl: case Motif::BowlFront: case Motif::Dish: case Motif::Bag: case Motif::Box:
     case Motif::SauceBottle: case Motif::Spoon: paintKitchen(cr, r); break;
+    case Motif::Landscape: case Motif::LandscapeFront: case Motif::Mountain: case Motif::RiverBend:
+    case Motif::RoundTree: case Motif::TallTree: paintLandscape(cr, r); break;
     default: break;
     }
 }

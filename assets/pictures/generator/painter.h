@@ -35,6 +35,8 @@ void paintRiverside(cairo_t* cr, const Recipe& r);
 void paintCleaning(cairo_t* cr, const Recipe& r);
 // The snack making's bowl, dishes, bags, boxes, bottles and spoon (paint_kitchen.cpp).
 void paintKitchen(cairo_t* cr, const Recipe& r);
+// The animal pick's landscape and its mountain, river and trees (paint_landscape.cpp).
+void paintLandscape(cairo_t* cr, const Recipe& r);
 
 // Game pieces (paint_items.cpp).
 void paintItem(cairo_t* cr, const Recipe& r);

@@ -85,6 +85,8 @@ enum class Motif {
     Bowl, BowlFront, Dish, Bag, Box, SauceBottle, Spoon,
     // the car-repair story's wire box: a broken wire's left or right end, a whole wire (`frame` names it)
     WireLeft, WireRight, WireWhole,
+    // the animal pick's landscape (twice the screen wide) and the pieces standing on it
+    Landscape, LandscapeFront, Mountain, RiverBend, RoundTree, TallTree,
 };
 
 struct Recipe {

@@ -37,12 +37,14 @@ void scaleByMean(engine::Node* node, float factor, const LayoutScale& s) {
 }
 
 void wobble(engine::Node* node, float degrees) {
+    if (node) node->runAction(wobbleAction(degrees, 0.1f));
+}
+
+engine::FiniteTimeAction* wobbleAction(float degrees, float step) {
     using namespace engine;
-    if (!node) return;
-    constexpr float kStep = 0.1f;
-    node->runAction(Sequence::create(RotateTo::create(kStep, -degrees), RotateTo::create(kStep, degrees),
-                                     RotateTo::create(kStep, -degrees), RotateTo::create(kStep, degrees),
-                                     RotateTo::create(kStep, 0)));
+    return Sequence::create(RotateTo::create(step, -degrees), RotateTo::create(step, degrees),
+                            RotateTo::create(step, -degrees), RotateTo::create(step, degrees),
+                            RotateTo::create(step, 0));
 }
 
 void markTakenFor(engine::Node* node, float seconds) {

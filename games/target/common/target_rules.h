@@ -60,6 +60,8 @@ void scaleByMean(engine::Node* node, float factor, const LayoutScale& s);
 
 // Turns the node to -d, d, -d, d and 0 degrees, 0.1 s each (a wrong item's shake).
 void wobble(engine::Node* node, float degrees);
+// The same turns as one action, `step` seconds each, for a game that chains more after it.
+[[nodiscard]] engine::FiniteTimeAction* wobbleAction(float degrees, float step);
 // Opacity 254 now and 255 again after `seconds`: the one-bit "taken" mark that
 // keeps a node from being chosen twice in a row.
 void markTakenFor(engine::Node* node, float seconds);

@@ -78,7 +78,10 @@ TEST(PictureTable, EveryPictureDrawsAtItsSizeAndShowsSomething) {
         SCOPED_TRACE(r.name);
         ASSERT_GT(r.width, 0);
         ASSERT_GT(r.height, 0);
-        EXPECT_LE(r.width, 1100); // the design space is 1024 x 768; rays turn, so they are a little larger
+        // The design space is 1024 x 768; rays turn, so they are a little larger; the animal pick's landscape
+        // scrolls across twice the screen's width.
+        const bool landscape = r.name == "Select_Animal_bg1.png" || r.name == "Select_Animal_up_bg.png";
+        EXPECT_LE(r.width, landscape ? 2048 : 1100);
         EXPECT_LE(r.height, 1100);
         const Pixels p = pixelsOf(r);
         EXPECT_EQ(p.width, r.width);

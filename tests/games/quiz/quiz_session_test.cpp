@@ -33,6 +33,7 @@
 #include "games/quiz/select_answer.h"
 #include "games/quiz/sorting_patten_pichkari.h"
 #include "games/quiz/tap_a_an_1.h"
+#include "tests/support/result_check.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/temp_folder.h"
@@ -307,15 +308,7 @@ std::string dragLine(Vec2 from, Vec2 to) {
     return d.str();
 }
 
-void expectFiveStars(int worksheet) {
-    ASSERT_NE(level_complete, nullptr);
-    EXPECT_TRUE(level_complete->isVisible());
-    EXPECT_EQ(level_complete->starCount, 5);
-    const auto record = PlayedWorksheetData::load(*PlayedWorksheetData::pathOfStoredUser()).record(worksheet);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->TotalPlayed, 1);
-    EXPECT_EQ(record->TotalStar, 5);
-}
+void expectFiveStars(int worksheet) { testing_support::expectFirstPlayRecorded(worksheet, 5); }
 } // namespace
 
 // Fill-in-the-blank sentences through the router: worksheet 2853 plays questions
