@@ -222,8 +222,9 @@ void cricketAndRunnerScenery(std::vector<Recipe>& out) {
                    .fill = {0.85, 0.7, 0.45}, .motif = Motif::Stick});
     out.push_back({.name = "cricket_bold.png", .kind = Kind::Riverside, .width = 90, .height = 150,
                    .fill = {0.9, 0.35, 0.25}, .motif = Motif::Stick});
+    // Clouds and no sun: the sky scrolls beside a mirrored copy of itself.
     out.push_back({.name = "RAJ_Sky.png", .kind = Kind::Background, .width = 1024, .height = 768,
-                   .fill = {0.5, 0.78, 0.98}, .accent = {0.88, 0.95, 1.0}, .motif = Motif::SunnySky});
+                   .fill = {0.5, 0.78, 0.98}, .accent = {0.88, 0.95, 1.0}, .motif = Motif::BalloonSky});
     const Rgb hills[] = {{0.62, 0.8, 0.55}, {0.5, 0.72, 0.42}, {0.38, 0.62, 0.32}};
     for (int i = 1; i <= 3; ++i)
         out.push_back({.name = numbered("RAJ_BG_%d.png", i), .kind = Kind::Panel, .width = 1024, .height = 768,
