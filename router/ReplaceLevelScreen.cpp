@@ -15,9 +15,13 @@
 #include "router/catalogue_data.h"
 #include "router/scene_shapes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace engine;
 
@@ -46,6 +50,13 @@ constexpr std::string_view kSharedPictures[] = {
     "LC_LabelLevel.png", "LC_LabelLevel1.png", "LC_LabelNext.png", "LC_LabelNext1.png", "LC_LabelReplay.png",
     "LC_LabelReplay1.png", "LC_Rays.png", "LC_Star.png", "LevelComplete_Bg.png", "LevelComplete_Panel.png",
 };
+
+// The pictures each worksheet's scene read from files when it was last built, so
+// the next open can decode them while the loading picture shows.
+std::map<int, std::vector<std::string>>& picturesRead() {
+    static std::map<int, std::vector<std::string>> read;
+    return read;
+}
 
 int drawFor(const ::RandomDraw& draw) {
     RandomSources& random = RandomSources::shared();
@@ -173,7 +184,9 @@ bool ReplaceLevelScreen::init() {
         return false;
     // Only pictures nothing shows go: what the running screen shows (often the
     // same worksheet again) and the shared pictures need no second decoding.
-    TextureCache::getInstance().removeUnusedTextures(kSharedPictures);
+    TextureCache& cache = TextureCache::getInstance();
+    cache.removeUnusedTextures(kSharedPictures);
+    if (auto it = picturesRead().find(routedWorksheet); it != picturesRead().end()) cache.prefetch(it->second);
     isInfinite = false;
     worksheetId = routedWorksheet;
     log("Which Level You Selected == %d", routedWorksheet);
@@ -190,6 +203,8 @@ bool ReplaceLevelScreen::init() {
 void ReplaceLevelScreen::MainReplaceSceneCall() {
     const int n = routedWorksheet;
     rowOpened = false;
+    TextureCache& cache = TextureCache::getInstance();
+    cache.startNoting();
     for (size_t k = 0; k < std::size(kRanges); ++k) {
         const uint32_t first = static_cast<uint32_t>(k * kBlockSize + 1);
         // Unsigned, so a number below 1 matches no block.
@@ -198,6 +213,11 @@ void ReplaceLevelScreen::MainReplaceSceneCall() {
             break;
         }
     }
+    cache.endPrefetch();
+    // Pictures already cached are not read again: add the new ones to what is known.
+    std::vector<std::string>& known = picturesRead()[n];
+    for (std::string& name : cache.stopNoting())
+        if (std::find(known.begin(), known.end(), name) == known.end()) known.push_back(std::move(name));
     if (rowOpened)
         return;
     // Nothing opened: the picture stays, and the back key is the way out. The

@@ -6,9 +6,11 @@
 #include "engine/render/texture.h"
 
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,13 +34,29 @@ public:
     void removeTextureForKey(const std::string& name);
     [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
 
+    // Starts decoding the pictures `names` on worker threads (those not cached and
+    // found through the search paths); addImage then takes the decoded picture, or
+    // waits for one under way, instead of decoding it itself. The pixels are the
+    // same either way. Replaces an earlier prefetch.
+    void prefetch(const std::vector<std::string>& names);
+    // Waits for the workers and drops the prefetched pictures nobody asked for.
+    void endPrefetch();
+    // Between the two calls, the names of pictures decoded from files (in order):
+    // what a scene being built reads.
+    void startNoting();
+    [[nodiscard]] std::vector<std::string> stopNoting();
+
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
 private:
-    TextureCache() = default;
+    TextureCache();
     ~TextureCache();
     std::map<std::string, RefPtr<Texture>> m_textures;
+    struct Prefetch;
+    std::unique_ptr<Prefetch> m_prefetch;
+    bool m_noting = false;
+    std::vector<std::string> m_noted;
 };
 
 } // namespace engine
