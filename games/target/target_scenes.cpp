@@ -2,6 +2,7 @@
 
 #include "games/target/CricketView.h"
 #include "games/target/Run_And_Jump.h"
+#include "games/target/animal_jigso.h"
 #include "games/target/ballon_worksheet.h"
 #include "games/target/bannyhole_worksheet.h"
 #include "games/target/bubble_shankh_worksheet.h"
@@ -25,4 +26,5 @@ void registerTargetScenes() {
     registerBuiltScene<&CricketView::createScene>("CricketView");
     registerBuiltScene<&Run_And_Jump::createScene>("Run_And_Jump");
     registerBuiltScene<&hidden_object::createScene>("hidden_object");
+    registerBuiltScene<&animal_jigso::createScene>("animal_jigso");
 }

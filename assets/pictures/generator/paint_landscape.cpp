@@ -1,7 +1,7 @@
 // The animal pick's wide landscape: sky and meadow twice the screen wide, a
 // foreground fringe that stays clear in the middle, and the mountain, river and
 // trees the scene stands on it. The horizon sits 300 design units above the
-// bottom, where the trees' trunks and the mountain's foot meet the grass.
+// bottom, where the trees' trunks meet the grass.
 
 #include "assets/pictures/generator/paint_tools.h"
 #include "assets/pictures/generator/painter.h"
@@ -65,11 +65,13 @@ void landscapeFront(cairo_t* cr, const Recipe& r) {
 void mountain(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height;
     const Rgb rock{0.55, 0.5, 0.6};
-    cairo_move_to(cr, 0, h);
+    // The foot stops at the far hills' crest (the horizon's 20 above), so no edge shows on the grass.
+    const double foot = h * 0.74;
+    cairo_move_to(cr, 0, foot);
     cairo_line_to(cr, w * 0.32, h * 0.08);
     cairo_line_to(cr, w * 0.5, h * 0.35);
     cairo_line_to(cr, w * 0.7, h * 0.18);
-    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, w, foot);
     cairo_close_path(cr);
     fill(cr, rock);
     // Snow caps on both peaks.
@@ -82,16 +84,14 @@ void mountain(cairo_t* cr, const Recipe& r) {
         cairo_close_path(cr);
         fill(cr, {1, 1, 1});
     }
-    // Its foot in the grass.
-    wavyBand(cr, w, h, h * 0.85, 8, 3, kGrass);
 }
 
 void riverBend(cairo_t* cr, const Recipe& r) {
     const double w = r.width, h = r.height;
-    cairo_move_to(cr, 0, h * 0.55);
-    cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.6, h * 0.9, w, h * 0.35);
-    cairo_line_to(cr, w, h * 0.8);
-    cairo_curve_to(cr, w * 0.6, h * 1.2, w * 0.3, h * 0.45, 0, h * 0.95);
+    // A lazy bend narrowing to both ends, so it lies on the meadow without a cut edge.
+    cairo_move_to(cr, w * 0.02, h * 0.7);
+    cairo_curve_to(cr, w * 0.3, h * 0.15, w * 0.6, h * 0.55, w * 0.98, h * 0.4);
+    cairo_curve_to(cr, w * 0.6, h * 1.0, w * 0.3, h * 0.75, w * 0.02, h * 0.7);
     cairo_close_path(cr);
     fillAndStroke(cr, {0.35, 0.65, 0.95}, {0.85, 0.78, 0.55}, 8);
     setColour(cr, {1, 1, 1, 0.5});

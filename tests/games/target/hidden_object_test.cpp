@@ -3,6 +3,7 @@
 // lock after a find, the fifth find's end, and entries that fail the check.
 
 #include "games/target/hidden_object.h"
+#include "tests/games/target/router_keys.h"
 #include "tests/games/target/target_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,7 +16,6 @@
 #include "engine/services/plist/plist_file.h"
 #include "engine/testing/harness.h"
 #include "engine/visuals/particle_system.h"
-#include "router/catalogue_data.h"
 
 #include <fstream>
 
@@ -289,12 +289,9 @@ TEST_F(HiddenObjectTest, BadEntriesShowThePanelAlone) {
 // objects or more, each inside the picture above the panel, none covering another.
 TEST(HiddenObjectContent, EveryRouterEntryCanBeWon) {
     const ValueMap root = readPlistDictionary(std::string(LUMAKIN_TEST_ASSETS) + "/hiddenobject.plist");
-    int rows = 0;
-    for (const CatalogueRow& row : catalogue().rows) {
-        if (row.sceneClass != "hidden_object") continue;
-        ++rows;
-        ASSERT_EQ(row.args.size(), 1u);
-        const std::string& key = row.args[0].text;
+    const std::vector<std::string> keys = catalogueKeysOf("hidden_object");
+    EXPECT_EQ(keys.size(), 14u);
+    for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const HiddenRead read = hiddenEntryOf(root, key, "hiddenobject.plist");
         ASSERT_TRUE(read.check.ok) << read.check.problem;
@@ -313,5 +310,4 @@ TEST(HiddenObjectContent, EveryRouterEntryCanBeWon) {
             EXPECT_EQ(e.thumbnails[i].picture, o.picture);
         }
     }
-    EXPECT_EQ(rows, 14);
 }
