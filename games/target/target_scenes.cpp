@@ -11,6 +11,7 @@
 #include "games/target/football_worksheet.h"
 #include "games/target/hidden_object.h"
 #include "games/target/pulka_bubble.h"
+#include "games/target/JumpAndCollect.h"
 
 #include "router/scene_call.h"
 
@@ -27,4 +28,5 @@ void registerTargetScenes() {
     registerBuiltScene<&Run_And_Jump::createScene>("Run_And_Jump");
     registerBuiltScene<&hidden_object::createScene>("hidden_object");
     registerBuiltScene<&animal_jigso::createScene>("animal_jigso");
+    registerBuiltScene<&JumpAndCollect::createScene>("JumpAndCollect");
 }

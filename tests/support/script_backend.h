@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/services/random/random_sources.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +60,16 @@ public:
 
 private:
     engine::Renderer m_renderer;
+};
+
+// The same with `seed` lines reaching the random sources, as the app's host does.
+class SeededScriptBackend : public ScriptBackend {
+public:
+    void seed(const std::string& source, unsigned long value) override {
+        engine::RandomSources& r = engine::RandomSources::shared();
+        if (source == "lrand48") r.srand48(static_cast<int64_t>(value));
+        else r.seed(static_cast<uint32_t>(value));
+    }
 };
 
 } // namespace testing_support

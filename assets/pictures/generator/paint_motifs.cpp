@@ -918,6 +918,38 @@ void balloonBurst(cairo_t* cr, const Recipe& r) {
     }
 }
 
+// Water thrown up where something drops in: a ring on the surface at 20 % of
+// the height and drops that rise, fall back and fade over the frames (the
+// last is almost clear: it stands in the water until something falls in).
+void waterSplash(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height, base = h * 0.8;
+    const double t = r.frames > 1 ? static_cast<double>(r.frame) / (r.frames - 1) : 0.5;
+    ellipse(cr, w / 2, base, w * (0.2 + 0.25 * t), h * (0.05 + 0.04 * t));
+    setColour(cr, withAlpha(r.fill, 0.9 - 0.85 * t));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    const double rise = std::sin(kPi * (0.15 + 0.7 * t));
+    for (int i = 0; i < 9; ++i) {
+        const double spread = (i - 4) / 4.0;
+        const double x = w / 2 + spread * w * (0.1 + 0.3 * t);
+        const double y = base - rise * h * (0.7 - 0.4 * std::fabs(spread)) * (0.8 + 0.2 * ((i * 7) % 3));
+        ellipse(cr, x, y, w * 0.035, h * 0.05);
+        fill(cr, withAlpha(i % 2 ? r.fill : r.accent, 1 - 0.95 * t));
+    }
+}
+
+// The front rim of a boat's hull, drawn over whoever sits inside.
+void boatHull(cairo_t* cr, const Recipe& r) {
+    const double w = r.width, h = r.height;
+    cairo_move_to(cr, w * 0.05, h * 0.72);
+    cairo_line_to(cr, w * 0.95, h * 0.72);
+    cairo_line_to(cr, w * 0.8, h * 0.9);
+    cairo_line_to(cr, w * 0.2, h * 0.9);
+    cairo_close_path(cr);
+    fillAndStroke(cr, r.fill, shade(r.fill, 0.6), 6);
+    strokeLine(cr, w * 0.08, h * 0.76, w * 0.92, h * 0.76, r.accent, 5);
+}
+
 // The sun's round face with closed eyes and a smile; the open eyes are a
 // picture of their own laid over it.
 void sunFace(cairo_t* cr, const Recipe& r) {
@@ -1284,6 +1316,8 @@ void paintFigure(cairo_t* cr, const Recipe& r) {
     case Motif::Blimp: blimp(cr, r); break;
     case Motif::HoleBand: holeBand(cr, r); break;
     case Motif::Bushes: bushes(cr, r); break;
+    case Motif::WaterSplash: waterSplash(cr, r); break;
+    case Motif::BoatHull: boatHull(cr, r); break;
     case Motif::Vehicle: case Motif::Bathroom: case Motif::BathMascot: case Motif::Duck:
     case Motif::Bottle: case Motif::Shower: case Motif::Towel: case Motif::TubWater: paintCleaning(cr, r); break;
     case Motif::Bowl: case Motif::BowlFront: case Motif::Dish: case Motif::Bag: case Motif::Box:

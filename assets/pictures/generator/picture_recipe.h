@@ -73,6 +73,8 @@ enum class Motif {
     BalloonSky, BalloonTown, Balloon, BalloonBurst, SunFace, SunEyes, Birds,
     Stadium, Crowd, Floodlight, GoalNet, SportBall, CounterBall, Blimp,
     HoleBand, Bushes,
+    // the stone-jump game
+    WaterSplash, BoatHull,
     // the river landscape of the shadow match
     Sand, River, SkyBand, Cloud, Bank, Ship, Stone, Stick, StickLeaf, BigLeaf, RiverHouse, BottomPanel, LionDuck,
     // the safe story

@@ -213,7 +213,6 @@ const Card kOddOneOutCards[] = {
     {"Glass_Half.png", 250},
     {"Helicopter_2.png", 360},
     {"In.png", 250},
-    {"LionStandStone2.png", 214},
     {"Mat.png", 300},
     {"Near.png", 192},
     {"OJ_2_belvox.png", 115},
