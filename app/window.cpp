@@ -206,9 +206,10 @@ void runFrames(Renderer& renderer, Presenter& presenter, SDL_Window* window, std
                 }
             }
         }
-        // Sleep to the next frame; an event wakes the loop sooner.
-        const uint64_t wait = owed < frameCounts ? (frameCounts - owed) * 1000 / frequency : 0;
-        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+        // Sleep to the next frame, rounded up so the loop never spins on the last
+        // fraction of a millisecond; events wait for it (a frame is when they take effect).
+        const uint64_t wait = owed < frameCounts ? ((frameCounts - owed) * 1000 + frequency - 1) / frequency : 0;
+        if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait));
     }
 }
 } // namespace

@@ -176,3 +176,19 @@ TEST_F(HostRun, TheStartRemovesKilledWritesAndSetsAnUnreadableStoreAside) {
     nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "state.json"));
     EXPECT_EQ(dump["store"]["HostileProbe"], "kept");
 }
+
+// The window loop on SDL's memory-only video driver: no GPU, so frames go to the
+// window surface.
+TEST_F(HostRun, AWindowRunWithoutAGpuShowsFramesThroughTheWindowSurface) {
+    // The log is what tells the way frames went; the tests' environment keeps it quiet.
+    const std::string cmd = "cd '" + dir.string() + "' && env -u LUMAKIN_QUIET SDL_VIDEODRIVER=dummy " +
+                            "SDL_AUDIODRIVER=dummy '" + LUMAKIN_BINARY +
+                            "' --window --seconds 1 --data data --screenshot shot.png 2> err.txt";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream e(dir / "err.txt");
+    const std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << err;
+    EXPECT_NE(err.find("window: frames go to the window surface"), std::string::npos) << err;
+    EXPECT_EQ(err.find("falling back to offscreen"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+}
