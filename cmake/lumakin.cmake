@@ -85,6 +85,8 @@ function(lumakin_generated_assets target generator out comment)
     COMMENT "${comment}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${stamp})
+  # The asset manifest test waits for every generator, wherever it is declared.
+  set_property(GLOBAL APPEND PROPERTY LUMAKIN_ASSET_TARGETS ${target})
 endfunction()
 
 # lumakin_closure(TARGET OUT) : the project's own libraries TARGET links,
