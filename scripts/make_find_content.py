@@ -223,8 +223,8 @@ THUMB_SCALE = 0.6
 HIDDEN_CARD = 110  # the cards are drawn 110 pixels square
 
 
-def hidden_card(spec):
-    name, _, look = spec.partition(":")
+def hidden_card(card):
+    name, _, look = card.partition(":")
     suffix = "_" + look if look and look in COLOURS else ""
     return "Hidden_" + name.replace(" ", "_") + suffix + ".png", name, look
 
@@ -234,8 +234,8 @@ def hidden_entry(key):
     n, m = len(objects), len(decoys)
     cells = sorted(range(len(HIDDEN_CELLS)), key=lambda c: rank(key, str(c)))
     panel, use, other = {}, {}, {"max_other": m}
-    for k, spec in enumerate(objects, start=1):
-        file = hidden_card(spec)[0]
+    for k, card in enumerate(objects, start=1):
+        file = hidden_card(card)[0]
         h = int(rank(key, "use%d" % k)[:8], 16)
         x, y = HIDDEN_CELLS[cells[k - 1]]
         use["useimage%d" % k] = file
@@ -246,8 +246,8 @@ def hidden_entry(key):
         panel["panel_image_scale%d" % k] = THUMB_SCALE
         panel["panel_posx%d" % k] = float(512 + (k - (n + 1) / 2) * 125)
         panel["panel_posy%d" % k] = float(PANEL_Y)
-    for k, spec in enumerate(decoys, start=1):
-        file = hidden_card(spec)[0]
+    for k, card in enumerate(decoys, start=1):
+        file = hidden_card(card)[0]
         h = int(rank(key, "other%d" % k)[:8], 16)
         x, y = HIDDEN_CELLS[cells[n + k - 1]]
         other["otherimage%d" % k] = file
@@ -293,8 +293,8 @@ def main():
     cards = {}
     for k in hidden_keys:
         _, objects, decoys = HIDDEN_KEYS[k]
-        for spec in objects + decoys:
-            file, name, look = hidden_card(spec)
+        for card in objects + decoys:
+            file, name, look = hidden_card(card)
             cards[file] = (name, look)
 
     lines = ["// The cards the animal pick and hidden-object content files name.",
