@@ -30,7 +30,6 @@ constexpr const char* kSceneName = "bubble_shankh_worksheet";
 constexpr const char* kInstructionVoice = "(26) Pop the right bubble .ogg";
 constexpr const char* kBackground = "bubble_background.png";
 constexpr const char* kShell = "bubble_box.png";
-constexpr const char* kBlank = "Apple.png";
 constexpr const char* kFont = "cars.ttf";
 
 constexpr int kOverlayZ = 1000;
@@ -89,22 +88,16 @@ bool bubble_shankh_worksheet::init() {
     if (!contentOk) return true; // scenery and overlay only: nothing spawns, Done leads away
 
     touchListener = kit::listenToTouches(this);
-    targetPicture = Sprite::create(kBlank);
-    targetPicture->setTexture(content.target);
-    targetPicture->setPosition(m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y));
-    targetPicture->setScale(0);
-    addChild(targetPicture, kTargetZ);
-    targetPicture->runAction(target_kit::growIn(0, content.targetScale, content.targetScale));
+    targetPicture = target_kit::addGrowingPicture(this, content.target, m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y),
+                                                  content.targetScale, kTargetZ);
 
     RandomSources& random = RandomSources::shared();
     targetText = Label::createWithSystemFont(content.target, kFont, content.targetScale);
     targetText->setPosition(m_scale.at(kTargetTextAt.x, kTargetTextAt.y));
-    targetText->setScale(0);
     const auto channel = [&random] { return static_cast<uint8_t>(random.uniformInt(0, 255)); };
     const uint8_t r = channel(), g = channel(), b = channel();
     targetText->setColor({r, g, b});
-    addChild(targetText, kTargetZ);
-    targetText->runAction(target_kit::growIn(0, m_scale.sx, m_scale.sy));
+    target_kit::addGrowing(this, targetText, kTargetZ, m_scale.sx, m_scale.sy);
 
     reward = ParticleSystem::create("toolComplete.plist", false);
     reward->setPosition(m_scale.at(265, 420));

@@ -145,21 +145,15 @@ void bubble_worksheet::buildItems() {
 }
 
 void bubble_worksheet::buildTarget() {
-    targetPicture = Sprite::create(kBlank);
-    targetPicture->setTexture(content.target);
-    targetPicture->setPosition(m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y));
-    targetPicture->setScale(0);
-    addChild(targetPicture, kTargetZ);
-    targetPicture->runAction(target_kit::growIn(0, content.targetScale, content.targetScale));
+    targetPicture = target_kit::addGrowingPicture(this, content.target, m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y),
+                                                  content.targetScale, kTargetZ);
 
     targetText = Label::createWithSystemFont(content.target, kFont, look.textSize > 0 ? look.textSize : content.targetScale);
     targetText->setPosition(m_scale.at(kTargetTextAt.x, kTargetTextAt.y));
-    targetText->setScale(0);
     targetText->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
     targetText->setColor(Color3B::RED);
     if (look.wrapWidth > 0) targetText->setWidth(look.wrapWidth);
-    addChild(targetText, kTargetZ);
-    targetText->runAction(target_kit::growIn(0, m_scale.sx, m_scale.sy));
+    target_kit::addGrowing(this, targetText, kTargetZ, m_scale.sx, m_scale.sy);
 
     // Only one form shows; the other stays, hidden.
     const bool texts = content.itemForm == 1;

@@ -174,19 +174,12 @@ void cloud_worksheet::buildItems() {
 
 void cloud_worksheet::buildTarget() {
     const Vec2 at = m_scale.at(kTargetAt.x, kTargetAt.y);
-    targetPicture = Sprite::create(kBlank);
-    targetPicture->setTexture(content.target);
-    targetPicture->setPosition(at);
-    targetPicture->setScale(0);
-    addChild(targetPicture, kTargetZ);
-    targetPicture->runAction(target_kit::growIn(0, content.targetScale, content.targetScale));
+    targetPicture = target_kit::addGrowingPicture(this, content.target, at, content.targetScale, kTargetZ);
 
     targetText = Label::createWithTTF(content.target, kTargetFont, content.targetScale);
     targetText->setPosition(at);
-    targetText->setScale(0);
     targetText->setColor(Color3B::BLACK);
-    addChild(targetText, kTargetZ);
-    targetText->runAction(target_kit::growIn(0, m_scale.sx, m_scale.sy));
+    target_kit::addGrowing(this, targetText, kTargetZ, m_scale.sx, m_scale.sy);
 }
 
 void cloud_worksheet::generate_random(int count) {

@@ -28,7 +28,6 @@ std::string entryKey;
 
 constexpr const char* kSceneName = "pulka_bubble";
 constexpr const char* kInstructionVoice = "(26) Pop the right bubble .ogg";
-constexpr const char* kBlank = "Apple.png";
 constexpr const char* kFont = "cars.ttf";
 
 constexpr int kOverlayZ = 1000;
@@ -91,19 +90,12 @@ bool pulka_bubble::init() {
     if (!contentOk) return true; // scenery and overlay only: the gun stays still, Done leads away
 
     const Vec2 target = m_scale.at(kTargetAt.x, kTargetAt.y);
-    targetPicture = Sprite::create(kBlank);
-    targetPicture->setTexture(content.target);
-    targetPicture->setPosition(target);
-    targetPicture->setScale(0);
-    addChild(targetPicture, kTargetZ);
-    targetPicture->runAction(target_kit::growIn(0, content.targetScale, content.targetScale));
+    targetPicture = target_kit::addGrowingPicture(this, content.target, target, content.targetScale, kTargetZ);
     targetText = Label::createWithSystemFont(content.target, kFont, content.targetScale);
     targetText->setPosition(target);
-    targetText->setScale(0);
     targetText->setColor(Color3B::RED);
     targetText->enableOutline(randomOutline(), kOutline);
-    addChild(targetText, kTargetZ);
-    targetText->runAction(target_kit::growIn(0, m_scale.sx, m_scale.sy));
+    target_kit::addGrowing(this, targetText, kTargetZ, m_scale.sx, m_scale.sy);
 
     starEffect = ParticleSystem::create("toolComplete.plist", false);
     starEffect->setPosition(m_scale.at(265, 420));

@@ -2,6 +2,7 @@
 
 #include "core/screen/voices.h"
 #include "engine/actions/actions.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/services/random/random_sources.h"
 
@@ -101,6 +102,20 @@ engine::FiniteTimeAction* growIn(float delay, float sx, float sy) {
     using namespace engine;
     constexpr float kRate = 5;
     return Sequence::create(DelayTime::create(delay), EaseInOut::create(ScaleTo::create(1, sx, sy), kRate));
+}
+
+void addGrowing(engine::Node* parent, engine::Node* node, int z, float sx, float sy) {
+    node->setScale(0);
+    parent->addChild(node, z);
+    node->runAction(growIn(0, sx, sy));
+}
+
+engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z) {
+    engine::Sprite* picture = engine::Sprite::create("Apple.png"); // switched at once;
+    picture->setTexture(file);
+    picture->setPosition(at);
+    addGrowing(parent, picture, z, scale, scale);
+    return picture;
 }
 
 } // namespace target_kit

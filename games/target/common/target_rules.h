@@ -17,6 +17,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
+class Sprite;
 } // namespace engine
 
 namespace target_kit {
@@ -82,5 +83,11 @@ void breathe(engine::Node* node, float peak, const LayoutScale& s);
 
 // A grow from scale 0 after `delay`: to (sx, sy) in 1 s under the rate ease 5.
 engine::FiniteTimeAction* growIn(float delay, float sx, float sy);
+
+// Adds `node` to `parent` at z `z`, at scale 0, growing to (sx, sy) at once.
+void addGrowing(engine::Node* parent, engine::Node* node, int z, float sx, float sy);
+
+// The target's picture at `at`, growing to `scale`.
+engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z);
 
 } // namespace target_kit
