@@ -118,7 +118,9 @@ json sessionDump() {
 }
 
 bool writeDump(const std::string& path) {
-    const std::string text = sessionDump().dump(2) + "\n";
+    // Log lines and stored values may hold bytes that are no UTF-8 (a game logging one byte of
+    // a Hindi letter): they are written as U+FFFD rather than stopping the run.
+    const std::string text = sessionDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     return FileUtils::getInstance().writeFileAtomic(path, text.data(), text.size());
 }
 

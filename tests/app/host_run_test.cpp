@@ -85,6 +85,19 @@ TEST_F(HostRun, BadScriptStopsWithLineAndStatus2) {
     }
 }
 
+// The stone-jump game logs the first byte of each decoy's text; for Hindi letters that is
+// no UTF-8 on its own, and the dump still gets written.
+TEST_F(HostRun, DumpOfALogLineThatIsNoUtf8) {
+    RunResult r = run("scene ReplaceLevelScreen 2918\nwait 1.5\ndump d.json\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "d.json"));
+    ASSERT_EQ(dump["scene"], "JumpAndCollect");
+    bool replaced = false;
+    for (const auto& line : dump["log"])
+        replaced |= line["text"].get<std::string>() == "character which ::: \xEF\xBF\xBD";
+    EXPECT_TRUE(replaced);
+}
+
 TEST_F(HostRun, LeadingStoreLinesAreSeenByTheIntro) {
     // The intro keeps the class only while play time remains, and then opens the subject menu.
     struct Case {
