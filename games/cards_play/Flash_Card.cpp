@@ -184,7 +184,8 @@ Node* Flash_Card::objectNode(int i) const {
 
 bool Flash_Card::onTouchBegan(Touch* touch, Event*) {
     touchPoint = kit::touchIn(this, touch);
-    for (int i = 0; i < objectCount; ++i) {
+    // The body-part ending is one-shot; a tap under it must not replay it.
+    for (int i = 0; i < objectCount && !sheetEnded; ++i) {
         Node* node = objectNode(i);
         if (!node || !objectIsTappable[static_cast<size_t>(i)]) continue;
         if (node->getNumberOfRunningActions() == 0 && node->getBoundingBox().containsPoint(touchPoint)) react(i);
@@ -270,6 +271,7 @@ void Flash_Card::actBodyPart(int i) {
         this->*move.mark = true;
     }
     if (!(lookedDown && lookedLeft && didThird && spoke)) return;
+    sheetEnded = true;
     figure->setAnimation(0, "Tap_07", false);
     if (o_FC_Star) {
         o_FC_Star->full_paticle(0);

@@ -56,6 +56,7 @@ public:
     bool lookedLeft = false;
     bool didThird = false;
     bool spoke = false;
+    bool sheetEnded = false; // the body-part ending has begun: taps do nothing more
     engine::Figure* girlFigure = nullptr;
     engine::Figure* boyFigure = nullptr;
     engine::ParticleSystem* sparkle = nullptr;

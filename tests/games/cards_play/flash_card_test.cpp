@@ -179,8 +179,9 @@ TEST_F(FlashCardTest, BodyPartSheetsEndAfterFourActions) {
         int endsAfter; // taps until the ending, 0: none
     } cases[] = {{"FC_GIRL_EYE", {5, 7, 9, 10}, 4},
                  {"FC_GIRL_EYE", {10, 9, 8, 6}, 4},
+                 {"FC_GIRL_EYE", {5, 6, 7, 9, 10, 10, 5}, 5},
                  {"FC_BOY_HAIR", {5, 6, 7, 9}, 0},
-                 {"FC_BOY_HAIR", {5, 6, 7, 9, 10, 10}, 5}};
+                 {"FC_BOY_HAIR", {5, 6, 7, 9, 10, 10, 7}, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         ASSERT_NE(openSheet(c.key), nullptr);
@@ -189,7 +190,7 @@ TEST_F(FlashCardTest, BodyPartSheetsEndAfterFourActions) {
         EXPECT_FALSE(o_FC_Star->doneMenu->isVisible());
         for (int k = 5; k <= 10; ++k) EXPECT_FALSE(sheet->objectPictures[static_cast<size_t>(k - 1)]->isVisible());
         AudioEngine::getInstance().clearCalls();
-        int tap = 0;
+        int tap = 0, clapsAtEnd = 0, tapsAtEnd = 0;
         for (int k : c.taps) {
             ++tap;
             tapAt(spot(k));
@@ -197,6 +198,16 @@ TEST_F(FlashCardTest, BodyPartSheetsEndAfterFourActions) {
             const int claps = played("clapping-beginning-and-e.ogg");
             const bool ended = c.endsAfter != 0 && tap >= c.endsAfter;
             EXPECT_EQ(claps > 0, ended) << "tap " << tap;
+            if (tap == c.endsAfter) {
+                clapsAtEnd = claps;
+                tapsAtEnd = played("Tap Button.ogg");
+            }
+            // The ending is one-shot: later taps, before the result screen, do nothing.
+            if (c.endsAfter != 0 && tap > c.endsAfter) {
+                EXPECT_EQ(claps, clapsAtEnd) << "tap " << tap;
+                EXPECT_EQ(played("Tap Button.ogg"), tapsAtEnd) << "tap " << tap;
+                EXPECT_FALSE(o_FC_Star->resultShown());
+            }
         }
         if (c.endsAfter) {
             EXPECT_EQ(figure->getCurrentAnimationName(0), "Tap_07");
