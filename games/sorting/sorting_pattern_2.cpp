@@ -184,9 +184,19 @@ void sorting_pattern_2::create_panel_image(float) {
     item->setTag(n);
     item->setName(picked.picture);
     addChild(item, kItemZ);
-    item->runAction(MoveTo::create(kBeltCrossing, {getPositionX() + 1336 * s.sx, kItemStart.y * s.sy}));
+    // An item nobody takes is removed where the belt leaves the screen, or the
+    // yard would fill up with one parked item every 2.5 s for as long as it runs.
+    item->runAction(Sequence::create(MoveTo::create(kBeltCrossing, {getPositionX() + 1336 * s.sx, kItemStart.y * s.sy}),
+                                     CallFunc::create([this, n] { removeBeltItem(n); })));
     item->setOpacity(static_cast<uint8_t>(sorting::categoryMark(currentItem)));
     beltItems.push_back(item);
+}
+
+void sorting_pattern_2::removeBeltItem(int n) {
+    Sprite* item = beltItem(n);
+    if (!item) return;
+    beltItems[static_cast<size_t>(n - 1)] = nullptr;
+    item->removeFromParent();
 }
 
 Sprite* sorting_pattern_2::beltItem(int n) const {
@@ -276,7 +286,8 @@ void sorting_pattern_2::onTouchCancelled(Touch* touch, Event*) {
 void sorting_pattern_2::fallOff(Sprite* item, float x) {
     item->runAction(Sequence::create(RotateTo::create(kShake, -5), RotateTo::create(kShake, 5),
                                      RotateTo::create(kShake, -5), RotateTo::create(kShake, 5),
-                                     JumpTo::create(kFall, {x, -500}, 20, 1)));
+                                     JumpTo::create(kFall, {x, -500}, 20, 1),
+                                     CallFunc::create([this, n = item->getTag()] { removeBeltItem(n); })));
 }
 
 void sorting_pattern_2::cargo_outside(float) {

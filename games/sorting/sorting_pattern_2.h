@@ -63,7 +63,7 @@ public:
     [[nodiscard]] static engine::Vec2 loadSlot(int k, int s);
     // The car (1..4) that takes `item` (a belt item) now, or 0.
     [[nodiscard]] int carFor(const engine::Sprite* item) const;
-    // Belt item with tag n (1..panelItemCount), or null.
+    // Belt item with tag n (1..panelItemCount), or null (also once it has left the screen).
     [[nodiscard]] engine::Sprite* beltItem(int n) const;
 
     // ---- fields tests read
@@ -91,4 +91,6 @@ private:
     void buildYard();
     void buildCars();
     void fallOff(engine::Sprite* item, float x);
+    // Belt item n is gone for good: off the belt's far end or fallen off the screen.
+    void removeBeltItem(int n);
 };

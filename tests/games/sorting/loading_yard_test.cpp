@@ -47,7 +47,7 @@ protected:
     [[nodiscard]] int newestOf(int k) const {
         for (int n = yard->panelItemCount; n >= 1; --n) {
             const Sprite* item = yard->beltItem(n);
-            if (item->isVisible() && item->getNumberOfRunningActions() > 0 && item->getPositionX() > 150 &&
+            if (item && item->isVisible() && item->getNumberOfRunningActions() > 0 && item->getPositionX() > 150 &&
                 item->getPositionX() < 880 && sorting::categoryOfMark(item->getOpacity()) == k)
                 return n;
         }
@@ -128,9 +128,11 @@ TEST_F(LoadingYardTest, TheBeltCarriesAnItemAcrossIn10Point5Seconds) {
     const Sprite* item = yard->beltItem(1);
     EXPECT_NEAR(item->getPositionX(), -200 + 1536 * 0.05 / 10.5, 6);
     EXPECT_FLOAT_EQ(item->getPositionY(), 80);
-    Harness::advance(10.5);
-    EXPECT_FLOAT_EQ(item->getPositionX(), 1336);
-    EXPECT_EQ(item->getNumberOfRunningActions(), 0u) << "it stays where the belt ends";
+    Harness::advance(10.4);
+    EXPECT_GT(item->getPositionX(), 1300);
+    Harness::advance(0.1);
+    EXPECT_EQ(yard->beltItem(1), nullptr) << "removed where the belt ends, off the screen";
+    EXPECT_EQ(yard->getChildByTag(1), nullptr);
 }
 
 TEST_F(LoadingYardTest, WhichCarTakesAnItem) {
@@ -165,10 +167,14 @@ TEST_F(LoadingYardTest, WhichCarTakesAnItem) {
 
 TEST_F(LoadingYardTest, PicksUnderCoversAndOnOverlappingItems) {
     ASSERT_NE(open(8), nullptr);
-    Harness::advance(2.55);
-    InputHarness::tapNow(yard->beltItem(1)->getPosition());
+    Harness::advance(4.2);
+    ASSERT_NEAR(yard->beltItem(1)->getPositionX(), 50, 5) << "under the left covers";
+    InputHarness::pressNow(0, yard->beltItem(1)->getPosition());
     EXPECT_FALSE(yard->dragging) << "the item still lies under the left cover";
-    Harness::advance(2.5 + 2.5);
+    InputHarness::liftNow(0, yard->beltItem(1)->getPosition());
+    EXPECT_EQ(yard->beltItem(1)->getNumberOfRunningActions(), 1u) << "it rides on";
+    EXPECT_EQ(_errors, 0);
+    Harness::advance(3.35);
     // Items 1 and 2 overlap when item 2 is put on item 1.
     Sprite* one = yard->beltItem(1);
     Sprite* two = yard->beltItem(2);
@@ -200,7 +206,8 @@ TEST_F(LoadingYardTest, LoadsRefusalsAndTheEnd) {
     EXPECT_FALSE(yard->listener->isEnabled());
     Harness::advance(0.1);
     EXPECT_TRUE(yard->listener->isEnabled());
-    EXPECT_LT(yard->beltItem(n)->getPositionY(), -400) << "it fell off";
+    EXPECT_EQ(yard->beltItem(n), nullptr) << "it fell off the screen and is gone";
+    EXPECT_EQ(yard->getChildByTag(n), nullptr);
     (void)at;
 
     int loaded = 0;
@@ -263,8 +270,10 @@ TEST_F(LoadingYardTest, TheFaults) {
     EXPECT_TRUE(yard->dragging);
     InputHarness::cancelNow(0, {500, 300});
     EXPECT_FALSE(yard->dragging);
-    Harness::advance(1);
-    EXPECT_LT(yard->beltItem(n)->getPositionY(), -400);
+    Harness::advance(0.5);
+    EXPECT_LT(yard->beltItem(n)->getPositionY(), 0) << "falling";
+    Harness::advance(0.5);
+    EXPECT_EQ(yard->beltItem(n), nullptr) << "fallen off the screen";
     EXPECT_EQ(_errors, 0);
     EXPECT_EQ(wrongCount(), 0);
     EXPECT_TRUE(yard->listener->isEnabled());

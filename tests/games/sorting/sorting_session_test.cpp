@@ -304,7 +304,7 @@ void loadTheCars(testing_support::ScriptBackend& backend, sorting_pattern_2* yar
         play(backend, "wait 0.25\n");
         for (int n = yard->panelItemCount; n >= 1; --n) {
             const Sprite* item = yard->beltItem(n);
-            if (!item->isVisible() || item->getNumberOfRunningActions() == 0 || item->getPositionX() < 150 ||
+            if (!item || !item->isVisible() || item->getNumberOfRunningActions() == 0 || item->getPositionX() < 150 ||
                 item->getPositionX() > 880)
                 continue;
             int k = sorting::categoryOfMark(item->getOpacity());
@@ -350,6 +350,37 @@ TEST(SortingSessions, TheLoadingYardThroughTheRouter) {
     const Value* record = progress.find("Worksheet39");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->at("TotalPlayed").asInt(), 2);
+    Harness::resetAll();
+    FileUtils::getInstance().reset();
+}
+
+static int nodesUnder(const Node* n) {
+    int count = 1;
+    for (const Node* child : n->getChildren()) count += nodesUnder(child);
+    return count;
+}
+
+TEST(SortingSessions, TheLoadingYardKeepsNoItemNobodyTakes) {
+    testing_support::TempFolder data{"lumakin-yard-wait-session"};
+    startSession(data);
+    testing_support::ScriptBackend backend;
+    play(backend, "seed system 39\nseed engine 39\nscene ReplaceLevelScreen 39\nwait 30\n");
+    sorting_pattern_2* yard = runningLayer<sorting_pattern_2>();
+    ASSERT_NE(yard, nullptr) << Harness::runningSceneName();
+    const int nodesAt30 = nodesUnder(Director::getInstance()->getRunningScene());
+    for (const char* wait : {"wait 30\n", "wait 30.9\n"}) {
+        play(backend, wait);
+        int onBelt = 0;
+        for (const Node* child : yard->getChildren()) {
+            if (child->getTag() < 1 || child->getTag() > yard->panelItemCount) continue;
+            ++onBelt;
+            EXPECT_LT(child->getPositionX(), 1336) << "an item parked off the screen";
+        }
+        // 10.5 s across the belt, one item every 2.5 s: never more than five on it.
+        EXPECT_LE(onBelt, 5) << yard->panelItemCount << " items made";
+        EXPECT_LE(nodesUnder(Director::getInstance()->getRunningScene()), nodesAt30 + 1);
+    }
+    EXPECT_GE(yard->panelItemCount, 36);
     Harness::resetAll();
     FileUtils::getInstance().reset();
 }
