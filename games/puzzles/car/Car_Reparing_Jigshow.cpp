@@ -53,7 +53,7 @@ bool Car_Reparing_Jigshow::init() {
 
 bool Car_Reparing_Jigshow::onTouchBegan(Touch* touch, Event*) {
     touchPoint = kit::touchIn(this, touch);
-    jigsaw.began(touchPoint);
+    if (frame.puzzleOpen()) jigsaw.began(touchPoint); // unseen pieces are never picked
     return true;
 }
 

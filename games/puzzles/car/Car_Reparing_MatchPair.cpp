@@ -93,7 +93,7 @@ void Car_Reparing_MatchPair::solvedStep() {
 }
 
 bool Car_Reparing_MatchPair::onTouchBegan(Touch* touch, Event*) {
-    if (puzzle.pairs() >= 2) puzzle.began(kit::touchIn(this, touch));
+    if (puzzle.pairs() >= 2 && frame.puzzleOpen()) puzzle.began(kit::touchIn(this, touch));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "games/puzzles/car/car_frame.h"
 
 #include "games/kit/overlay.h"
+#include "games/puzzles/kit/puzzle_rules.h"
 
 #include "core/overlay/StarCount.h"
 #include "core/screen/voices.h"
@@ -247,6 +248,8 @@ bool CarFrame::repaired(int wireEnd) const {
     const Sprite* end = this->wireEnd(wireEnd);
     return end && end->getOpacity() == kRepaired;
 }
+
+bool CarFrame::puzzleOpen() const { return fullyShown(puzzleLayer); }
 
 void CarFrame::randomSpark(float) {
     const int j = RandomSources::shared().uniformInt(0, kSparks - 1) + 1;

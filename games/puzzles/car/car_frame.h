@@ -59,7 +59,10 @@ public:
     // Once: the puzzle spins out after `spinOut`, the car is started and drives off.
     void repairEnding(float spinOut, bool cancelSparks);
 
-    [[nodiscard]] bool repaired(int wireEnd) const; // ends 1..6: L1, L2, L3, R1, R2, R3
+    [[nodiscard]] bool repaired(int wireEnd) const;
+    // Puzzle touches count only while the puzzle layer stands at exactly 1.0
+    // (from 15.1 s until it spins out); before that its pieces are unseen.
+    [[nodiscard]] bool puzzleOpen() const; // ends 1..6: L1, L2, L3, R1, R2, R3
 
     // ---- nodes
     engine::Figure* car = nullptr;

@@ -190,7 +190,7 @@ bool HouseFrame::touchBegan(Vec2 world) {
     return took;
 }
 
-bool HouseFrame::popupOpen() const { return popup && popup->getScaleX() == 1.0f && popup->getScaleY() == 1.0f; }
+bool HouseFrame::popupOpen() const { return fullyShown(popup); }
 
 void HouseFrame::open_door() {
     const LayoutScale s = LayoutScale::current();

@@ -4,6 +4,7 @@
 #include "games/kit/rules/timed_shuffle.h"
 #include "games/kit/rules/text_card.h"
 
+#include "engine/scene/node.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/random/random_sources.h"
 
@@ -14,6 +15,10 @@ namespace puzzles {
 std::optional<std::string> textCardText(std::string_view item) { return kit::textCardText(item); }
 
 int labelPosition(std::string_view item) { return kit::labelPosition(item); }
+
+bool fullyShown(const engine::Node* layer) {
+    return layer && layer->getScaleX() == 1.0f && layer->getScaleY() == 1.0f;
+}
 
 void randomize(int* values, int n) { kit::randomize(values, n, kit::ShuffleDraws::DownTo2); }
 

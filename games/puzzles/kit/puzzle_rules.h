@@ -2,6 +2,10 @@
 // Rules every story-frame puzzle shares: text cards, the shuffle and the
 // feedback voices.
 
+namespace engine {
+class Node;
+}
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +26,11 @@ void randomize(int* values, int n);
 // A random permutation of `count` places, dealt with one 32-bit draw per item:
 // item a takes the (draw mod free places)-th free place. Returns, per place, its item.
 [[nodiscard]] std::vector<int> dealPlaces(int count);
+
+// A story frame's puzzle layer or popup takes puzzle touches only while it
+// stands at exactly 1.0: before it has spun or grown in (or once it leaves)
+// its pieces are not seen, and a touch on one is no move.
+[[nodiscard]] bool fullyShown(const engine::Node* layer);
 
 // The three voice lists of the games kit's pickers (engine's shared generator).
 enum class Voices {

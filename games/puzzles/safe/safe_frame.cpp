@@ -1,6 +1,7 @@
 #include "games/puzzles/safe/safe_frame.h"
 
 #include "games/kit/overlay.h"
+#include "games/puzzles/kit/puzzle_rules.h"
 #include "core/screen/voices.h"
 
 #include "core/overlay/StarCount.h"
@@ -187,9 +188,7 @@ bool SafeFrame::touchBegan(Vec2 world) {
     return false;
 }
 
-bool SafeFrame::puzzleOpen() const {
-    return puzzleLayer && puzzleLayer->getScaleX() == 1.0f && puzzleLayer->getScaleY() == 1.0f;
-}
+bool SafeFrame::puzzleOpen() const { return fullyShown(puzzleLayer); }
 
 void SafeFrame::progressStep(float d, float t, float share) {
     if (!keyBar) return;

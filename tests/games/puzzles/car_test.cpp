@@ -230,10 +230,18 @@ TEST_F(CarTest, TheLinePairsRowsLabelsAndSlots) {
     EXPECT_GT(row(2).rightLabel->getLineCount(), 1);
     EXPECT_TRUE(pairs_->puzzle.marker->isVisible()) << "the marker is not hidden; the backdrop covers it";
 
-    // Touches count while the puzzle layer is still at scale 0.
+    // Touches count only once the puzzle layer has spun in: before it, at scale 0
+    // or turning, a line is neither wrong nor right.
     ASSERT_NE(openPairs("Three", 3), nullptr);
-    Harness::advance(1.7);
-    ASSERT_FLOAT_EQ(pairs_->frame.puzzleLayer->getScaleX(), 0);
+    for (const float wait : {1.7f, 13.2f}) { // to 1.7 s, at scale 0, and to 14.9 s, spinning in
+        Harness::advance(wait);
+        ASSERT_LT(pairs_->frame.puzzleLayer->getScaleX(), 1);
+        line(0, 1);
+        line(0, 0);
+        EXPECT_EQ(_errors, 0) << wait;
+        EXPECT_EQ(pairs_->puzzle.joined, 0) << wait;
+    }
+    Harness::advance(0.3);
     line(0, 1);
     EXPECT_EQ(_errors, 1);
     line(0, 0);
@@ -341,6 +349,11 @@ TEST_F(CarTest, TheJigsawsPickMovingBoxAndGlides) {
 TEST_F(CarTest, TheJigsawTakesTheFirstFreePieceUnderTheFinger) {
     ASSERT_NE(openJigsaw("Stack"), nullptr);
     AudioEngine::getInstance().clearCalls();
+    InputHarness::pressNow(0, {300, 600});
+    InputHarness::liftNow(0, {300, 600});
+    EXPECT_EQ(effectCount("Tap Button.ogg"), 0) << "no piece is picked before the puzzle has spun in";
+    EXPECT_EQ(_errors, 0);
+    Harness::advance(15.2);
     InputHarness::pressNow(0, {300, 600});
     EXPECT_EQ(jigsaw_->jigsaw.selected, 1);
     EXPECT_EQ(effectCount("Tap Button.ogg"), 1);

@@ -26,6 +26,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/store/user_default.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -413,6 +415,59 @@ TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
     EXPECT_EQ(level_complete->starCount, 5);
     play(backend, "wait 6\n");
     expectRecords(data, {{553, 4}, {564, 5}});
+}
+
+// Worksheets 2717 (the line pairs) and 564 (the jigsaw) with one drag at 2 s from
+// where an unseen dot or piece stands: the puzzle takes touches only once it has
+// spun in, so the drag is no move, and the perfect play after it gives 5 stars.
+TEST(PuzzleSessions, TheCarPuzzlesTakeNoTouchBeforeTheyShow) {
+    testing_support::TempFolder data{"lumakin-puzzle-session"};
+    const SessionSetUp setUp(data);
+    testing_support::ScriptBackend backend;
+
+    play(backend, "scene ReplaceLevelScreen 2717\nwait 2.5\n");
+    auto* pairs = runningLayer<Car_Reparing_MatchPair>();
+    ASSERT_NE(pairs, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(pairs->hasPuzzle());
+    const auto& rows = pairs->puzzle.rows;
+    ASSERT_GE(rows.size(), 2u);
+    play(backend, "drag " + at(rows[0].leftDot->getPosition()) + " " + at(rows[1].rightDot->getPosition()) +
+                      " 0.3\nwait 13\n");
+    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(pairs->puzzle.joined, 0);
+    ASSERT_TRUE(pairs->frame.puzzleOpen());
+    std::ostringstream lines;
+    for (const auto& row : rows)
+        lines << "drag " << at(row.leftDot->getPosition()) << " " << at(row.rightDot->getPosition()) << " 0.3\nwait 0.3\n";
+    play(backend, lines.str() + "wait 14.5\n");
+    EXPECT_EQ(pairs->puzzle.joined, pairs->puzzle.pairs());
+    ASSERT_TRUE(o_carRepairStar && o_carRepairStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+
+    play(backend, "scene ReplaceLevelScreen 564\nwait 2.5\n");
+    auto* jigsaw = runningLayer<Car_Reparing_Jigshow>();
+    ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
+    ASSERT_TRUE(jigsaw->hasPuzzle());
+    auto taps = [] {
+        const auto& calls = AudioEngine::getInstance().calls();
+        return std::count_if(calls.begin(), calls.end(), [](const AudioCall& c) { return c.file == "Tap Button.ogg"; });
+    };
+    const auto tapsBefore = taps();
+    play(backend, "drag " + at(jigsaw->jigsaw.pieces[0]->getPosition()) + " 512 700 0.3\nwait 13.2\n");
+    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(taps(), tapsBefore) << "an unseen piece is not picked";
+    ASSERT_TRUE(jigsaw->frame.puzzleOpen());
+    std::ostringstream drags;
+    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
+        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
+              << " 0.3\nwait 0.2\n";
+    play(backend, drags.str() + "wait 14.5\n");
+    EXPECT_EQ(jigsaw->jigsaw.placed, static_cast<int>(jigsaw->jigsaw.pieces.size()));
+    ASSERT_TRUE(o_carJigshowStar && o_carJigshowStar->resultShown());
+    EXPECT_EQ(level_complete->starCount, 5);
+    play(backend, "wait 6\n");
+    expectRecords(data, {{2717, 5}, {564, 5}});
 }
 
 // The four scenes no worksheet opens, by name with a key of their shipped files:
