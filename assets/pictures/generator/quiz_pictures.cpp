@@ -63,7 +63,6 @@ const Card kOddOneOutCards[] = {
     {"Compass_1.png", 360},
     {"Compass_2.png", 360},
     {"Concept_Boy.png", 360},
-    {"Concept_Girl_Obj_5.png", 214},
     {"Corn.png", 360},
     {"Cow.png", 360},
     {"Crow.png", 360},

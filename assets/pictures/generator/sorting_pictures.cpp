@@ -474,8 +474,9 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
     for (int n = 1; n <= 6; ++n)
         all.push_back({.name = numbered("Concept_Boy_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
                        .height = 110, .fill = {0.3, 0.55, 0.9}, .accent = {1, 1, 1}, .text = boyThings[n - 1]});
-    // "Concept_Girl_Obj_5.png" is the quiz's picture.
-    for (int n = 1; n <= 4; ++n)
+    // The odd-one-out quiz shows "Concept_Girl_Obj_5.png" too, scaled; its side is this scene's, where the
+    // things' boxes are what a touch picks up (a bigger fifth thing covers the first one's home).
+    for (int n = 1; n <= 5; ++n)
         all.push_back({.name = numbered("Concept_Girl_Obj_%d.png", n), .kind = Kind::Badge, .width = 110,
                        .height = 110, .fill = {0.92, 0.45, 0.7}, .accent = {1, 1, 1}, .text = girlThings[n - 1]});
 

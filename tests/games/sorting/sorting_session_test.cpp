@@ -417,8 +417,7 @@ TEST(SortingSessions, TwoChildrenAndConceptSortingThroughTheHost) {
               << " 0.3\nwait 0.8\n";
     };
     for (const Sprite* thing : game->boyObjects) dragTo(thing, concept_sorting::boyTarget());
-    // The fifth girl thing first: the first one's home lies on its picture's edge.
-    for (int k : {5, 1, 2, 3, 4}) dragTo(game->girlObjects[static_cast<size_t>(k - 1)], concept_sorting::girlTarget());
+    for (int k : {1, 2, 3, 4, 5}) dragTo(game->girlObjects[static_cast<size_t>(k - 1)], concept_sorting::girlTarget());
     play(backend, drags.str());
     EXPECT_EQ(game->placedCount, 11);
     play(backend, "wait 5\n");
