@@ -17,9 +17,11 @@
 #include "tracing/crayon/Tracing_Capital_Alphabet.h"
 #include "tracing/crayon/capital_content.h"
 #include "tracing/crayon/kit/crayon_kit.h"
+#include "tracing/crayon/tools/capital_layout.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -356,5 +358,73 @@ TEST_F(CapitalTest, ShippedContent) {
             }
             cairo_surface_destroy(png);
         }
+    }
+}
+
+// A child's clean trace of every shipped sheet: each part in one touch along its stroke's centre line from
+// the stroke's start (where its arrow begins) to its end, a move every two units, a little run past the
+// end as the finger lifts. No part may light the next one's first dot on its way: five stars on each.
+TEST_F(CapitalTest, EveryShippedSheetTracedCleanlyGivesFiveStars) {
+    const std::vector<crayon::CapitalLayout> layouts = crayon::capitalLayouts();
+    ASSERT_EQ(layouts.size(), 35u);
+    for (const crayon::CapitalLayout& l : layouts) {
+        SCOPED_TRACE(l.key);
+        ASSERT_NE(open(l.key), nullptr);
+        ASSERT_TRUE(layer->hasParts());
+        ASSERT_EQ(layer->partCount, static_cast<int>(l.parts.size()));
+        _errors = 0;
+        auto at = [&](int dot) {
+            const GlyphPoint p = l.glyph->dots[static_cast<size_t>(dot)];
+            return Vec2{crayon::designX(p), crayon::designY(p)};
+        };
+        for (size_t k = 0; k < l.parts.size(); ++k) {
+            const int first = k == 0 ? 0 : l.parts[k].firstDot, last = l.parts[k].lastDot;
+            Vec2 pen = at(first);
+            down(pen);
+            move(pen);
+            for (int d = first + 1; d <= last; ++d) {
+                const Vec2 to = at(d), step = to - pen;
+                const int moves = std::max(1, static_cast<int>(std::ceil(step.length() / 2)));
+                for (int m = 1; m <= moves; ++m) move(pen + step * (static_cast<float>(m) / static_cast<float>(moves)));
+                pen = to;
+            }
+            const Vec2 back = last > first ? at(last) - at(last - 1) : Vec2{};
+            const Vec2 onward = back.length() > 0 ? back * (1 / back.length()) : Vec2{};
+            for (int m = 1; m <= 3; ++m) move(pen + onward * (2.0f * static_cast<float>(m)));
+            up(pen + onward * 6.0f);
+            EXPECT_EQ(layer->currentPart, static_cast<int>(k) + 1) << "part " << k + 1;
+            EXPECT_EQ(_errors, 0) << "part " << k + 1;
+        }
+        Harness::advance(5);
+        ASSERT_TRUE(o_tracing_capitalAlpha_star && o_tracing_capitalAlpha_star->resultShown());
+        ASSERT_NE(level_complete, nullptr);
+        EXPECT_EQ(level_complete->starCount, 5);
+    }
+}
+
+// The layout keeps the parts apart: every next part's first dot out of the finger's reach while it
+// finishes the part before, and a stroke too short for that (J's upturn) joined to the one it continues.
+TEST(CapitalLayout, PartsStartBeyondTheReachOfTheirPredecessors) {
+    for (const crayon::CapitalLayout& l : crayon::capitalLayouts()) {
+        SCOPED_TRACE(l.key);
+        EXPECT_EQ(crayon::capitalStartTooClose(l), 0);
+        ASSERT_EQ(l.ends.size(), l.parts.size());
+        EXPECT_EQ(static_cast<int>(l.guideChain.size()), l.ends.back() + 1);
+        EXPECT_LE(l.guideChain.size(), static_cast<size_t>(crayon::kCapitalMaxDots));
+        for (size_t k = 0; k < l.parts.size(); ++k) {
+            const int first = l.guideChain[static_cast<size_t>(k == 0 ? 0 : l.ends[k - 1] + 1)];
+            EXPECT_GE(first, l.parts[k].firstDot);
+            EXPECT_EQ(l.guideChain[static_cast<size_t>(l.ends[k])], l.parts[k].lastDot);
+        }
+    }
+    const struct {
+        const char* key;
+        size_t parts;
+    } cases[] = {{"TRACE_J", 1}, {"TRACE_B", 3}}; // B's lower bowl continues the upper one, far enough to start apart
+    const std::vector<crayon::CapitalLayout> layouts = crayon::capitalLayouts();
+    for (const auto& c : cases) {
+        const auto l = std::find_if(layouts.begin(), layouts.end(), [&](const auto& x) { return x.key == c.key; });
+        ASSERT_NE(l, layouts.end());
+        EXPECT_EQ(l->parts.size(), c.parts) << c.key;
     }
 }

@@ -5,7 +5,8 @@
 //   each part's fill in white (the scene tints it with the crayon) and each part's
 //   arrow along the start of its stroke.
 // - Every guide dot must lie on its part's fill, or the child would trace where no
-//   colour shows: a dot that does not stops the build.
+//   colour shows: a dot that does not stops the build; so does a part whose first dot
+//   the finger can light while it finishes the part before (capital_layout.h).
 // - A small letter's picture (CrayonSmall_ and the letter): a white stroke with a dark edge
 //   through its guide points, centred on the points' middle (the content's POS_X, POS_Y).
 // - The train-track sheet's background, its dotted tracks through the hit dots.
@@ -353,6 +354,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "crayon_gen: %s cannot be laid out\n", l.key.c_str());
             ok = false;
             continue;
+        }
+        if (const int part = crayon::capitalStartTooClose(l)) {
+            std::fprintf(stderr, "crayon_gen: %s part %d starts within reach of part %d's end: a clean trace lifting there costs a star\n",
+                         l.key.c_str(), part, part - 1);
+            ok = false;
         }
         ok = drawLetter(dir, l) && ok;
         for (size_t k = 0; k < l.parts.size(); ++k) ok = drawFill(dir, l, k) && drawArrow(dir, l, k) && ok;
