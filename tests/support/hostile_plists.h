@@ -1,8 +1,11 @@
 #pragma once
-// Property lists that once aborted the app or overflowed its stack: a zero byte
-// in a string or key (XML and binary), nesting far past any real file, and a
-// binary list that contains itself. The suite checks each is refused; the fuzz
-// seeds are written from the same table.
+// Property lists that once aborted the app, overflowed its stack or cost it far
+// more than their size: a zero byte in a string or key (XML and binary), nesting
+// far past any real file, a binary list that contains itself, and shared objects
+// that multiply. The suite checks each is refused; the fuzz seeds are written
+// from the same table.
+
+#include "tests/support/shared_object_chains.h"
 
 #include <cstdint>
 #include <string>
@@ -63,13 +66,19 @@ inline std::string containerObject(unsigned kind, const std::vector<uint32_t>& r
     return o;
 }
 
-// `levels` arrays, each holding the next one `width` times.
-inline std::string nestedBinaryArrays(size_t levels, size_t width) {
+// `levels` arrays, each holding the next one `width` times; `padding` bytes of
+// data that nothing refers to make the file larger.
+inline std::string nestedBinaryArrays(size_t levels, size_t width, size_t padding = 0) {
     std::vector<std::string> objects;
-    objects.reserve(levels + 1);
+    objects.reserve(levels + 2);
     for (size_t i = 0; i < levels; ++i)
         objects.push_back(containerObject(0xA, std::vector<uint32_t>(width, static_cast<uint32_t>(i + 1)), width));
     objects.push_back(asciiObject("end"));
+    if (padding > 0) {
+        std::string data = "\x4F\x12";
+        bigEndian(data, padding, 4);
+        objects.push_back(data + std::string(padding, 'x'));
+    }
     return binary(objects);
 }
 
@@ -114,6 +123,9 @@ inline std::vector<HostilePlist> hostilePlists() {
         {"binary-deep", nestedBinaryArrays(200000, 1)},
         {"binary-deep-shared", nestedBinaryArrays(300, 2)},
         {"binary-shared-200", nestedBinaryArrays(200, 2)},  // 2^200 copies once expanded
+        {"binary-shared-12", nestedBinaryArrays(12, 2)},    // 8,191 values from 204 bytes
+        {"binary-shared-chain-a", sharedChainA()},
+        {"binary-shared-chain-b", sharedChainB()},
         {"binary-cycle", binary({containerObject(0xA, {0}, 1)})},
     };
 }
@@ -124,7 +136,8 @@ inline std::vector<HostilePlist> soundPlists() {
     return {
         {"xml-nested-200", nestedXmlArrays(200)},
         {"binary-nested-200", nestedBinaryArrays(200, 1)},
-        {"binary-shared-12", nestedBinaryArrays(12, 2)},
+        {"binary-shared-7", nestedBinaryArrays(7, 2)},  // 255 values from 139 bytes
+        {"binary-shared-12-padded", nestedBinaryArrays(12, 2, 4100)},  // 8,191 values from 4,314 bytes
         {"binary-dict", binary({containerObject(0xD, {1, 2}, 1), asciiObject("key"), asciiObject("value")})},
         {"xml-markup-in-comment", xml("<!-- <array><array><array> --><array><array/></array>")},
     };

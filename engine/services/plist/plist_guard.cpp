@@ -141,8 +141,9 @@ private:
         std::vector<uint8_t> state(m_count, kNew);
         std::vector<int> height(m_count, 0);
         std::vector<uint64_t> nodes(m_count, 1);
+        const uint64_t limit = std::min<uint64_t>(kMaxPlistNodes, kMaxPlistNodesPerByte * m_s.size());
         auto addNodes = [&](size_t parent, size_t child) {
-            nodes[parent] = std::min(nodes[parent] + nodes[child], kMaxPlistNodes + 1);
+            nodes[parent] = std::min(nodes[parent] + nodes[child], limit + 1);
         };
         struct Frame {
             size_t object;
@@ -168,8 +169,9 @@ private:
                     int& h = height[stack.back().object];
                     h = std::max(h, height[done] + 1);
                     addNodes(stack.back().object, done);
-                } else if (nodes[done] > kMaxPlistNodes) {
-                    return "a binary property list whose shared objects multiply past any real file";
+                } else if (nodes[done] > limit) {
+                    return limit < kMaxPlistNodes ? "a binary property list whose shared objects multiply past its size"
+                                                  : "a binary property list whose shared objects multiply past any real file";
                 }
                 continue;
             }

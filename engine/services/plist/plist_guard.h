@@ -15,6 +15,10 @@ inline constexpr int kMaxPlistDepth = 256;
 // The library copies a binary object each time it is referred to, so a small
 // file of shared references grows without bound; real files stay far below this.
 inline constexpr uint64_t kMaxPlistNodes = uint64_t{1} << 18;
+// A written tree refers to each value once, and a reference takes at least a
+// byte, so a real binary list holds fewer values than bytes; past twice that its
+// shared objects multiply (below kMaxPlistNodes, still megabytes and seconds).
+inline constexpr uint64_t kMaxPlistNodesPerByte = 2;
 // Larger documents are no file of this app.
 inline constexpr size_t kMaxPlistBytes = size_t{64} << 20;
 

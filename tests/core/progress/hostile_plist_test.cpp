@@ -16,6 +16,7 @@
 
 using namespace engine;
 using testing_support::TempFolder;
+namespace hostile_detail = testing_support::hostile_detail;
 
 namespace {
 
@@ -49,6 +50,16 @@ TEST_F(HostilePlist, EveryReaderRefusesWithALogLine) {
         clearLoggedLines();
         EXPECT_TRUE(SyllabusData::read("syllabus.plist").subjects().empty());
         EXPECT_TRUE(logContains("syllabus.plist"));
+    }
+}
+
+TEST_F(HostilePlist, SharedObjectsMayNotMultiplyPastAFewValuesPerByte) {
+    // Under the node cap, but tens of values per byte: the size bound refuses them.
+    for (const std::string& bytes : {hostile_detail::sharedChainA(), hostile_detail::sharedChainB(),
+                                     hostile_detail::nestedBinaryArrays(12, 2)}) {
+        clearLoggedLines();
+        EXPECT_TRUE(parsePlist(bytes).isNull());
+        EXPECT_TRUE(logContains("plist: refused a binary property list whose shared objects multiply past its size"));
     }
 }
 
