@@ -21,6 +21,10 @@ IFS=';' read -r -a targets < "$out/fuzz/targets.txt" || true
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz: no fuzz targets were configured (see the cmake warning)" >&2; exit 2; }
 
 rm -rf "$out/seeds"
+# The targets' writable folders go into a folder of this run, removed when it ends
+# however the targets end (a crash or time-out skips their own clean-up).
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/lumakin-fuzz-run-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
 ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/fuzz_seeds" "$out/seeds" "$root"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -28,7 +32,7 @@ pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
   cp -n "$out/seeds/$t/"* "$out/corpus/$t/" 2>/dev/null || true
-  "$out/fuzz/$t" "$out/corpus/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  TMPDIR="$tmp" "$out/fuzz/$t" "$out/corpus/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$out/crashes/$t/" >"$out/$t.log" 2>&1 &
   pids+=($!)
 done
