@@ -141,7 +141,9 @@ bool Fill_The_Blank::init() {
     addPicture(this, "Line Tracing_Board_kor.png", {512, 460}, 0, scale);
     addPicture(this, "FC_Shape_Downpanel.png", {512, 208}, 0, scale);
 
+    // White on the sky's white clouds needs a dark rim to be read.
     Label* title = whiteLabel("Fill The Blank", "EraserDust.ttf", 80);
+    title->enableOutline({30, 80, 60, 255}, 5);
     title->setPosition(scale.at(512, 700));
     addChild(title);
 

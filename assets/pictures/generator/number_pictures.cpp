@@ -70,8 +70,10 @@ Recipe plane(const char* name, Shape shape, Rgb fill, int w = 100, int h = 100) 
 
 std::vector<Recipe> numberPictures() {
     // The missing numbers on a board in a classroom.
-    Recipe board = panel("Line Tracing_Board_kor.png", 900, 420, kBoard, kWood);
-    board.wells = {{40, 360, 820, 22}}; // the chalk ledge
+    // Drawn lower than the picture's centre, so that the fill-in-the-blank words at 570, 420 and 270
+    // all stand on it while its top stays under the title at 700.
+    Recipe board = panel("Line Tracing_Board_kor.png", 900, 480, kBoard, kWood);
+    board.card = {4, 28, 892, 448};
 
     // ... on TV sets in front of a door.
     Recipe tv = panel("odd_one_out_tv.png", 220, 180, kGrey, kDeepTeal);

@@ -26,6 +26,14 @@ Recipe card(const char* name, int w, int h, Rgb fill, Rgb accent) {
     return {.name = name, .kind = Kind::Panel, .width = w, .height = h, .fill = fill, .accent = accent};
 }
 
+// The letter strip: only its lower 80 is drawn, around the letter cards at 180, so that the third word
+// at 270 stays clear of it.
+Recipe downPanel() {
+    Recipe r = card("FC_Shape_Downpanel.png", 1000, 140, {0.3, 0.5, 0.75}, kWood);
+    r.card = {4, 58, 992, 78};
+    return r;
+}
+
 Recipe shape(const char* name, const char* drawing, Rgb fill) { return thing(name, drawing, 100, 100, fill); }
 
 // The odd-one-out and concept games' pictures: a rounded card with the thing's name, drawn
@@ -369,7 +377,7 @@ std::vector<Recipe> quizPictures() {
         card("Article_dummy.png", 300, 160, kSteel, kSteel),
 
         // missing letters of words (the gap markers are never shown)
-        card("FC_Shape_Downpanel.png", 1000, 120, {0.3, 0.5, 0.75}, kWood),
+        downPanel(),
         card("close_Dummy.png", 70, 90, kSteel, kSteel),
 
         // concept words on pictures
