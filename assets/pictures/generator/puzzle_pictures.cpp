@@ -691,8 +691,9 @@ void roadPictures(std::vector<Recipe>& all) {
     all.push_back({.name = "car_pulka.png", .kind = Kind::Badge, .width = 80, .height = 80, .fill = {1.0, 0.84, 0.68},
                    .accent = {1, 1, 1, 1}, .ink = wood, .text = "Pelko"});
     // Behind both columns of the line pairs: left items at x 320, right ones at 724, dots 100 beside them.
+    // Its card fills the picture (rows stand from 54 to 367 in its 420).
     all.push_back({.name = "road_back_penal.png", .kind = Kind::Panel, .width = 720, .height = 420, .fill = cream,
-                   .accent = wood});
+                   .accent = wood, .card = {4, 4, 712, 409}});
 }
 
 } // namespace

@@ -22,7 +22,9 @@ int s_game = 0;
 
 constexpr const char* kSceneName = "road_making";
 constexpr const char* kFont = "Marker Felt.ttf";
-constexpr float kTextSize = 40, kNumeralSize = 100, kDotOffset = 100;
+// The numerals are drawn at 68, not 100: at 100 their boxes (115 high) are taller than the rows are apart
+// and cross the panel's rim at the first and last row.
+constexpr float kTextSize = 40, kNumeralSize = 68, kDotOffset = 100;
 constexpr float kNameShift = 30, kNameDotOffset = 160; // numeral to name: the word and its dot move left
 constexpr int kItemZ = 1, kDragLineZ = 10, kStarZ = 200, kMarkerZ = 1000000, kHandZ = 10;
 constexpr float kHintWait = 2.0f, kHintTravel = 1.0f, kHintLasts = 4.0f, kEndingAfter = 1.0f;

@@ -304,7 +304,7 @@ TEST_F(RoadTest, TheStyleDecidesWhatShows) {
         float rightLabelX, rightDotX; // pair 0, design units
     };
     for (const Case& c : {Case{1, true, true, false, false, 40, 724, 624}, Case{12, true, true, false, true, 40, 724, 624},
-                          Case{7, true, false, false, true, 40, 724, 624}, Case{19, false, false, true, true, 100, 694, 564},
+                          Case{7, true, false, false, true, 40, 724, 624}, Case{19, false, false, true, true, 68, 694, 564},
                           Case{32, false, false, true, true, 40, 724, 624}}) {
         SCOPED_TRACE(c.game);
         ASSERT_NE(openPairs(c.game), nullptr);
