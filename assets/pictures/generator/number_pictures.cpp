@@ -56,6 +56,13 @@ Recipe label(const char* name, const char* text, int size) {
             .ink = kWhite, .text = text};
 }
 
+// A stage of a life cycle: fitted to 110 on the candy panel's slots at y 48, a picture 200 x 170 ends
+// above the screen's edge.
+Recipe order(const char* name, const char* text) {
+    return {.name = name, .kind = Kind::Badge, .width = 200, .height = 170, .fill = kSun, .accent = kWood,
+            .ink = kWhite, .text = text};
+}
+
 // One frame of a little animation: its own picture with its own look.
 Recipe frame(const char* name, Kind kind, int w, int h, Rgb fill) {
     return {.name = name, .kind = kind, .width = w, .height = h, .fill = fill};
@@ -174,18 +181,20 @@ std::vector<Recipe> numberPictures() {
         panel("Candystick.png", 46, 534, {1.0, 0.55, 0.7}, kWhite),
         frame("Candy_Shadow.png", Kind::Shadow, 130, 34, {0, 0, 0, 0.3}),
         panel("ice_creamDisplay.png", 130, 70, kCream, {1.0, 0.55, 0.7}),
-        label("Ascending_candy.png", "candy", 130),
+        // The corner candies stand at (71, 57) and (985, 57): narrow enough for the right one to end at the edge.
+        {.name = "Ascending_candy.png", .kind = Kind::Badge, .width = 76, .height = 110, .fill = kSun, .accent = kWood,
+         .ink = kWhite, .text = "candy"},
         panel("Ascending_PanalCandy.png", 900, 110, kWood, kDarkWood),
         // the life cycles and the plant's growth, stage by stage
-        label("Order_Egg.png", "egg", 200), label("Order_Larva.png", "larva", 200),
-        label("Order_Caterpillar.png", "caterpillar", 200), label("Order_Pupa.png", "pupa", 200),
-        label("Order_Cocoon.png", "cocoon", 200), label("Order_Butterfly.png", "butterfly", 200),
-        label("Order_Baby.png", "baby", 200), label("Order_Toddler.png", "toddler", 200),
-        label("Order_Child.png", "child", 200), label("Order_Teen.png", "teen", 200),
-        label("Order_Adult.png", "adult", 200), label("Order_Elder.png", "elder", 200),
-        label("Order_Seed.png", "seed", 200), label("Order_Sprout.png", "sprout", 200),
-        label("Order_Seedling.png", "seedling", 200), label("Order_Plant.png", "plant", 200),
-        label("Order_Bud.png", "bud", 200), label("Order_Flower.png", "flower", 200),
+        order("Order_Egg.png", "egg"), order("Order_Larva.png", "larva"),
+        order("Order_Caterpillar.png", "caterpillar"), order("Order_Pupa.png", "pupa"),
+        order("Order_Cocoon.png", "cocoon"), order("Order_Butterfly.png", "butterfly"),
+        order("Order_Baby.png", "baby"), order("Order_Toddler.png", "toddler"),
+        order("Order_Child.png", "child"), order("Order_Teen.png", "teen"),
+        order("Order_Adult.png", "adult"), order("Order_Elder.png", "elder"),
+        order("Order_Seed.png", "seed"), order("Order_Sprout.png", "sprout"),
+        order("Order_Seedling.png", "seedling"), order("Order_Plant.png", "plant"),
+        order("Order_Bud.png", "bud"), order("Order_Flower.png", "flower"),
         // The pattern run: a board of cells over a panel, the piece boxes, the question marks and the
         // pictures of its patterns that no other family draws. Plane shapes are drawn at 100 (board scales
         // 0.7 to 1.0 keep them inside a cell box); cards at 360 or 400 for the scales 0.25 and 0.22, 450 for 0.2.
