@@ -173,8 +173,10 @@ void Seashow_Balance::buildSeesaw() {
         mascot->setScale(0.55f);
         beam->addChild(mascot, 5);
     }
+    // The mascot stands at the pan's right end: the pan and its pictures are drawn in front of it, so that
+    // no picture to count is hidden.
     picturePan = at("seaShow_item_Panel.png", {190, 118});
-    beam->addChild(picturePan, 0);
+    beam->addChild(picturePan, 6);
 }
 
 void Seashow_Balance::randomNoGenerator() {
