@@ -1,15 +1,37 @@
 #pragma once
-// cpp-httplib's server with bounds a slow or idle client cannot stretch: each
-// request (header and body) must arrive whole within a deadline (the library's
-// read time-out restarts with every byte, so a client sending a header line now
-// and then held a worker for ever), an idle keep-alive connection is closed soon,
-// and the workers are a fixed pool, the same on every machine.
+// cpp-httplib's server with bounds a slow or idle client cannot stretch. One
+// thread waits on every open connection at once and gathers each request whole
+// (header and body) within a deadline; only a whole request goes to one of a
+// fixed pool of workers, so idle or trickling connections hold no worker and a
+// normal request is answered at once beside them. An idle keep-alive connection
+// is closed soon; past kMaxConnections open ones a new connection is refused at
+// once (503) rather than queued.
 
 #include <httplib.h>
 
 #include <chrono>
+#include <memory>
+#include <string_view>
 
 namespace account_server {
+
+// Where the request at the start of the bytes ends, as the library will read it:
+// the request line, header lines up to an empty one, then the body by
+// Content-Length or in chunks.
+struct RequestFrame {
+    enum class Kind {
+        Partial,     // more bytes are needed
+        Whole,       // `length` bytes hold the request
+        Unreadable,  // no request ends here (malformed, or larger than allowed): answered as it is, then closed
+    };
+    Kind kind = Kind::Partial;
+    size_t length = 0;
+    // The header is whole, the body is not, and the client waits for "100 Continue":
+    // the line [expectAt, expectAt + expectLength) asks for it.
+    bool awaitsContinue = false;
+    size_t expectAt = 0, expectLength = 0;
+};
+[[nodiscard]] RequestFrame frameRequest(std::string_view bytes, size_t maxBody);
 
 class GuardedHttpServer : public httplib::Server {
 public:
@@ -18,11 +40,20 @@ public:
     static constexpr std::chrono::milliseconds kWriteTimeout{10000};
     static constexpr size_t kRequestsPerConnection = 16;
     static constexpr size_t kWorkers = 16;
+    // Open connections at once, idle and slow ones included; the next is refused.
+    static constexpr size_t kMaxConnections = 256;
+    // A header larger than this is no request of the app's.
+    static constexpr size_t kMaxHeaderBytes = 64 * 1024;
 
     GuardedHttpServer();
+    ~GuardedHttpServer() override;
 
 private:
+    class Hub;
+    // Called on the accepting thread: hands the connection to the hub, or refuses it.
     bool process_and_close_socket(socket_t sock) override;
+
+    std::unique_ptr<Hub> m_hub;
 };
 
 } // namespace account_server

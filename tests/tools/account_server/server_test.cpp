@@ -1,6 +1,7 @@
 // The local account server over HTTP on 127.0.0.1, driven by the app's own request
 // builders and reply judges, so both sides of the protocol are checked together.
 #include "tools/account_server/local_account_server.h"
+#include "tools/account_server/guarded_http_server.h"
 
 #include "core/protocol/account_files.h"
 #include "core/protocol/account_request.h"
@@ -346,17 +347,44 @@ TEST_F(AccountServerTest, ASecondServerCannotShareThePort) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(login("pupil", "demo1234").outcome, ReplyOutcome::Accepted);
 }
 
+// A loopback socket connected to the port (-1 when it cannot connect).
+int connectTo(int port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return -1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    if (::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// What arrives on the socket within the time, up to the peer's close (or `until` seen).
+std::string receive(int s, std::chrono::milliseconds within, const std::string& until = "") {
+    std::string got;
+    const auto end = std::chrono::steady_clock::now() + within;
+    for (int reads = 0; reads < 100; ++reads) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{s, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+        char buf[4096];
+        const ssize_t n = ::recv(s, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        got.append(buf, static_cast<size_t>(n));
+        if (!until.empty() && got.find(until) != std::string::npos) break;
+    }
+    return got;
+}
+
 TEST_F(AccountServerTest, SlowClientsCannotHoldTheWorkers) {
-    // More sockets than workers, each sending a header line now and then and never ending the header.
+    // Four times as many sockets as workers, each sending a header line now and then and never ending the header.
     std::vector<int> slow;
-    for (int i = 0; i < 20; ++i) {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    for (int i = 0; i < 64; ++i) {
+        const int s = connectTo(server->port());
         ASSERT_GE(s, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(static_cast<uint16_t>(server->port()));
-        ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-        ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
         const std::string start = "GET /tobbleApp/login/pupil/demo1234 HTTP/1.1\r\n";
         ::send(s, start.data(), start.size(), MSG_NOSIGNAL);
         slow.push_back(s);
@@ -368,13 +396,17 @@ TEST_F(AccountServerTest, SlowClientsCannotHoldTheWorkers) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // every slow socket has begun its header
     httplib::Client client("127.0.0.1", server->port());
     client.set_read_timeout(20, 0);
+    const auto asked = std::chrono::steady_clock::now();
     auto res = client.Get("/tobbleApp/login/pupil/demo1234");
+    const auto took = std::chrono::steady_clock::now() - asked;
     answered = true;
     trickle.join();
     ASSERT_TRUE(res);
     EXPECT_EQ(accounts::judgeLoginReply(LoginEndpoint::Login, res->status, res->body).outcome, ReplyOutcome::Accepted);
+    EXPECT_LT(took, std::chrono::seconds(1));
     // The server ended every slow connection (after at most an error reply).
     for (int s : slow) {
         char buf[512];
@@ -387,6 +419,49 @@ TEST_F(AccountServerTest, SlowClientsCannotHoldTheWorkers) {
         EXPECT_LE(n, 0);
         ::close(s);
     }
+}
+
+TEST_F(AccountServerTest, ConnectionsPastTheBoundAreRefusedAtOnce) {
+    testing_support::TempFolder store("account-server-bound");
+    const auto own = startServer(store.dir());
+    std::vector<int> open;
+    for (size_t i = 0; i < GuardedHttpServer::kMaxConnections; ++i) {
+        const int s = connectTo(own->port());
+        ASSERT_GE(s, 0) << i;
+        ::send(s, "GET /tobbleApp/", 15, MSG_NOSIGNAL);
+        open.push_back(s);
+    }
+    const int past = connectTo(own->port());
+    ASSERT_GE(past, 0);
+    const std::string reply = receive(past, std::chrono::milliseconds(1000));
+    EXPECT_EQ(reply.rfind("HTTP/1.1 503 ", 0), 0u) << reply;
+    ::close(past);
+    // Once the open ones are gone, connections are served again.
+    for (int s : open) ::close(s);
+    bool served = false;
+    for (int tries = 0; tries < 50 && !served; ++tries) {
+        httplib::Client client("127.0.0.1", own->port());
+        client.set_read_timeout(5, 0);
+        auto res = client.Get("/tobbleApp/login/pupil/demo1234");
+        served = res && res->status == 200;
+        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(served);
+}
+
+TEST_F(AccountServerTest, AClientWaitingForContinueGetsItOnce) {
+    const AccountRequest upload = *AccountServer::progressUpload(config, "PlayedWorksheetDataOfUser7.plist", "<plist/>");
+    std::string head = "POST " + upload.url.substr(server->origin().size() - 1) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& line : upload.headers) head += line + "\r\n";
+    head += "Expect: 100-continue\r\nContent-Length: " + std::to_string(upload.requestData.size()) + "\r\n\r\n";
+    const int s = connectTo(server->port());
+    ASSERT_GE(s, 0);
+    ::send(s, head.data(), head.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(receive(s, std::chrono::milliseconds(5000), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ::send(s, upload.requestData.data(), upload.requestData.size(), MSG_NOSIGNAL);
+    const std::string reply = receive(s, std::chrono::milliseconds(5000), "\r\n\r\n");
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200 ", 0), 0u) << reply;
+    ::close(s);
 }
 
 TEST_F(AccountServerTest, RequestLogHoldsNoSecrets) {
