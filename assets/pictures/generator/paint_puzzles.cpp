@@ -66,23 +66,27 @@ void paintStory(cairo_t* cr, const Recipe& r) {
     cloud(cr, w * 0.72, h * 0.14, w * 0.22, {1, 1, 1, 0.95});
     cloud(cr, w * 0.9, h * 0.3, w * 0.14, {1, 1, 1, 0.9});
 
-    // The thing itself: a big round shape in its own colour, lit from the top left.
+    // The thing itself: a big round shape in its own colour, lit from the top left (or what the row shows,
+    // drawn over the scenery by the caller).
+    const bool drawn = r.shows == Shows::Drawing || r.shows == Shows::Text;
     const double cx = w * 0.5, cy = h * 0.5, rad = h * 0.27;
     ellipse(cr, cx, horizon + h * 0.06, rad * 1.1, rad * 0.22);
     setColour(cr, {0, 0, 0, 0.18});
     cairo_fill(cr);
-    circle(cr, cx, cy, rad);
-    fillAndStroke(cr, r.ink, shade(r.ink, 0.6), h * 0.018);
-    circle(cr, cx - rad * 0.35, cy - rad * 0.38, rad * 0.22);
-    setColour(cr, {1, 1, 1, 0.45});
-    cairo_fill(cr);
+    if (drawn) {
+        circle(cr, cx, cy, rad);
+        fillAndStroke(cr, r.ink, shade(r.ink, 0.6), h * 0.018);
+        circle(cr, cx - rad * 0.35, cy - rad * 0.38, rad * 0.22);
+        setColour(cr, {1, 1, 1, 0.45});
+        cairo_fill(cr);
+    }
     for (int i = 0; i < 3; ++i) { // small flowers in the grass
         circle(cr, w * (0.16 + 0.34 * i), h * 0.76 + (i % 2) * h * 0.04, h * 0.025);
         setColour(cr, shade(r.fill, 0.8));
         cairo_fill(cr);
     }
 
-    centredText(cr, r.text, w / 2, h * 0.88, h * 0.12, {1, 1, 1, 1}, w * 0.9, shade(r.accent, 0.45), h * 0.02);
+    if (drawn) centredText(cr, r.text, w / 2, h * 0.88, h * 0.12, {1, 1, 1, 1}, w * 0.9, shade(r.accent, 0.45), h * 0.02);
     roundedRect(cr, 2, 2, w - 4, h - 4, h * 0.05);
     setColour(cr, shade(r.ink, 0.5));
     cairo_set_line_width(cr, 4);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace pictures {
 namespace {
@@ -11,6 +13,15 @@ namespace {
 using drawing::kPi;
 // A face every Debian desktop has; bold reads best at a child's distance.
 constexpr const char* kFace = "DejaVu Sans";
+
+// The texts painted on this thread since the recorder was set (nullptr: none kept).
+thread_local std::vector<std::string>* tWritten = nullptr;
+// A symbol's letters ("?", "ABC") are part of its drawing, not a written word.
+thread_local bool tInSymbol = false;
+
+void noteText(const std::string& text) {
+    if (tWritten && !tInSymbol) tWritten->push_back(text);
+}
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
@@ -45,6 +56,9 @@ void rightArrow(cairo_t* cr, double s) {
 }
 
 } // namespace
+
+TextRecorder::TextRecorder(std::vector<std::string>& into) : previous_(tWritten) { tWritten = &into; }
+TextRecorder::~TextRecorder() { tWritten = previous_; }
 
 void setColour(cairo_t* cr, Rgb c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -101,6 +115,7 @@ void wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double maxWidth,
                  Rgb outline, double outlineWidth) {
     if (text.empty()) return;
+    noteText(text);
     cairo_save(cr);
     cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
@@ -128,6 +143,7 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
 void shapedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double maxWidth,
                 double maxHeight, Rgb outline, double outlineWidth) {
     if (text.empty()) return;
+    noteText(text);
     cairo_save(cr);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string(kFace);
@@ -170,6 +186,10 @@ void cloud(cairo_t* cr, double cx, double cy, double w, Rgb colour) {
 }
 
 void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb ink) {
+    struct SymbolMark {
+        SymbolMark() { tInSymbol = true; }
+        ~SymbolMark() { tInSymbol = false; }
+    } mark;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

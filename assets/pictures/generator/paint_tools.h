@@ -8,8 +8,22 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace pictures {
+
+// While one lives, every text the painters write on this thread (names, titles, captions; not the
+// letters of a symbol) is added to `into`: what a picture writes on itself.
+class TextRecorder {
+public:
+    explicit TextRecorder(std::vector<std::string>& into);
+    ~TextRecorder();
+    TextRecorder(const TextRecorder&) = delete;
+    TextRecorder& operator=(const TextRecorder&) = delete;
+
+private:
+    std::vector<std::string>* previous_;
+};
 
 void setColour(cairo_t* cr, Rgb c);
 // Towards black (f < 1) or towards white (f > 1, up to 2 = white); alpha kept.

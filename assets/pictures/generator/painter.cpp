@@ -4,6 +4,7 @@
 
 #include "assets/pictures/generator/painter.h"
 
+#include "assets/pictures/generator/emoji_pictures.h"
 #include "assets/pictures/generator/paint_tools.h"
 
 #include <algorithm>
@@ -283,11 +284,92 @@ void paintCard(cairo_t* cr, const Recipe& r) {
                h * (bare ? 0.8 : 0.66), outline, s * (bare ? 0.05 : 0.03));
 }
 
+// A thing, shape or colour on the kind's own card or frame, filling it; a flash
+// card's word under it.
+void paintShowing(cairo_t* cr, const Recipe& r) {
+    Recipe frame = r;
+    frame.text.clear();
+    frame.symbol = Symbol::None;
+    frame.shape = Shape::None;
+    const double w = r.width, h = r.height, s = std::min(w, h);
+    Box box{w * 0.04, h * 0.04, w * 0.92, h * 0.92};
+    switch (r.kind) {
+    case Kind::Item:
+    case Kind::Tile:
+        if (r.kind == Kind::Item) paintItem(cr, frame);
+        else paintPlainTile(cr, frame);
+        box = {w * 0.13, h * 0.12, w * 0.74, h * 0.7};
+        break;
+    case Kind::Card:
+        paintCard(cr, frame);
+        box = {w * 0.14, h * 0.13, w * 0.72, h * 0.7};
+        break;
+    case Kind::Badge: {
+        if (r.fill.a > 0) paintBadge(cr, frame);
+        const double side = r.fill.a > 0 ? (w == h ? s * 0.64 : s * 0.8) : s * 0.96;
+        box = {(w - side) / 2, (h - side) / 2, side, side};
+        if (w != h && r.fill.a > 0) box = {w * 0.1, h * 0.1, w * 0.8, h * 0.8};
+        break;
+    }
+    case Kind::Thing: {
+        // the soft tile of a thing's card
+        const double m = w * 0.04;
+        roundedRect(cr, m, m, w - 2 * m, h - 2 * m, w * 0.14);
+        fillAndStroke(cr, shade(r.fill, 1.35), shade(r.fill, 0.75), std::max(2.0, w * 0.025));
+        box = {w * 0.12, h * 0.12, w * 0.76, h * 0.76};
+        break;
+    }
+    case Kind::Story:
+        paintStory(cr, r);
+        box = {w * 0.22, h * 0.1, w * 0.56, h * 0.66};
+        break;
+    default: break;
+    }
+    if (r.caption && !r.text.empty()) {
+        const double band = box.h * 0.26;
+        centredText(cr, r.text, box.x + box.w / 2, box.y + box.h - band / 2 + h * 0.04, band * 0.72, r.ink,
+                    box.w * 1.05);
+        box.h -= band;
+    }
+    switch (r.shows) {
+    case Shows::Thing: paintEmoji(cr, r.emoji, box); break;
+    case Shows::Shape:
+    case Shows::Colour: {
+        const Shape shape = r.shows == Shows::Colour ? Shape::Splash : r.shape;
+        shapePath(cr, shape, box.x + box.w / 2, box.y + box.h / 2, box.w, box.h);
+        fillAndStroke(cr, r.accent, shade(r.accent, 0.7), std::max(1.5, s * 0.015));
+        break;
+    }
+    default: break;
+    }
+}
+
 } // namespace
+
+Painted paintNoting(const Recipe& r) {
+    Painted p;
+    TextRecorder recorder(p.written);
+    p.image = paintPicture(r);
+    return p;
+}
+
+Way wayOf(const Recipe& r, const std::vector<std::string>& written) {
+    const bool captionOnly = r.caption && (written.empty() || (written.size() == 1 && written[0] == r.text));
+    if (!written.empty() && !captionOnly) return Way::Text;
+    if (r.shows == Shows::Text) return Way::Text;
+    if (r.shows == Shows::Thing) return emojiCount(r.emoji) > 1 ? Way::Composed : Way::Set;
+    return Way::Generator;
+}
 
 Surface paintPicture(const Recipe& r) {
     Surface surface = drawing::newImage(r.width, r.height);
     cairo_t* cr = cairo_create(surface.get());
+    if (r.shows == Shows::Thing || r.shows == Shows::Shape || r.shows == Shows::Colour) {
+        paintShowing(cr, r);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface.get());
+        return surface;
+    }
     switch (r.kind) {
     case Kind::Background: paintScenery(cr, r); break;
     case Kind::Veil: paintVeil(cr, r); break;

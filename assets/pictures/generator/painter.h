@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace pictures {
 
@@ -15,6 +16,19 @@ using drawing::Surface;
 
 // A premultiplied ARGB image of recipe.width x recipe.height with the picture.
 [[nodiscard]] Surface paintPicture(const Recipe& recipe);
+
+// The picture with every text it writes on itself (names, titles, captions).
+struct Painted {
+    Surface image;
+    std::vector<std::string> written;
+};
+[[nodiscard]] Painted paintNoting(const Recipe& recipe);
+
+// How a picture is drawn, for the summary and the review sheets: one picture of
+// the emoji set, several composed, the generator's own drawing (shapes and
+// colours too), or text (it writes words other than a flash card's caption).
+enum class Way { Set, Composed, Generator, Text };
+[[nodiscard]] Way wayOf(const Recipe& recipe, const std::vector<std::string>& written);
 
 // Writes the picture as PNG data to `path` (whatever its extension); false on failure.
 bool writePicture(const Recipe& recipe, const std::string& path);

@@ -91,6 +91,15 @@ enum class Motif {
     Landscape, LandscapeFront, Mountain, RiverBend, RoundTree, TallTree,
 };
 
+// What a picture shows, and so how it is drawn.
+enum class Shows {
+    Drawing, // the kind's own drawing (scenery, panels, buttons, figures, stand-ins no set has)
+    Thing,   // a thing from the emoji set, one or a few composed (`emoji`), on the kind's card or frame
+    Shape,   // a shape drawn exactly (`shape` in `accent`) on the kind's card
+    Colour,  // a splash of a colour (`accent`) on the kind's card
+    Text,    // a letter, number, word or sentence the game teaches (`text`)
+};
+
 struct Recipe {
     std::string name;
     Kind kind = Kind::Panel;
@@ -113,7 +122,12 @@ struct Recipe {
     int frames = 1;            // frames in the animation
     Outline outline = Outline::Circle; // an Outlined picture's shape
     std::string pattern;       // the printf name of the series it belongs to; empty for a single picture
+    Shows shows = Shows::Drawing;
+    std::string emoji;         // Shows::Thing: the set's pictures, composed (emoji_pictures.h)
+    bool caption = false;      // a flash card: the thing or shape with its word (`text`) under it
+    std::string family;        // the table file it comes from (set when the tables are read)
 };
+
 
 // The story-frame puzzles' pictures (puzzle_pictures.cpp; tables/puzzles.cpp lists them).
 [[nodiscard]] std::vector<Recipe> puzzlePictures();

@@ -23,11 +23,15 @@ Expanded expand() {
     Expanded all;
     for (const NamedTable& named : pictureTables()) {
         Table table = named.make();
-        for (Recipe& r : table.pictures) all.recipes.push_back(std::move(r));
+        for (Recipe& r : table.pictures) {
+            r.family = named.name;
+            all.recipes.push_back(std::move(r));
+        }
         for (const Series& s : table.series) {
             all.series.push_back({s.pattern, s.from, s.to});
             for (int n = s.from; n <= s.to; ++n) {
                 Recipe r = s.recipe;
+                r.family = named.name;
                 r.name = numbered(s.pattern, n);
                 r.pattern = s.pattern;
                 if (s.text) {

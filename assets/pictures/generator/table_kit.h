@@ -6,6 +6,7 @@
 #include "assets/pictures/generator/picture_recipe.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,46 @@ inline Recipe arrow(const char* name, Rgb fill, Symbol way, int w = 84, int h = 
 inline Recipe pointingHand(const char* name, double tipAt = 0.1, int w = 120, int h = 160) {
     return {.name = name, .kind = Kind::Pointer, .width = w, .height = h, .fill = {1.0, 0.8, 0.62},
             .accent = {0.45, 0.25, 0.12}, .tipAt = tipAt};
+}
+
+// What a picture shows (Recipe::shows). A thing comes from the emoji set
+// (emoji_pictures.h says how a few are composed), drawn to fill the kind's card,
+// circle or frame at the picture's size; words stay only where the game teaches words.
+
+// The emoji spec for the words of a name or caption, from the shared dictionary
+// (thing_words.cpp): "Many_Apples" -> "🍎*6", "Red_Bus" -> "🚌#red"; empty when no
+// word names a thing.
+[[nodiscard]] std::string thingOf(std::string_view words);
+
+inline Recipe showingEmoji(Recipe r, std::string spec) {
+    r.shows = Shows::Thing;
+    r.emoji = std::move(spec);
+    return r;
+}
+// The thing the words (by default the text, else the name) name, from the
+// dictionary; a row none of whose words the dictionary knows stays as it was.
+[[nodiscard]] Recipe showing(Recipe r, std::string_view words = {});
+// A shape or a colour drawn exactly, filling the card.
+inline Recipe showingShape(Recipe r, Shape shape, Rgb colour) {
+    r.shows = Shows::Shape;
+    r.shape = shape;
+    r.accent = colour;
+    return r;
+}
+inline Recipe showingColour(Recipe r, Rgb colour) {
+    r.shows = Shows::Colour;
+    r.accent = colour;
+    return r;
+}
+// A letter, number, word or sentence the game teaches: the text is the picture.
+inline Recipe asWords(Recipe r) {
+    r.shows = Shows::Text;
+    return r;
+}
+// A flash card: the picture with its word (`text`) under it.
+inline Recipe captioned(Recipe r) {
+    r.caption = true;
+    return r;
 }
 
 // One table function per file of assets/pictures/tables/ (declared by the build).

@@ -5,6 +5,8 @@
 
 #include "tests/assets/manifest/asset_manifest.h"
 
+#include "assets/pictures/generator/emoji_pictures.h"
+#include "assets/pictures/generator/painter.h"
 #include "assets/pictures/generator/picture_recipe.h"
 
 #include "tests/support/file_text.h"
@@ -130,4 +132,30 @@ TEST(AssetManifest, EveryNameTheCodeAndTheContentUseIsMade) {
            "assets/sounds/voices/<family>.tsv, effects assets/sounds/effects/<family>.tsv, fonts "
            "assets/fonts/fonts.tsv, particles and content files assets/; a printf name's range (or runtime) "
            "assets/manifest/<family>.tsv (see assets/README.md).";
+}
+
+// A picture whose row says it shows a thing, a shape or a colour writes no
+// words on itself (a flash card its caption alone), and a thing's pictures are
+// all the set's own.
+TEST(AssetManifest, APictureOfAThingIsNotDrawnAsText) {
+    int things = 0;
+    for (const pictures::Recipe& r : pictures::pictureRecipes()) {
+        using pictures::Shows;
+        if (r.shows != Shows::Thing && r.shows != Shows::Shape && r.shows != Shows::Colour) continue;
+        SCOPED_TRACE(r.family + ": " + r.name);
+        ++things;
+        if (r.shows == Shows::Thing) {
+            EXPECT_TRUE(pictures::emojiInSet(r.emoji)) << "not all of the set: " << r.emoji;
+        }
+        const pictures::Painted p = pictures::paintNoting(r);
+        if (r.caption) {
+            EXPECT_LE(p.written.size(), 1u);
+            if (!p.written.empty()) {
+                EXPECT_EQ(p.written[0], r.text);
+            }
+        } else {
+            EXPECT_TRUE(p.written.empty()) << "writes \"" << p.written.front() << "\"";
+        }
+    }
+    RecordProperty("things", things);
 }

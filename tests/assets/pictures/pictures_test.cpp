@@ -2,11 +2,15 @@
 // no other generator, animations move, drawing is repeatable. Whether every
 // name the code uses is drawn is the asset manifest's test.
 
+#include "assets/pictures/generator/emoji_pictures.h"
 #include "assets/pictures/generator/painter.h"
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -70,7 +74,97 @@ double coverage(const Pixels& p) {
     return p.bytes.empty() ? 0 : static_cast<double>(seen) / (p.bytes.size() / 4);
 }
 
+// Share of the visible pixels near the colour (un-premultiplied, each channel within `tolerance`).
+double shareNear(const Pixels& p, Rgb c, double tolerance = 0.2) {
+    size_t seen = 0, near = 0;
+    for (size_t i = 0; i + 3 < p.bytes.size(); i += 4) {
+        const double a = p.bytes[i + 3] / 255.0;
+        if (a < 0.9) continue;
+        ++seen;
+        const double r = p.bytes[i + 2] / 255.0 / a, g = p.bytes[i + 1] / 255.0 / a, b = p.bytes[i] / 255.0 / a;
+        near += std::abs(r - c.r) < tolerance && std::abs(g - c.g) < tolerance && std::abs(b - c.b) < tolerance;
+    }
+    return seen ? static_cast<double>(near) / seen : 0;
+}
+
+Rgb pixelAt(const Pixels& p, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * p.width + x) * 4;
+    const double a = std::max(p.bytes[i + 3] / 255.0, 1e-6);
+    return {p.bytes[i + 2] / 255.0 / a, p.bytes[i + 1] / 255.0 / a, p.bytes[i] / 255.0 / a, a};
+}
+
 } // namespace
+
+TEST(PictureThings, NamesResolveThroughTheDictionary) {
+    const struct {
+        const char* words;
+        const char* emoji;
+    } cases[] = {
+        {"Apple", "🍎"},           {"Many_Apples", "🍎*6"},  {"One_Apple", "🍎"},       {"Red_Bus", "🚌#red"},
+        {"jigso_Car_blue.png", "🚗#blue"}, {"IceCream_Cone", "🍦"}, {"green_Apple.png", "🍏"}, {"Near_Far", "🌳 🌳@0.4"},
+        {"Bitter Gourd", "🥒"},    {"Grapes", "🍇"},         {"Tomatoes", "🍅"},        {"bajra.png", "🥣"},
+        {"Zzyzx", ""},             {"Red", ""},              {"Game_8", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(thingOf(c.words), c.emoji) << c.words;
+}
+
+TEST(PictureThings, SpecsParseAndTheSetDrawsTheDictionary) {
+    EXPECT_EQ(emojiCount("🍎*5"), 5);
+    EXPECT_EQ(emojiCount("🐘 🪶"), 2);
+    EXPECT_EQ(emojiCount("🌳 🌳@0.4 🚗#blue*2"), 4);
+    for (const char* bad : {"", "🍎*0", "🍎*x", "🍎@2", "🍎#mauve", "🍎*"}) EXPECT_TRUE(parseEmoji(bad).empty()) << bad;
+    EXPECT_TRUE(emojiInSet("🍎 🐦‍⬛ 🧑‍🚒 ☂️"));
+    EXPECT_FALSE(emojiInSet("A")) << "a letter is no picture of the set";
+}
+
+// One picture per way of drawing: each shows its own source.
+TEST(PictureThings, EachWayDrawsFromItsSource) {
+    const Style& s = styleOf("target");
+    const Rgb appleRed{0.9, 0.15, 0.1}, carBlue{0.15, 0.4, 0.95}, purple{0.58, 0.25, 0.8};
+    struct Case {
+        const char* what;
+        Recipe recipe;
+        Way way;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"a thing from the set", showing(item("a.png", "Apple", s, 200, 200)), Way::Set, {}},
+        {"many, composed", showing(item("b.png", "Many Apples", s, 200, 200)), Way::Composed, {}},
+        {"recoloured", showing(item("c.png", "Blue Car", s, 200, 200)), Way::Set, {}},
+        {"a flash card with its word", captioned(showing(item("d.png", "Apple", s, 200, 200))), Way::Set, {"Apple"}},
+        {"a shape", showingShape(item("e.png", "", s, 200, 200), Shape::Triangle, purple), Way::Generator, {}},
+        {"a colour", showingColour(item("f.png", "", s, 200, 200), appleRed), Way::Generator, {}},
+        {"a letter", asWords(item("g.png", "A", s, 200, 200)), Way::Text, {"A"}},
+        {"an old name card", item("h.png", "Apple", s, 200, 200), Way::Text, {"Apple"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Painted painted = paintNoting(c.recipe);
+        EXPECT_EQ(painted.written, c.written);
+        EXPECT_EQ(wayOf(c.recipe, painted.written), c.way);
+        Pixels p{c.recipe.width, c.recipe.height, {}};
+        const int stride = cairo_image_surface_get_stride(painted.image.get());
+        const unsigned char* data = cairo_image_surface_get_data(painted.image.get());
+        for (int y = 0; y < p.height; ++y) p.bytes.insert(p.bytes.end(), data + y * stride, data + y * stride + p.width * 4);
+        const std::string what = c.what;
+        if (what == "a thing from the set" || what == "many, composed") {
+            EXPECT_GT(shareNear(p, appleRed, 0.25), 0.08);
+        }
+        if (what == "recoloured") {
+            EXPECT_GT(shareNear(p, carBlue, 0.25), 0.05);
+            EXPECT_LT(shareNear(p, appleRed, 0.2), 0.01) << "the red of the set's car is gone";
+        }
+        if (what == "a shape") {
+            const Rgb mid = pixelAt(p, 100, 110);
+            EXPECT_NEAR(mid.r, purple.r, 0.05);
+            EXPECT_NEAR(mid.b, purple.b, 0.05);
+            EXPECT_GT(pixelAt(p, 40, 40).g, 0.8) << "the card shows beside the triangle's tip";
+        }
+        if (what == "a colour") {
+            EXPECT_NEAR(pixelAt(p, 100, 100).r, appleRed.r, 0.05);
+        }
+    }
+}
 
 TEST(PictureTable, EveryPictureDrawsAtItsSizeAndShowsSomething) {
     ASSERT_GT(pictureRecipes().size(), 100u);

@@ -1,0 +1,324 @@
+// The dictionary every family shares: the words of pictures' names and
+// captions, and the emoji of the set that draws each (emoji_pictures.h for the
+// marks). Names resolve word by word: "Many_Apples" several apples,
+// "Red_Bus" a red bus, "Blue_fish" a blue fish, "Near_Far" a near and a far
+// tree. A thing the set has no picture of gets its closest honest one (a bowl
+// of grains for bajra, a bean for the kidney).
+
+#include "assets/pictures/generator/emoji_pictures.h"
+#include "assets/pictures/generator/table_kit.h"
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pictures {
+namespace {
+
+struct Word {
+    const char* word; // lower case; a phrase's words separated by one space
+    const char* emoji;
+};
+
+// clang-format off
+constexpr Word kWords[] = {
+    // fruit
+    {"apple", "🍎"}, {"green apple", "🍏"}, {"banana", "🍌"}, {"grapes", "🍇"}, {"grape", "🍇"}, {"angoor", "🍇"},
+    {"mango", "🥭"}, {"orange", "🍊"}, {"lemon", "🍋"}, {"lime", "🍋#green"}, {"watermelon", "🍉"},
+    {"strawberry", "🍓"}, {"cherry", "🍒"}, {"peach", "🍑"}, {"pear", "🍐"}, {"pineapple", "🍍"},
+    {"coconut", "🥥"}, {"kiwi", "🥝"}, {"blueberry", "🫐"}, {"blue berry", "🫐"}, {"blueberries", "🫐"},
+    {"melon", "🍈"}, {"muskmelon", "🍈"}, {"papaya", "🍈#orange"}, {"litchi", "🍒#pink"},
+    {"pomegranate", "🍎#red"}, {"plum", "🍑#purple"}, {"guava", "🍐#green"}, {"chiku", "🥝"}, {"chikoo", "🥝"},
+    {"chickoo", "🥝"}, {"chicku", "🥝"}, {"sapota", "🥝"}, {"fig", "🍐#purple"}, {"custard apple", "🍈#green"},
+    {"aamali", "🫛#brown"}, {"tamarind", "🫛#brown"}, {"fruit", "🍎 🍌 🍇"}, {"fruit basket", "🧺 🍎 🍌"},
+    {"berry", "🫐"},
+    // vegetables
+    {"tomato", "🍅"}, {"potato", "🥔"}, {"carrot", "🥕"}, {"onion", "🧅"}, {"garlic", "🧄"}, {"cucumber", "🥒"},
+    {"brinjal", "🍆"}, {"eggplant", "🍆"}, {"corn", "🌽"}, {"chili", "🌶️"}, {"chilli", "🌶️"}, {"capsicum", "🫑"},
+    {"cabbage", "🥬"}, {"cauliflower", "🥦#white"}, {"broccoli", "🥦"}, {"spinach", "🥬"}, {"coriander", "🌿"},
+    {"mint", "🌿"}, {"fenugreek", "🌿"}, {"peas", "🫛"}, {"pea", "🫛"}, {"beans", "🫛"}, {"ladyfinger", "🫛"},
+    {"lady finger", "🫛"}, {"okra", "🫛"}, {"bottle gourd", "🥒"}, {"gourd", "🥒"}, {"karela", "🥒"},
+    {"bitter gourd", "🥒"}, {"pumpkin", "🎃"}, {"radish", "🥕#white"}, {"beetroot", "🧅#purple"},
+    {"ginger", "🫚"}, {"mushroom", "🍄"}, {"vegetable", "🥕 🥦 🍅"},
+    // grains, pulses and spices
+    {"rice", "🍚"}, {"wheat", "🌾"}, {"bajra", "🥣"}, {"jawar", "🥣"}, {"jowar", "🥣"}, {"millet", "🥣"},
+    {"rajma", "🫘"}, {"chana", "🫘"}, {"chickpeas", "🫘"}, {"gram", "🫘"}, {"lentils", "🫘"}, {"dal", "🫘"},
+    {"peanut", "🥜"}, {"nut", "🥜"}, {"spices", "🌶️ 🧄 🫚"}, {"salt", "🧂"}, {"sugar", "🍬"},
+    // food and drink
+    {"bread", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"}, {"paneer", "🧀#white"}, {"ghee", "🫙"}, {"milk", "🥛"},
+    {"egg", "🥚"}, {"cake", "🎂"}, {"biscuit", "🍪"}, {"buiskit", "🍪"}, {"cookie", "🍪"}, {"chocolate", "🍫"},
+    {"chokolate", "🍫"}, {"candy", "🍬"}, {"sweet", "🍬"}, {"ice cream", "🍦"}, {"icecream", "🍦"},
+    {"ice cream cone", "🍦"}, {"icecream cone", "🍦"}, {"ice candy", "🍧"}, {"icecream candy", "🍧"},
+    {"juice", "🧃"}, {"tea", "🍵"}, {"coffee", "☕"}, {"cold coffee", "🧋"}, {"soup", "🍲"},
+    {"french fries", "🍟"}, {"fries", "🍟"}, {"pizza", "🍕"}, {"burger", "🍔"}, {"honey", "🍯"},
+    {"jelly", "🍮"}, {"water", "💧"}, {"drink", "🥤"}, {"water drink", "🥤"}, {"sandwich", "🥪"},
+    {"noodles", "🍜"}, {"popcorn", "🍿"}, {"wafers", "🥔"}, {"wefars", "🥔"}, {"chips", "🥔"},
+    {"food", "🍲"}, {"food bowl", "🥣"}, {"lunch", "🍱"}, {"custard", "🍮"}, {"laddu", "🟠"},
+    // animals
+    {"cat", "🐈"}, {"kitten", "🐱"}, {"dog", "🐕"}, {"puppy", "🐶"}, {"cow", "🐄"}, {"gokal gay", "🐄"},
+    {"buffalo", "🐃"}, {"bufflo", "🐃"}, {"goat", "🐐"}, {"sheep", "🐑"}, {"lamb", "🐑"}, {"horse", "🐎"},
+    {"donkey", "🫏"}, {"pig", "🐖"}, {"hen", "🐔"}, {"cock", "🐓"}, {"chick", "🐤"}, {"duck", "🦆"},
+    {"crow", "🐦‍⬛"}, {"sparrow", "🐦"}, {"pigeon", "🐦#grey"}, {"pigen", "🐦#grey"}, {"parrot", "🦜"},
+    {"peacock", "🦚"}, {"owl", "🦉"}, {"eagle", "🦅"}, {"swan", "🦢"}, {"flamingo", "🦩"}, {"ostrich", "🦤"},
+    {"penguin", "🐧"}, {"bird", "🐦"}, {"kingfisher", "🐦#blue"}, {"quail", "🐦#brown"},
+    {"vulture", "🦅#brown"}, {"goose", "🪿"}, {"lion", "🦁"}, {"tiger", "🐅"}, {"elephant", "🐘"},
+    {"monkey", "🐒"}, {"giraffe", "🦒"}, {"girrafe", "🦒"}, {"zebra", "🦓"}, {"deer", "🦌"}, {"bear", "🐻"},
+    {"fox", "🦊"}, {"wolf", "🐺"}, {"rabbit", "🐇"}, {"rat", "🐀"}, {"mouse", "🐁"}, {"camel", "🐪"},
+    {"kangaroo", "🦘"}, {"rhino", "🦏"}, {"hippo", "🦛"}, {"leopard", "🐆"}, {"ox", "🐂"}, {"yak", "🦬"},
+    {"squirrel", "🐿️"}, {"xerus", "🐿️"}, {"panda", "🐼"}, {"koala", "🐨"}, {"dinosaur", "🦕"},
+    {"unicorn", "🦄"}, {"snake", "🐍"}, {"frog", "🐸"}, {"turtle", "🐢"}, {"tortoise", "🐢"},
+    {"crocodile", "🐊"}, {"fish", "🐟"}, {"goldfish", "🐠"}, {"whale", "🐋"}, {"dolphin", "🐬"},
+    {"shark", "🦈"}, {"octopus", "🐙"}, {"crab", "🦀"}, {"starfish", "⭐#orange"}, {"jellyfish", "🪼"},
+    {"snail", "🐌"}, {"butterfly", "🦋"}, {"bee", "🐝"}, {"honeybee", "🐝"}, {"honey bee", "🐝"}, {"ant", "🐜"},
+    {"ladybug", "🐞"}, {"ladybird", "🐞"}, {"spider", "🕷️"}, {"mosquito", "🦟"}, {"cockroach", "🪳"},
+    {"grasshopper", "🦗"}, {"dragonfly", "🪰#blue"}, {"housefly", "🪰"}, {"fly", "🪰"}, {"earthworm", "🪱"},
+    {"worm", "🪱"}, {"caterpillar", "🐛"}, {"larva", "🐛"}, {"insect", "🐞"}, {"beetle", "🪲"},
+    {"pupa", "🥜#green"}, {"cocoon", "🥜#white"}, {"bat", "🏏"}, {"animal", "🐘 🦁"}, {"pet", "🐕 🐈"},
+    {"moose", "🫎"}, {"seal", "🦭"}, {"lizard", "🦎"}, {"scorpion", "🦂"}, {"cub", "🦁"},
+    // plants
+    {"flower", "🌸"}, {"rose", "🌹"}, {"lotus", "🪷"}, {"sunflower", "🌻"}, {"tulip", "🌷"},
+    {"hibiscus", "🌺"}, {"marigold", "🌼#orange"}, {"jasmine", "💮"}, {"lily", "🌷#white"}, {"lilly", "🌷#white"},
+    {"orchid", "🪻"}, {"tree", "🌳"}, {"palm", "🌴"}, {"leaf", "🍃"}, {"leaves", "🍃"}, {"plant", "🪴"},
+    {"seed", "🌰"}, {"sprout", "🌱"}, {"seedling", "🌱"}, {"bud", "🌷"}, {"cactus", "🌵"}, {"grass", "🌿"},
+    {"petal", "🌸"}, {"bloom", "🌼"}, {"flower pot", "🪴"}, {"pot plant", "🪴"}, {"mango tree", "🌳"},
+    {"christmas tree", "🎄"}, {"wood", "🪵"}, {"log", "🪵"}, {"hay", "🌾"},
+    // vehicles and the road
+    {"car", "🚗"}, {"bus", "🚌"}, {"school bus", "🚌"}, {"truck", "🚚"}, {"train", "🚆"}, {"tram", "🚊"},
+    {"metro", "🚇"}, {"plane", "✈️"}, {"aeroplane", "✈️"}, {"airoplane", "✈️"}, {"airplane", "✈️"},
+    {"helicopter", "🚁"}, {"heli", "🚁"}, {"rocket", "🚀"}, {"ship", "🚢"}, {"boat", "⛵"}, {"yacht", "⛵"},
+    {"submarine", "🚢"}, {"cycle", "🚲"}, {"bicycle", "🚲"}, {"bike", "🏍️"}, {"motorbike", "🏍️"},
+    {"scooter", "🛵"}, {"auto", "🛺"}, {"autorickshaw", "🛺"}, {"autoricksaw", "🛺"}, {"auto rickshaw", "🛺"},
+    {"rickshaw", "🛺"}, {"taxi", "🚕"}, {"ambulance", "🚑"}, {"police car", "🚓"}, {"fire engine", "🚒"},
+    {"fire truck", "🚒"}, {"tractor", "🚜"}, {"jeep", "🚙"}, {"van", "🚐"}, {"crane", "🏗️"}, {"tanker", "🚚"},
+    {"engine", "🚂"}, {"traffic light", "🚦"}, {"traffic", "🚦"}, {"road", "🛣️"}, {"tunnel", "🚇"},
+    {"bridge", "🌉"}, {"petrol pump", "⛽"}, {"petrol", "⛽"}, {"tyre", "🛞"}, {"wheel", "🛞"},
+    {"steering", "🛞"}, {"helmet", "⛑️"}, {"vehicle", "🚗 🚌"}, {"parachute", "🪂"},
+    // the body
+    {"eye", "👁️"}, {"eyes", "👀"}, {"ear", "👂"}, {"ears", "👂"}, {"nose", "👃"}, {"mouth", "👄"},
+    {"lips", "👄"}, {"tongue", "👅"}, {"tooth", "🦷"}, {"teeth", "🦷"}, {"hand", "✋"}, {"hands", "👐"},
+    {"finger", "☝️"}, {"thumb", "👍"}, {"leg", "🦵"}, {"knee", "🦵"}, {"foot", "🦶"}, {"feet", "🦶"},
+    {"toes", "🦶"}, {"arm", "💪"}, {"elbow", "💪"}, {"head", "🙂"}, {"face", "🙂"}, {"forehead", "🙂"},
+    {"chin", "🙂"}, {"cheeks", "😊"}, {"hair", "💇"}, {"brain", "🧠"}, {"lungs", "🫁"}, {"bones", "🦴"},
+    {"bone", "🦴"}, {"skull", "💀"}, {"kidney", "🫘"}, {"rib cage", "🩻"}, {"x ray", "🩻"}, {"body", "🧍"},
+    {"skin", "✋"}, {"nail", "💅"}, {"muscle", "💪"}, {"blood", "🩸"},
+    // people
+    {"boy", "👦"}, {"girl", "👧"}, {"man", "👨"}, {"woman", "👩"}, {"lady", "👩"}, {"baby", "👶"},
+    {"child", "🧒"}, {"kid", "🧒"}, {"teen", "🧑"}, {"adult", "🧑"}, {"elder", "🧓"}, {"old", "🧓"},
+    {"toddler", "🧒"}, {"mother", "👩"}, {"mom", "👩"}, {"father", "👨"}, {"dad", "👨"},
+    {"grandmother", "👵"}, {"grandfather", "👴"}, {"brother", "👦"}, {"sister", "👧"}, {"uncle", "👨"},
+    {"aunt", "👩"}, {"king", "🤴"}, {"queen", "👸"}, {"family", "👪"}, {"doctor", "🧑‍⚕️"},
+    {"nurse", "🧑‍⚕️"}, {"teacher", "🧑‍🏫"}, {"farmer", "🧑‍🌾"}, {"fireman", "🧑‍🚒"},
+    {"police", "👮"}, {"policeman", "👮"}, {"postman", "📮"}, {"barber", "💈"}, {"tailor", "🧵"},
+    {"mechanic", "🧑‍🔧"}, {"cook", "🧑‍🍳"}, {"chef", "🧑‍🍳"}, {"sweeper", "🧹"}, {"pilot", "🧑‍✈️"},
+    {"painter", "🧑‍🎨"}, {"singer", "🧑‍🎤"}, {"astronaut", "🧑‍🚀"}, {"student", "🧑‍🎓"},
+    {"clown", "🤡"}, {"soldier", "💂"}, {"friend", "🧑‍🤝‍🧑"}, {"people", "🧑‍🤝‍🧑"},
+    // clothes and things worn
+    {"shirt", "👕"}, {"t shirt", "👕"}, {"tshirt", "👕"}, {"pants", "👖"}, {"jeans", "👖"},
+    {"trousers", "👖"}, {"dress", "👗"}, {"frock", "👗"}, {"skirt", "👗"}, {"sweater", "🧥#red"},
+    {"coat", "🧥"}, {"jacket", "🧥"}, {"raincoat", "🧥#yellow"}, {"rain coat", "🧥#yellow"}, {"cap", "🧢"},
+    {"hat", "👒"}, {"winter cap", "🧢#red"}, {"muffler", "🧣"}, {"scarf", "🧣"}, {"gloves", "🧤"},
+    {"winter gloves", "🧤"}, {"socks", "🧦"}, {"shocks", "🧦"}, {"sock", "🧦"}, {"shoe", "👟"},
+    {"shoes", "👟"}, {"gumboot", "👢"}, {"gumboots", "👢"}, {"boot", "👢"}, {"boots", "👢"},
+    {"sandal", "👡"}, {"slipper", "🩴"}, {"tie", "👔"}, {"glasses", "👓"}, {"spectacles", "👓"},
+    {"sunglasses", "🕶️"}, {"purse", "👛"}, {"bag", "👜"}, {"school bag", "🎒"}, {"uniform", "👔"},
+    {"vest", "🎽"}, {"ring", "💍"}, {"bangle", "💍"}, {"earrings", "💎"}, {"necklace", "📿"},
+    {"crown", "👑"}, {"ribbon", "🎀"}, {"umbrella", "☂️"}, {"cloth", "👕"}, {"clothes", "👕 👖"},
+    {"woolly", "🧶"}, {"belt", "👖"}, {"kurta", "👕"}, {"saree", "👘"}, {"lipstick", "💄"},
+    // home and school
+    {"bed", "🛏️"}, {"sofa", "🛋️"}, {"chair", "🪑"}, {"door", "🚪"}, {"window", "🪟"}, {"house", "🏠"},
+    {"home", "🏠"}, {"lamp", "💡"}, {"bulb", "💡"}, {"diya", "🪔"}, {"tv", "📺"}, {"television", "📺"},
+    {"tv display", "📺"}, {"clock", "🕰️"}, {"alarm", "⏰"}, {"watch", "⌚"}, {"phone", "📱"},
+    {"mobile", "📱"}, {"telephone", "☎️"}, {"computer", "💻"}, {"laptop", "💻"}, {"keyboard", "⌨️"},
+    {"radio", "📻"}, {"camera", "📷"}, {"bucket", "🪣"}, {"broom", "🧹"}, {"soap", "🧼"}, {"sponge", "🧽"},
+    {"spongue", "🧽"}, {"toothbrush", "🪥"}, {"tooth brush", "🪥"}, {"brush", "🪥"}, {"brushing", "🪥"},
+    {"comb", "🪮"}, {"mirror", "🪞"}, {"basket", "🧺"}, {"bathtub", "🛁"}, {"bath tub", "🛁"},
+    {"bath", "🛁"}, {"bathing", "🛁"}, {"shower", "🚿"}, {"toilet", "🚽"}, {"tap", "🚰"}, {"sink", "🚰"},
+    {"key", "🔑"}, {"lock", "🔒"}, {"scissors", "✂️"}, {"pencil", "✏️"}, {"pen", "🖊️"}, {"crayon", "🖍️"},
+    {"crayons", "🖍️"}, {"ruler", "📏"}, {"scale", "📏"}, {"book", "📖"}, {"books", "📚"},
+    {"notebook", "📓"}, {"paper", "📄"}, {"newspaper", "📰"}, {"envelope", "✉️"}, {"letter", "✉️"},
+    {"gift", "🎁"}, {"balloon", "🎈"}, {"kite", "🪁"}, {"ball", "⚽"}, {"football", "⚽"}, {"cricket", "🏏"},
+    {"cricket ball", "🏏"}, {"hockey", "🏑"}, {"yoyo", "🪀"}, {"doll", "🪆"}, {"teddy", "🧸"},
+    {"teddy bear", "🧸"}, {"toy", "🧸"}, {"drum", "🥁"}, {"guitar", "🎸"}, {"violin", "🎻"}, {"flute", "🪈"},
+    {"tabla", "🪘"}, {"piano", "🎹"}, {"trumpet", "🎺"}, {"bell", "🔔"}, {"horn", "📯"}, {"dice", "🎲"},
+    {"puzzle", "🧩"}, {"slide", "🛝"}, {"swing", "🛝"}, {"globe", "🌍"}, {"map", "🗺️"},
+    {"compass", "🧭"}, {"magnet", "🧲"}, {"battery", "🔋"}, {"hammer", "🔨"}, {"screwdriver", "🪛"},
+    {"spanner", "🔧"}, {"wrench", "🔧"}, {"toolbox", "🧰"}, {"saw", "🪚"}, {"axe", "🪓"}, {"ladder", "🪜"},
+    {"rope", "🪢"}, {"needle", "🪡"}, {"thread", "🧵"}, {"yarn", "🧶"}, {"wool", "🧶"}, {"button", "🔘"},
+    {"pin", "📌"}, {"torch", "🔦"}, {"candle", "🕯️"}, {"fire", "🔥"}, {"stone", "🪨"}, {"rock", "🪨"},
+    {"feather", "🪶"}, {"quill", "🪶"}, {"shell", "🐚"}, {"sand", "🏖️"}, {"sand castle", "🏰"},
+    {"castle", "🏰"}, {"tent", "⛺"}, {"igloo", "🛖"}, {"hut", "🛖"}, {"india", "🇮🇳"}, {"zoo", "🦁 🦒"},
+    {"zip", "🤐"}, {"vase", "🏺"}, {"pot", "🍯"}, {"jug", "🫗"}, {"jar", "🫙"}, {"kettle", "🫖"},
+    {"mug", "☕"}, {"cup", "☕"}, {"glass", "🥛"}, {"bottle", "🍼"}, {"plate", "🍽️"}, {"bowl", "🥣"},
+    {"spoon", "🥄"}, {"fork", "🍴"}, {"knife", "🔪"}, {"pan", "🍳"}, {"cooker", "🍲"},
+    {"pressure cooker", "🍲"}, {"stove", "🍳"}, {"gas", "🛢️"}, {"gas bottle", "🛢️"}, {"gas bottel", "🛢️"},
+    {"heater", "♨️"}, {"can", "🥫"}, {"box", "📦"}, {"nest", "🪺"}, {"ink", "🖋️"}, {"anchor", "⚓"},
+    {"cane", "🦯"}, {"zipper", "🤐"}, {"flag", "🚩"}, {"coin", "🪙"}, {"money", "💰"}, {"cart", "🛒"},
+    {"trolley", "🛒"}, {"ticket", "🎟️"}, {"medicine", "💊"}, {"stethoscope", "🩺"}, {"syringe", "💉"},
+    {"shovel", "🪏"}, {"spade", "🪏"}, {"watering can", "🚿"}, {"pichkari", "🔫"}, {"pichkrai", "🔫"},
+    {"water gun", "🔫"}, {"headphone", "🎧"}, {"headphones", "🎧"}, {"bench", "🪑"}, {"desk", "🪑"},
+    {"blackboard", "🧑‍🏫"}, {"board", "🧑‍🏫"}, {"chalk", "🖍️#white"}, {"sharpener", "✏️"},
+    {"crayon box", "🖍️"}, {"quilt", "🛏️"}, {"blanket", "🛏️"}, {"tray", "🍽️"}, {"dustbin", "🗑️"},
+    {"cleaning", "🧹"}, {"carrom", "🎯"}, {"xylophone", "🎹"}, {"whistle", "📯"}, {"robot", "🤖"},
+    {"joker", "🃏"}, {"candy floss", "🍭"}, {"lollipop", "🍭"}, {"paint", "🎨"}, {"colours", "🎨"},
+    {"envelop", "✉️"}, {"post", "📮"}, {"letterbox", "📮"}, {"iron", "🧺"}, {"roller", "🛼"},
+    // sky, weather and places
+    {"rainbow", "🌈"}, {"sun", "☀️"}, {"moon", "🌙"}, {"star", "⭐"}, {"cloud", "☁️"}, {"rain", "🌧️"},
+    {"rainy", "🌧️"}, {"snow", "❄️"}, {"snowman", "⛄"}, {"snow man", "⛄"}, {"lightning", "⚡"},
+    {"thunder", "⛈️"}, {"wind", "🌬️"}, {"windy", "🌬️"}, {"sky", "🌤️"}, {"earth", "🌍"}, {"planet", "🪐"},
+    {"saturn", "🪐"}, {"mars", "🌑#red"}, {"jupiter", "🌕#orange"}, {"venus", "🌕#yellow"},
+    {"mercury", "🌑#grey"}, {"uranus", "🌑#blue"}, {"neptune", "🌑#blue"}, {"pluto", "🌑#grey"},
+    {"summer", "☀️"}, {"winter", "❄️"}, {"spring", "🌸"}, {"autumn", "🍂"}, {"night", "🌙"}, {"day", "☀️"},
+    {"school", "🏫"}, {"hospital", "🏥"}, {"shop", "🏪"}, {"temple", "🛕"}, {"park", "🏞️"},
+    {"garden", "🌷 🌳"}, {"playground", "🛝"}, {"ground", "🏟️"}, {"school ground", "🏫"}, {"river", "🏞️"},
+    {"mountain", "⛰️"}, {"hills", "⛰️"}, {"hill", "⛰️"}, {"sea", "🌊"}, {"ocean", "🌊"}, {"wave", "🌊"},
+    {"beach", "🏖️"}, {"desert", "🏜️"}, {"farm", "🚜"}, {"forest", "🌲"}, {"jungle", "🌴"},
+    {"bathroom", "🛁"}, {"kitchen", "🍳"}, {"crossing", "🚸"}, {"signboard", "🪧"}, {"sign", "🪧"},
+    {"post office", "🏤"}, {"volcano", "🌋"}, {"island", "🏝️"}, {"city", "🏙️"}, {"village", "🛖"},
+    {"well", "🪣"}, {"kennel", "🐕 🏠"}, {"den", "🦁 ⛰️"}, {"stable", "🐎 🏠"}, {"cage", "🐦 🔒"},
+    {"hive", "🍯 🐝"}, {"shed", "🐄 🏠"}, {"garage", "🚗 🏠"}, {"roof", "🏠"}, {"floor", "🟫"},
+    {"fountain", "⛲"}, {"tornado", "🌪️"}, {"ice", "🧊"}, {"water drop", "💧"}, {"drop", "💧"},
+    // festivals and feelings
+    {"diwali", "🪔"}, {"holi", "🎨"}, {"christmas", "🎄"}, {"xmas", "🎄"}, {"rakhi", "🎀"},
+    {"birthday", "🎂"}, {"party", "🎉"}, {"happy", "😀"}, {"sad", "😢"}, {"smiley", "😊"}, {"smile", "😊"},
+    {"angry", "😠"}, {"cry", "😭"}, {"laugh", "😂"}, {"sleep", "😴"}, {"happysymball", "😀"},
+    {"happysymbol", "😀"}, {"sadsymball", "😢"}, {"symbol sad", "😢"}, {"love", "❤️"},
+    // senses and doing
+    {"taste", "👅"}, {"smell", "👃"}, {"hear", "👂"}, {"listen", "👂"}, {"see", "👀"}, {"touch", "✋"},
+    {"eat", "😋"}, {"run", "🏃"}, {"walk", "🚶"}, {"dance", "💃"}, {"swim", "🏊"}, {"read", "📖"},
+    {"write", "✍️"}, {"play", "⚽"}, {"jump", "🤸"}, {"cooking", "🍳"}, {"washing", "🧼"},
+    // opposites and ideas, alone
+    {"hot", "🔥"}, {"cold", "❄️"}, {"wet", "💦"}, {"dry", "🏜️"}, {"rough", "🪨"}, {"smooth", "🫧"},
+    {"soft", "🧸"}, {"hard", "🪨"}, {"heavy", "🏋️"}, {"light", "🪶"}, {"fat", "🐘"}, {"thin", "🦒"},
+    {"sour", "🍋"}, {"bitter", "🥒"}, {"salty", "🧂"}, {"up", "⬆️"}, {"down", "⬇️"}, {"left", "⬅️"},
+    {"right", "➡️"}, {"straight", "⬆️"}, {"big", "🐘"}, {"small", "🐜"}, {"tall", "🦒"}, {"new", "✨"},
+    {"fast", "🐆"}, {"slow", "🐌"}, {"loud", "📢"}, {"quiet", "🤫"}, {"clean", "🧼"}, {"dirty", "💩"},
+    {"arrow", "➡️"}, {"time", "🕰️"}, {"music", "🎵"}, {"sound", "🔊"}, {"germs", "🦠"}, {"germ", "🦠"},
+    // opposites as pairs
+    {"near far", "🌳 🌳@0.4"}, {"far near", "🌳@0.4 🌳"}, {"big small", "🐘 🐁"}, {"small big", "🐁 🐘"},
+    {"tall short", "🦒 🐕"}, {"tall sort", "🦒 🐕"}, {"short tall", "🐕 🦒"}, {"long short", "🐍 🪱"},
+    {"heavy light", "🐘 🪶"}, {"light heavy", "🪶 🐘"}, {"hot cold", "🔥 🧊"}, {"cold hot", "🧊 🔥"},
+    {"full empty", "🥛 🫙"}, {"empty full", "🫙 🥛"}, {"open close", "📖 📕"}, {"close open", "📕 📖"},
+    {"wet dry", "💦 🏜️"}, {"dry wet", "🏜️ 💦"}, {"up down", "⬆️ ⬇️"}, {"happy sad", "😀 😢"},
+    {"sad happy", "😢 😀"}, {"day night", "☀️ 🌙"}, {"hard soft", "🪨 🧸"}, {"soft hard", "🧸 🪨"},
+    {"fat thin", "🐘 🦒"}, {"thin fat", "🦒 🐘"}, {"fast slow", "🐆 🐌"}, {"slow fast", "🐌 🐆"},
+    {"in out", "🐦 🪺"}, {"front back", "🧍 🚶"}, {"left right", "⬅️ ➡️"}, {"clean dirty", "🧼 💩"},
+    {"old new", "🧓 👶"}, {"young old", "👶 🧓"},
+};
+// clang-format on
+
+// How many a count word asks for.
+struct Count {
+    const char* word;
+    int n;
+};
+constexpr Count kCounts[] = {{"one", 1},  {"two", 2},  {"three", 3}, {"four", 4}, {"five", 5},   {"six", 6},
+                             {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"many", 6}, {"few", 3},
+                             {"pair", 2},  {"some", 4}, {"lots", 8},  {"group", 5}};
+
+const std::map<std::string, std::string, std::less<>>& dictionary() {
+    static const std::map<std::string, std::string, std::less<>> words = [] {
+        std::map<std::string, std::string, std::less<>> m;
+        for (const Word& w : kWords) m.emplace(w.word, w.emoji);
+        return m;
+    }();
+    return words;
+}
+
+// A name or caption as lower-case words: the extension dropped, split at
+// underscores, dashes, dots, spaces, digits and lower-to-upper changes ("IceCream_Cone" -> ice cream cone).
+std::vector<std::string> wordsOf(std::string_view text) {
+    for (const char* ext : {".png", ".jpg"})
+        if (text.size() > 4 && text.substr(text.size() - 4) == ext) text.remove_suffix(4);
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (std::isalpha(c)) {
+            if (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(text[i - 1]))) flush();
+            word += static_cast<char>(std::tolower(c));
+        } else if (c == '\'') {
+            continue;
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return words;
+}
+
+// The entry for a word or phrase, trying its singular when the plural is not listed.
+const std::string* lookUp(const std::string& key) {
+    const auto& d = dictionary();
+    if (auto it = d.find(key); it != d.end()) return &it->second;
+    auto tryKey = [&](const std::string& k) -> const std::string* {
+        auto it = d.find(k);
+        return it != d.end() ? &it->second : nullptr;
+    };
+    if (key.size() > 3 && key.ends_with("ies"))
+        if (const std::string* e = tryKey(key.substr(0, key.size() - 3) + "y")) return e;
+    if (key.size() > 3 && key.ends_with("es"))
+        if (const std::string* e = tryKey(key.substr(0, key.size() - 2))) return e;
+    if (key.size() > 2 && key.ends_with("s"))
+        if (const std::string* e = tryKey(key.substr(0, key.size() - 1))) return e;
+    return nullptr;
+}
+
+} // namespace
+
+std::string thingOf(std::string_view words) {
+    const std::vector<std::string> w = wordsOf(words);
+    std::string found;
+    std::string tint;
+    int count = 0;
+    for (size_t i = 0; i < w.size();) {
+        // The longest phrase first: "ice cream cone" before "ice cream" before "ice".
+        size_t used = 0;
+        const std::string* entry = nullptr;
+        for (size_t len = std::min<size_t>(3, w.size() - i); len >= 1 && !entry; --len) {
+            std::string key = w[i];
+            for (size_t k = 1; k < len; ++k) key += " " + w[i + k];
+            // A colour word is the tint of the thing beside it, unless a phrase holds it ("green apple").
+            if (len == 1) {
+                Rgb unused;
+                if (tintColour(key, unused)) break;
+                bool isCount = false;
+                for (const Count& c : kCounts)
+                    if (key == c.word) {
+                        count = c.n;
+                        isCount = true;
+                    }
+                if (isCount) break;
+            }
+            entry = lookUp(key);
+            if (entry) used = len;
+        }
+        if (entry && found.empty()) {
+            found = *entry;
+        } else if (!entry) {
+            Rgb unused;
+            if (tintColour(w[i], unused) && tint.empty()) tint = w[i];
+        }
+        i += used ? used : 1;
+    }
+    if (found.empty()) return {};
+    // A count or a colour changes a single picture only; a composed entry stays as it is.
+    if (found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
+        if (!tint.empty()) found += "#" + tint;
+        if (count > 1) found += "*" + std::to_string(count);
+    }
+    return found;
+}
+
+Recipe showing(Recipe r, std::string_view words) {
+    const std::string spec = thingOf(words.empty() ? std::string_view(r.text.empty() ? r.name : r.text) : words);
+    if (spec.empty()) return r;
+    return showingEmoji(std::move(r), spec);
+}
+
+} // namespace pictures
