@@ -40,6 +40,16 @@ std::string pupilListName(const Account& teacher) { return "pupils_" + teacher.u
 
 } // namespace
 
+bool secretsMatch(std::string_view stored, std::string_view given) {
+    // Every byte of `given` is looked at; a stored text that runs out counts as a difference.
+    volatile unsigned char diff = stored.size() == given.size() ? 0 : 1;
+    for (size_t i = 0; i < given.size(); ++i) {
+        const unsigned char s = i < stored.size() ? static_cast<unsigned char>(stored[i]) : 0;
+        diff = static_cast<unsigned char>(diff | (s ^ static_cast<unsigned char>(given[i])));
+    }
+    return diff == 0;
+}
+
 AccountService::AccountService(AccountData data, std::string origin, UploadStore store)
     : m_data(std::move(data)), m_origin(std::move(origin)), m_store(std::move(store)) {}
 
@@ -81,7 +91,7 @@ std::string AccountService::firstloginOf(const Account& account) const {
 
 Reply AccountService::login(const std::string& user, const std::string& password) const {
     const Account* a = m_data.byUsername(user);
-    if (!a || a->password != password) return json(refusal());
+    if (!a || !secretsMatch(a->password, password)) return json(refusal());
     if (a->reply) return Reply{a->reply->status, a->reply->body, "application/json"};
     const bool teacher = a->userType == "teacher";
     Json reply{{"status", "1"},
@@ -131,7 +141,7 @@ Reply AccountService::studentLogin(const std::string& pupil) const {
 
 Reply AccountService::parentPassword(const std::string& userId, const std::string& password) const {
     const Account* a = m_data.byUserId(userId);
-    Json reply = a && !a->parentPassword.empty() && a->parentPassword == password
+    Json reply = a && !a->parentPassword.empty() && secretsMatch(a->parentPassword, password)
                      ? Json{{"status", "1"}, {"message", "Password matched"}}
                      : Json{{"status", "0"}, {"message", "Wrong password"}};
     reply["IOS"] = m_data.ios;
@@ -157,7 +167,7 @@ Reply AccountService::sendOtp(const std::string& user, const std::string& mobile
 Reply AccountService::checkOtp(const std::string& mobile, const std::string& code) {
     std::lock_guard lock(m_mutex);
     const auto it = m_pendingCodes.find(mobile);
-    if (it == m_pendingCodes.end() || m_data.otpCode.empty() || code != m_data.otpCode)
+    if (it == m_pendingCodes.end() || m_data.otpCode.empty() || !secretsMatch(m_data.otpCode, code))
         return json(Json{{"message", "Fail"}});
     m_confirmed.insert(it->second);
     m_pendingCodes.erase(it);

@@ -10,9 +10,14 @@
 #include <set>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace account_server {
+
+// True when the two secrets are equal. Time depends only on the length of `given`,
+// never on where the texts differ, so answers do not reveal a password byte by byte.
+[[nodiscard]] bool secretsMatch(std::string_view stored, std::string_view given);
 
 struct Reply {
     int status = 200;

@@ -1,4 +1,5 @@
 // The local server's own rules for paths and stored names.
+#include "tools/account_server/account_service.h"
 #include "tools/account_server/guarded_http_server.h"
 #include "tools/account_server/local_account_server.h"
 #include "tools/account_server/upload_store.h"
@@ -87,6 +88,22 @@ TEST(FrameRequest, FindsWhereTheRequestEndsAsTheLibraryReadsIt) {
     EXPECT_TRUE(waiting.awaitsContinue);
     EXPECT_EQ(expect.substr(waiting.expectAt, waiting.expectLength), "Expect: 100-continue\r\n");
     EXPECT_EQ(frameRequest(expect + "abc", 4096).kind, Kind::Whole);
+}
+
+TEST(SecretsMatch, EqualTextsOnly) {
+    struct Case {
+        std::string stored, given;
+        bool match;
+    } cases[] = {
+        {"demo1234", "demo1234", true},  {"", "", true},
+        {"demo1234", "xemo1234", false}, {"demo1234", "demo123x", false},
+        {"demo1234", "demo123", false},  {"demo1234", "demo12345", false},
+        {"demo1234", "", false},         {"", "demo1234", false},
+        {std::string("a\0b", 3), std::string("a\0c", 3), false},
+        // a prefix padded with zero bytes is still a different text
+        {"ab", std::string("ab\0", 3), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(secretsMatch(c.stored, c.given), c.match) << c.stored << " / " << c.given;
 }
 
 } // namespace
