@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -79,14 +80,22 @@ int main(int argc, char** argv) {
 
     FileUtils& files = FileUtils::getInstance();
     if (!opt.dataDir.empty()) files.setWritablePath(absolute(opt.dataDir));
+    // A data folder someone else owns or can write would hand them the settings
+    // (where the login goes) and the child's data: say why and stop.
+    const std::string dataFolder = files.getWritablePath();
+    if (!files.writablePathRefusal().empty()) {
+        std::fprintf(stderr, "lumakin: refused the data folder %s\n", files.writablePathRefusal().c_str());
+        ::rmdir(dataFolder.c_str());  // the empty private stand-in
+        return 2;
+    }
     if (!opt.assetsDir.empty()) {
         std::vector<std::string> roots{absolute(opt.assetsDir)};
         for (const auto& r : files.getAssetRoots()) roots.push_back(r);
         files.setAssetRoots(roots);
     }
     // A kill during an atomic write leaves its temporary; nothing else removes it.
-    files.removeTempFileLeftovers(files.getWritablePath());
-    Settings::load(opt.settingsPath.empty() ? files.getWritablePath() + "settings.ini" : opt.settingsPath);
+    files.removeTempFileLeftovers(dataFolder);
+    Settings::load(opt.settingsPath.empty() ? dataFolder + "settings.ini" : opt.settingsPath);
     HostActivity::setCurrent(std::make_unique<DesktopHost>());
     AudioEngine& audio = AudioEngine::getInstance();
     if (!offscreen) {

@@ -52,6 +52,18 @@ TEST(EndToEnd, LoginMenuWorksheetUpload) {
     EXPECT_TRUE(fs::exists(dir / "store" / "PlayedWorksheetDataOfUser1001.plist"));
     for (const auto& line : result["log"]) EXPECT_EQ(line["text"].get<std::string>().find("demo1234"), std::string::npos);
 
+    // The child's name, school, plays and password are this user's alone (the
+    // settings file is the test's own).
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
+        if (entry.path().filename() == "settings.ini") continue;
+        const auto perms = fs::symlink_status(entry.path()).permissions();
+        const auto others = fs::perms::group_all | fs::perms::others_all;
+        if (entry.is_regular_file()) ++files;
+        EXPECT_EQ(perms & others, fs::perms::none) << entry.path();
+    }
+    EXPECT_GE(files, 4u);  // the store, settings, syllabus, progress file at least
+
     server.stop();
     fs::remove_all(dir);
 }

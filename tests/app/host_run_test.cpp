@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -192,6 +194,33 @@ TEST_F(HostRun, TheStartRemovesKilledWritesAndSetsAnUnreadableStoreAside) {
 
 // The window loop on SDL's memory-only video driver: no GPU, so frames go to the
 // window surface.
+// Settings name the server the login goes to: a data folder that someone else can
+// have written them in stops the run before anything is read or written.
+TEST_F(HostRun, ADataFolderOthersCanWriteOrOwnIsRefused) {
+    struct Case {
+        const char* what;
+        fs::perms perms;
+        bool otherOwner;
+    } cases[] = {
+        {"world-writable", fs::perms::all, false},
+        {"another user's", fs::perms::owner_all, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.ini") << "server_url = http://127.0.0.1:1/\n";
+        fs::permissions(dir / "data", c.perms);
+        if (c.otherOwner && ::chown((dir / "data").c_str(), 4242, 4242) != 0) continue;  // only root can
+        const RunResult r = run("wait 0.1\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("lumakin: refused the data folder " + (dir / "data").string() + "/: "), std::string::npos)
+            << r.err;
+        EXPECT_EQ(fs::directory_iterator(dir / "data")->path().filename(), "settings.ini");  // nothing written
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator{}), 1);
+    }
+}
+
 TEST_F(HostRun, AWindowRunWithoutAGpuShowsFramesThroughTheWindowSurface) {
     // The log is what tells the way frames went; the tests' environment keeps it quiet.
     const std::string cmd = "cd '" + dir.string() + "' && env -u LUMAKIN_QUIET SDL_VIDEODRIVER=dummy " +

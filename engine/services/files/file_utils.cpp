@@ -23,15 +23,15 @@ std::string envOr(const char* name, const std::string& fallback) {
     return v.empty() ? fallback : v;
 }
 
-std::string defaultWritablePath() {
-    if (std::string env = appEnv("DATA"); !env.empty()) return env;
-    const std::string& folder = appIdentity().folderName;
-    if (char* pref = SDL_GetPrefPath(folder.c_str(), folder.c_str())) {
-        std::string p = pref;
-        SDL_free(pref);
-        return p;
-    }
-    return "/tmp/" + folder + "-" + std::to_string(getuid());
+std::string fallbackWritablePath() { return "/tmp/" + appIdentity().folderName + "-" + std::to_string(getuid()); }
+
+// A new folder only this user can enter, next to `near` ("" when none can be made).
+std::string makePrivateFolder(const std::string& near) {
+    std::string tmpl = (near.empty() || near.back() != '/' ? near : near.substr(0, near.size() - 1)) + "-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) return {};
+    return withTrailingSlash(buf.data());
 }
 
 bool statIs(const std::string& path, mode_t kind) {
@@ -87,6 +87,7 @@ FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     m_writablePath.clear();
+    m_refusal.clear();
     m_searchPaths.clear();
     m_assetRoots.clear();
     for (const std::string& root :
@@ -95,14 +96,57 @@ void FileUtils::reset() {
 }
 
 const std::string& FileUtils::getWritablePath() {
-    if (m_writablePath.empty()) setWritablePath(defaultWritablePath());
+    if (!m_writablePath.empty()) return m_writablePath;
+    if (std::string env = appEnv("DATA"); !env.empty()) {
+        setWritablePath(env);
+        return m_writablePath;
+    }
+    const std::string& folder = appIdentity().folderName;
+    if (char* pref = SDL_GetPrefPath(folder.c_str(), folder.c_str())) {
+        std::string p = pref;
+        SDL_free(pref);
+        setWritablePath(p);
+        return m_writablePath;
+    }
+    // A folder in /tmp that is refused was made by someone else: take a private one
+    // instead of stopping, as nobody chose this one.
+    const std::string fallback = withTrailingSlash(fallbackWritablePath());
+    if (!isDirectoryExist(fallback)) createDirectory(fallback);
+    if (const char* why = dataFolderRefusal(fallback)) {
+        m_writablePath = makePrivateFolder(fallback);
+        log("files: not using %s (%s); using %s for this run", fallback.c_str(), why, m_writablePath.c_str());
+    } else {
+        m_writablePath = fallback;
+    }
     return m_writablePath;
 }
 
-void FileUtils::setWritablePath(const std::string& dir) {
+const char* FileUtils::dataFolderRefusal(const std::string& dir) {
+    const std::string path = withTrailingSlash(dir);
+    if (path.empty()) return "no folder named";
+    const std::string link = path.size() > 1 ? path.substr(0, path.size() - 1) : path;
+    struct stat st {};
+    if (::lstat(link.c_str(), &st) != 0) return "it does not exist";
+    const uid_t me = ::geteuid();
+    if (S_ISLNK(st.st_mode) && st.st_uid != me) return "it is a link made by another user";
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "it is not a folder";
+    if (st.st_uid != me) return "it belongs to another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "other users can write to it";
+    return nullptr;
+}
+
+bool FileUtils::setWritablePath(const std::string& dir) {
+    m_refusal.clear();
     m_writablePath = withTrailingSlash(dir);
-    if (!m_writablePath.empty() && !isDirectoryExist(m_writablePath) && !createDirectory(m_writablePath))
+    if (m_writablePath.empty()) return true;
+    if (!isDirectoryExist(m_writablePath) && !createDirectory(m_writablePath))
         log("files: cannot create the writable folder %s", m_writablePath.c_str());
+    const char* why = dataFolderRefusal(m_writablePath);
+    if (!why) return true;
+    m_refusal = m_writablePath + ": " + why;
+    m_writablePath = makePrivateFolder(fallbackWritablePath());
+    log("files: refused the data folder %s", m_refusal.c_str());
+    return false;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
@@ -149,6 +193,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
     for (const std::string& r : m_assetRoots)
         if (existing(r)) return r + name;
     return {};
+}
+
+bool FileUtils::isAssetName(const std::string& name) const {
+    if (!isSafeRelativeName(name)) return false;
+    auto existing = [&](const std::string& dir) { return ::access((dir + name).c_str(), F_OK) == 0; };
+    for (const std::string& r : m_assetRoots) {
+        if (existing(r)) return true;
+        for (const std::string& s : m_searchPaths)
+            if (s.front() != '/' && existing(r + s)) return true;
+    }
+    return false;
 }
 
 std::string FileUtils::resolve(const std::string& nameOrPath) {
@@ -230,6 +285,7 @@ bool FileUtils::writeFileAtomic(const std::string& path, const void* data, size_
         log("files: cannot write %s", path.c_str());
         return false;
     }
+    if (!m_writablePath.empty() && isInsideFolder(path, m_writablePath)) mode &= S_IRWXU;
     mode_t mask = ::umask(0);
     ::umask(mask);
     bool ok = ::fchmod(fd, mode & ~mask) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
@@ -262,7 +318,7 @@ bool FileUtils::createDirectory(const std::string& path) {
     for (size_t i = 1; i < p.size(); ++i) {
         if (p[i] != '/') continue;
         std::string part = p.substr(0, i);
-        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     return isDirectoryExist(p);
 }

@@ -3,7 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/services/value/text_convert.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,6 +60,13 @@ void KeyValueStore::close() {
 }
 
 bool KeyValueStore::open() {
+    // The database and its side files hold the child's name and school: the
+    // owner's alone. Its side files take the mode of the database when made.
+    if (int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* side : {"-wal", "-shm", "-journal"}) ::chmod((m_path + side).c_str(), 0600);
     sqlite3* h = nullptr;
     int rc = sqlite3_open_v2(m_path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     // WAL with full sync: a crash mid-write leaves the last committed state.

@@ -1,3 +1,4 @@
+#include "engine/base/app_identity.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/files/path_rules.h"
@@ -163,6 +164,134 @@ TEST_F(FileUtilsTest, AtomicWriteKeepsTheRequestedMode) {
     struct stat st {};
     ASSERT_EQ(::stat((data / "private").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileUtilsTest, FilesInTheDataFolderAreTheOwnersAlone) {
+    TempFolder outside;
+    ASSERT_TRUE(fu.writeFileAtomic(data / "progress.plist", "p", 1));
+    ASSERT_TRUE(fu.writeStringToFile("s", data / "sub.plist"));
+    ASSERT_TRUE(fu.writeFileAtomic(outside / "shot.json", "o", 1, 0644));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000;
+    };
+    EXPECT_EQ(modeOf(data / "progress.plist"), 0600u);
+    EXPECT_EQ(modeOf(data / "sub.plist"), 0600u);
+    EXPECT_EQ(modeOf(outside / "shot.json"), 0644u & ~mask);  // the user's own output keeps the usual mode
+    ASSERT_TRUE(fu.createDirectory(data / "made/below"));
+    EXPECT_EQ(modeOf(data / "made"), 0700u & ~mask);
+    EXPECT_EQ(modeOf(data / "made/below"), 0700u & ~mask);
+}
+
+// Folders in the table are made below a private folder, then given their owner and mode.
+TEST(DataFolderRule, OwnedAndPrivateOnly) {
+    TempFolder root;
+    const bool asRoot = ::geteuid() == 0;
+    constexpr uid_t kOther = 4242;
+    struct Case {
+        const char* name;
+        enum { Folder, File, Missing, OwnLink, OthersLink } kind;
+        mode_t mode;
+        bool otherOwner;
+        bool usable;
+    } cases[] = {
+        {"private", Case::Folder, 0700, false, true},
+        {"readable", Case::Folder, 0755, false, true},
+        {"group-writable", Case::Folder, 0770, false, false},
+        {"world-writable", Case::Folder, 0777, false, false},
+        {"sticky-world-writable", Case::Folder, 01777, false, false},
+        {"another-owner", Case::Folder, 0700, true, false},
+        {"another-owner-open", Case::Folder, 0755, true, false},
+        {"a-file", Case::File, 0600, false, false},
+        {"missing", Case::Missing, 0, false, false},
+        {"own-link-to-private", Case::OwnLink, 0700, false, true},
+        {"others-link-to-private", Case::OthersLink, 0700, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = root / c.name;
+        const std::string target = root / (std::string(c.name) + ".target");
+        switch (c.kind) {
+        case Case::Folder: ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); break;
+        case Case::File: put(path, "x"); break;
+        case Case::Missing: break;
+        case Case::OwnLink:
+        case Case::OthersLink:
+            ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+            ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+            break;
+        }
+        if (c.kind == Case::Folder || c.kind == Case::File) {
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        }
+        if (c.otherOwner || c.kind == Case::OthersLink) {
+            if (!asRoot) continue;  // only root can give a folder away
+            ASSERT_EQ(::lchown(path.c_str(), kOther, kOther), 0) << c.name;
+        }
+        const char* why = FileUtils::dataFolderRefusal(path);
+        EXPECT_EQ(why == nullptr, c.usable) << c.name << ": " << (why ? why : "usable");
+        EXPECT_EQ(FileUtils::dataFolderRefusal(path + "/") == nullptr, c.usable) << c.name;
+    }
+}
+
+TEST(DataFolderRule, ARefusedFolderIsNeverWrittenAndNewOnesArePrivate) {
+    TempFolder root;
+    FileUtils& fu = FileUtils::getInstance();
+    fu.reset();
+    const std::string made = root / "new/data";
+    EXPECT_TRUE(fu.setWritablePath(made));
+    EXPECT_EQ(fu.writablePathRefusal(), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    const std::string planted = root / "planted";
+    ASSERT_EQ(::mkdir(planted.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(planted.c_str(), 0777), 0);
+    EXPECT_FALSE(fu.setWritablePath(planted));
+    EXPECT_EQ(fu.writablePathRefusal(), planted + "/: other users can write to it");
+    const std::string stand_in = fu.getWritablePath();
+    EXPECT_NE(stand_in, planted + "/");
+    EXPECT_EQ(FileUtils::dataFolderRefusal(stand_in), nullptr);
+    ::rmdir(stand_in.c_str());
+    fu.reset();
+}
+
+// Without HOME, XDG or the app's variable the folder is "/tmp/<name>-<uid>"; one
+// that another user made first is passed over for a private new one.
+TEST(DataFolderRule, TheTemporaryFallbackIsPassedOverWhenPlanted) {
+    const engine::AppIdentity saved = engine::appIdentity();
+    engine::AppIdentity test = saved;
+    test.folderName = "lumakin-fallback-" + std::to_string(::getpid());
+    engine::setAppIdentity(test);
+    std::vector<std::pair<std::string, std::string>> env;
+    for (const char* name : {"LUMAKIN_DATA", "HOME", "XDG_DATA_HOME"}) {
+        if (const char* v = std::getenv(name)) env.emplace_back(name, v);
+        ::unsetenv(name);
+    }
+    const std::string fallback = "/tmp/" + test.folderName + "-" + std::to_string(::getuid()) + "/";
+    FileUtils& fu = FileUtils::getInstance();
+
+    fu.reset();
+    EXPECT_EQ(fu.getWritablePath(), fallback);
+    struct stat st {};
+    ASSERT_EQ(::stat(fallback.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    ASSERT_EQ(::chmod(fallback.c_str(), 0777), 0);  // as if another user had made it for all
+    fu.reset();
+    const std::string chosen = fu.getWritablePath();
+    EXPECT_NE(chosen, fallback);
+    EXPECT_EQ(chosen.rfind(fallback.substr(0, fallback.size() - 1) + "-", 0), 0u) << chosen;
+    EXPECT_EQ(FileUtils::dataFolderRefusal(chosen), nullptr);
+    EXPECT_EQ(fu.writablePathRefusal(), "");  // nobody chose it: the run goes on
+
+    ::rmdir(chosen.c_str());
+    ::rmdir(fallback.c_str());
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+    engine::setAppIdentity(saved);
+    fu.reset();
 }
 
 TEST(FileUtilsDefaults, WritablePathFollowsTheEnvironment) {
