@@ -1,6 +1,7 @@
 #include "accounts/sync/download_step.h"
 
 #include "core/protocol/safe_names.h"
+#include "core/protocol/server_config.h"
 #include "engine/base/log.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/net/downloader.h"
@@ -39,7 +40,14 @@ void runDownloadStep(engine::Ref* owner, DownloadStep step) {
             return true;
         });
     }
+    // The base address's rule holds for the file and every redirect on the way to it.
+    const bool allowInsecure = loadServerConfig().allowInsecure;
+    downloader->setAddressCheck([allowInsecure](const std::string& url) {
+        return checkAddress(url, allowInsecure).allowed();
+    });
     if (!isDownloadSource(step.source)) engine::log("download refused: the source is not an http(s) address");
+    else if (!checkAddress(step.source, allowInsecure).allowed())
+        engine::log("download refused: plain http to another machine (use https, or set allow_insecure = 1)");
     // The downloader refuses such a source itself and reports the error on the main thread.
     downloader->createDownloadFileTask(step.source, step.destination, "");
 }

@@ -20,9 +20,15 @@ const char* BaseAddressCheck::reason() const {
 }
 
 BaseAddressCheck checkBaseAddress(std::string_view base, bool allowInsecure) {
-    BaseAddressCheck result;
     const auto parts = parseUrl(base);
-    if (!parts || parts->path.find_first_of("?#") != std::string::npos) return result;
+    if (!parts || parts->path.find_first_of("?#") != std::string::npos) return {};
+    return checkAddress(base, allowInsecure);
+}
+
+BaseAddressCheck checkAddress(std::string_view url, bool allowInsecure) {
+    BaseAddressCheck result;
+    const auto parts = parseUrl(url);
+    if (!parts) return result;
     if (parts->scheme == "https") {
         result.verdict = BaseAddressVerdict::Secure;
     } else if (parts->scheme != "http") {

@@ -36,6 +36,9 @@ struct BaseAddressCheck {
 // Judges a base address: https, or plain http to a loopback host, or plain http
 // anywhere when `allowInsecure` is set.
 [[nodiscard]] BaseAddressCheck checkBaseAddress(std::string_view base, bool allowInsecure);
+// The same rule for an address the server hands out (a file to download, or where
+// a download is redirected); a query is no fault there.
+[[nodiscard]] BaseAddressCheck checkAddress(std::string_view url, bool allowInsecure);
 
 struct ServerConfig {
     std::string serverUrl;  // ends with "/"

@@ -184,9 +184,8 @@ TransferResult CurlTransport::perform(const Item& item) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
     if (download) {
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // One hop per job: the downloader judges where a redirect points before it goes there.
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     } else if (job.post || (!job.body.empty() && job.settings.sendBodyOnGet)) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
@@ -201,6 +200,10 @@ TransferResult CurlTransport::perform(const Item& item) {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         result.status = status;
+        const char* location = nullptr;
+        if (download && status >= 300 && status < 400 &&
+            curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            result.redirectUrl = location;
     } else {
         result.status = -1;
         result.body.clear();

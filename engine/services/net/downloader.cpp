@@ -44,8 +44,14 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
     }
     m_task = {url, storagePath, identifier};
     m_received = 0;
+    m_redirects = 0;
     if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
         log("download: refused a source that is not http(s)");
+        fail(kErrorRefused, 0, "source refused");
+        return;
+    }
+    if (m_addressCheck && !m_addressCheck(url)) {
+        log("download: refused the source address by the address rule");
         fail(kErrorRefused, 0, "source refused");
         return;
     }
@@ -64,6 +70,19 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
 
     m_busy = true;
     retain();  // released after the final report
+    startHop(url);
+}
+
+bool Downloader::hopAllowed(const std::string& from, const std::string& to) const {
+    const bool secure = startsWithNoCase(to, "https://");
+    if (!secure && !startsWithNoCase(to, "http://")) return false;
+    if (startsWithNoCase(from, "https://") && !secure) return false;  // never a downgrade
+    return !m_addressCheck || m_addressCheck(to);
+}
+
+void Downloader::startHop(const std::string& url) {
+    m_hopUrl = url;
+    m_received = 0;
     HttpClient* client = HttpClient::getInstance();
     TransferJob job;
     job.kind = TransferJob::Kind::Download;
@@ -87,15 +106,21 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
             if (!d) return;
             link->downloader = nullptr;
             d->finish(result.status, result.internalCode, result.errorText, failureCategory(result.failure),
-                      result.failure == TransferFailure::None);
+                      result.failure == TransferFailure::None, result.redirectUrl);
         });
     };
     client->getTransport().start(std::move(job), progress, done);
 }
 
 void Downloader::finish(long status, int failureInternal, const std::string& errorText, const char* category,
-                        bool transferred) {
+                        bool transferred, const std::string& redirectUrl) {
     FileUtils& fu = FileUtils::getInstance();
+    const bool redirected = transferred && status >= 300 && status < 400 && !redirectUrl.empty();
+    if (redirected && ownerAlive() && m_redirects < kMaxRedirects && hopAllowed(m_hopUrl, redirectUrl)) {
+        ++m_redirects;
+        startHop(redirectUrl);  // the same temporary file is filled anew
+        return;
+    }
     m_busy = false;
     DownloadTask task = m_task;
     bool report = ownerAlive();
@@ -106,6 +131,13 @@ void Downloader::finish(long status, int failureInternal, const std::string& err
     if (!transferred || status == -1) {
         log("download: failed (%s)", category);
         error(kErrorNetwork, failureInternal, errorText);
+    } else if (redirected && report && m_redirects >= kMaxRedirects) {
+        log("download: failed (too many redirects)");
+        error(kErrorNetwork, 0, "too many redirects");
+    } else if (redirected && report) {
+        // The address is the server's choice: the log names only the rule.
+        log("download: refused a redirect by the address rule");
+        error(kErrorRefused, static_cast<int>(status), "redirect refused");
     } else if (status < 200 || status >= 300) {
         log("download: server answered %ld", status);
         error(kErrorHttpStatus, static_cast<int>(status), "HTTP status " + std::to_string(status));

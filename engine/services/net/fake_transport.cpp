@@ -46,6 +46,13 @@ void FakeTransport::reply(size_t i, long status, const std::string& body) {
     finish(i, std::move(res));
 }
 
+void FakeTransport::redirect(size_t i, long status, const std::string& location) {
+    TransferResult res;
+    res.status = status;
+    res.redirectUrl = location;
+    finish(i, std::move(res));
+}
+
 void FakeTransport::noConnection(size_t i) {
     TransferResult res;
     res.failure = TransferFailure::NoConnection;

@@ -27,6 +27,8 @@ public:
 
     // Answers job `i` with a status and body (downloads: the body becomes the file).
     void reply(size_t i, long status, const std::string& body = "");
+    // Answers download `i` with a redirect status pointing to `location`.
+    void redirect(size_t i, long status, const std::string& location);
     // Answers job `i` as a request that never reached the server (status -1).
     void noConnection(size_t i);
     // Reports download progress of job `i`.

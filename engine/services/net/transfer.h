@@ -48,6 +48,9 @@ struct TransferResult {
     TransferFailure failure = TransferFailure::None;
     int internalCode = 0;   // the transport's own error number
     std::string errorText;  // fixed description of the failure
+    // Downloads: the absolute address a redirect status points to ("" when none).
+    // Transports never follow it themselves; the downloader judges each hop.
+    std::string redirectUrl;
 };
 
 // Moves jobs in the background. Callbacks may run on any thread.

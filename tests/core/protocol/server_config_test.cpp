@@ -50,6 +50,22 @@ TEST(BaseAddress, HttpsOrLoopbackOrExplicitlyInsecure) {
     }
 }
 
+TEST(DownloadAddress, TheBaseRuleWithAQueryAllowed) {
+    struct Case {
+        const char* url;
+        bool allowInsecure;
+        V verdict;
+    } cases[] = {
+        {"https://files.example.org/syllabus.plist?v=3", false, V::Secure},
+        {"http://127.0.0.1:8765/tobbleApp/pictures/p.png?x=1", false, V::Loopback},
+        {"http://files.example.org/syllabus.plist", false, V::Insecure},
+        {"http://files.example.org/syllabus.plist", true, V::InsecureAllowed},
+        {"ftp://files.example.org/syllabus.plist", true, V::NotHttp},
+        {"files.example.org/syllabus.plist", true, V::NotAnAddress},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkAddress(c.url, c.allowInsecure).verdict, c.verdict) << c.url;
+}
+
 class ServerConfigSettings : public ::testing::Test {
 protected:
     void SetUp() override {

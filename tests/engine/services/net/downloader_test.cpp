@@ -45,8 +45,9 @@ protected:
 
     // Starts one download the way a screen does and drops the local reference.
     void start(const std::string& url, const std::string& to, Downloader::Validator validator = nullptr,
-               Ref* owner = nullptr) {
+               Ref* owner = nullptr, Downloader::AddressCheck check = nullptr) {
         Downloader* d = Downloader::create();
+        d->setAddressCheck(std::move(check));
         d->setProgressCallback([this](const DownloadTask&, int64_t delta, int64_t total, int64_t expected) {
             out.deltaSum += delta;
             out.lastTotal = total;
@@ -154,6 +155,87 @@ TEST_F(DownloaderTest, DownloadsPastTheCapFailAndLeaveNoTemporary) {
     start(server.url("/file"), dest);
     finish();
     EXPECT_EQ(out.successes, 1);
+}
+
+// https anywhere, plain http only to this machine: the rule the app hands in.
+bool secureOrLocal(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("http://127.0.0.1:", 0) == 0 ||
+           url.rfind("http://127.0.0.1/", 0) == 0;
+}
+
+TEST_F(DownloaderTest, EveryRedirectHopIsJudgedBeforeItIsFollowed) {
+    struct Row {
+        const char* what;
+        std::string source;
+        std::vector<std::string> redirects;  // where each reply points, in order
+        size_t jobs;                         // hops sent to the transport
+        int errorCode;                       // 0: the file arrives
+    } rows[] = {
+        {"https to https", "https://a.example/f", {"https://b.example/f"}, 2, 0},
+        {"loopback to loopback", "http://127.0.0.1/f", {"http://127.0.0.1:81/g"}, 2, 0},
+        {"http to https", "http://127.0.0.1/f", {"https://b.example/f"}, 2, 0},
+        {"https to plain http elsewhere", "https://a.example/f", {"http://b.example/f"}, 1, Downloader::kErrorRefused},
+        {"https to loopback http: a downgrade", "https://a.example/f", {"http://127.0.0.1/f"}, 1,
+         Downloader::kErrorRefused},
+        {"loopback to plain http elsewhere", "http://127.0.0.1/f", {"http://b.example/f"}, 1,
+         Downloader::kErrorRefused},
+        {"a later hop downgrades", "https://a.example/f", {"https://b.example/f", "http://c.example/f"}, 2,
+         Downloader::kErrorRefused},
+        {"to another scheme", "https://a.example/f", {"file:///etc/passwd"}, 1, Downloader::kErrorRefused},
+        {"plain http elsewhere at the source", "http://b.example/f", {}, 0, Downloader::kErrorRefused},
+        {"five redirects", "https://a.example/0", {"https://a.example/1", "https://a.example/2", "https://a.example/3",
+                                                    "https://a.example/4", "https://a.example/5"}, 6, 0},
+        {"six redirects", "https://a.example/0", {"https://a.example/1", "https://a.example/2", "https://a.example/3",
+                                                   "https://a.example/4", "https://a.example/5", "https://a.example/6"},
+         6, Downloader::kErrorNetwork},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto fake = std::make_shared<FakeTransport>();
+        HttpClient::getInstance()->setTransport(fake);
+        out = Outcome{};
+        start(r.source, dest, nullptr, nullptr, secureOrLocal);
+        MainQueue::drain();
+        for (size_t hop = 0; hop < r.redirects.size() && hop < fake->count(); ++hop) {
+            fake->redirect(hop, 302, r.redirects[hop]);
+            MainQueue::drain();
+        }
+        ASSERT_EQ(fake->count(), r.jobs);
+        for (size_t hop = 1; hop < fake->count(); ++hop) EXPECT_EQ(fake->job(hop).url, r.redirects[hop - 1]);
+        if (fake->unanswered() == 1) {
+            fake->reply(fake->count() - 1, 200, "NEW");
+            MainQueue::drain();
+        }
+        EXPECT_EQ(fake->unanswered(), 0u);
+        EXPECT_EQ(out.successes, r.errorCode == 0 ? 1 : 0);
+        EXPECT_EQ(out.errors, r.errorCode == 0 ? 0 : 1);
+        EXPECT_EQ(out.errorCode, r.errorCode);
+        EXPECT_EQ(fu.getStringFromFile(dest), r.errorCode == 0 ? "NEW" : "OLD");
+        EXPECT_EQ(dir.entries().size(), 1u);
+        fu.writeStringToFile("OLD", dest);
+    }
+}
+
+TEST_F(DownloaderTest, RedirectsOverTheWireAreFollowedOnlyWhereTheRuleAllows) {
+    TestServer server;
+    start(server.url("/hop2"), dest, nullptr, nullptr, secureOrLocal);
+    finish();  // each hop is a follow-up job
+    EXPECT_EQ(out.successes, 1);
+    EXPECT_EQ(fu.getStringFromFile(dest), testing_support::fileBody());
+
+    for (const char* path : {"/away", "/loop"}) {
+        SCOPED_TRACE(path);
+        fu.writeStringToFile("OLD", dest);
+        out = Outcome{};
+        clearLoggedLines();
+        start(server.url(path), dest, nullptr, nullptr, secureOrLocal);
+        finish();
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(out.errors, 1);
+        EXPECT_EQ(fu.getStringFromFile(dest), "OLD");
+        EXPECT_EQ(dir.entries().size(), 1u);
+        EXPECT_FALSE(logContains("example.invalid"));  // the server's addresses stay out of the log
+    }
 }
 
 TEST_F(DownloaderTest, ReportsAfterTheOwnerIsGoneAreDropped) {

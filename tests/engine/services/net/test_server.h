@@ -74,6 +74,13 @@ public:
                 return sink.write(chunk.data(), chunk.size());
             });
         });
+        // Redirects: two relative hops to "/file", one to another machine, one loop.
+        m_server.Get("/hop2", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("hop1", 302); });
+        m_server.Get("/hop1", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/file", 301); });
+        m_server.Get("/away", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://files.example.invalid/file", 302);
+        });
+        m_server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 307); });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
