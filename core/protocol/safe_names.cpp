@@ -1,6 +1,7 @@
 #include "core/protocol/safe_names.h"
 
 #include "core/protocol/url_parts.h"
+#include "engine/services/files/file_utils.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/user_default.h"
 
@@ -53,7 +54,9 @@ bool isAccountFileName(std::string_view name) {
     if (!isBareFileName(name)) return false;
     for (std::string_view own : kOwnNames)
         if (startsWithIgnoringCase(name, own)) return false;
-    return true;
+    // The writable folder is searched before the assets: a download of an asset's
+    // name would stand in for it.
+    return !engine::FileUtils::getInstance().isAssetName(std::string(name));
 }
 
 bool isBareFileName(std::string_view name) {

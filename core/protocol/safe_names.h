@@ -1,6 +1,7 @@
 #pragma once
 // Checks for names and addresses that come from the account server before they
-// name a file or start a download. Pure functions.
+// name a file or start a download. Pure functions, but for the asset look-up of
+// isAccountFileName.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace accounts {
 // store and its side files, the credential file, the progress files and their
 // set-aside copies, the certificate picture, dot-files and the temporaries of
 // atomic writes), so a reply cannot replace them. Letter case is ignored, as some
-// file systems do.
+// file systems do. Nor the name of a shipped or generated asset (looked up in the
+// asset roots), which the writable folder would shadow.
 [[nodiscard]] bool isAccountFileName(std::string_view name);
 
 // Display text (a school name, a first name) turned into file-name text: every

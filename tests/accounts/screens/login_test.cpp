@@ -116,6 +116,7 @@ TEST_F(LoginTest, AReplyNamingTheAppsOwnFileReplacesNothing) {
         {"ownini", "settings.ini"},           {"ownstore", "UserDefault.sqlite"},
         {"ownwal", "UserDefault.sqlite-wal"}, {"owncred", "credentials.plist"},
         {"ownplays", "PlayedWorksheetDataOfUser1001.plist"}, {"owntemp", ".settings.ini.Xa1b2C"},
+        {"ownasset", "TopicIconList.plist"},
     };
     for (const auto& [user, file] : accounts) {
         SCOPED_TRACE(user);

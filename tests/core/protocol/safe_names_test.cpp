@@ -49,6 +49,21 @@ TEST(SafeNames, AccountFilesNeverNameTheAppsOwnFiles) {
     for (const auto& c : cases) EXPECT_EQ(isAccountFileName(c.name), c.ok) << c.name;
 }
 
+// The test programs see the shipped and the generated assets (the test environment's roots).
+TEST(SafeNames, AccountFilesNeverNameAnAsset) {
+    struct Case {
+        std::string name;
+        bool ok;
+    } cases[] = {
+        {"TopicIconList.plist", false},   // shipped
+        {"SubTopicIconList.plist", false},
+        {"Login_Button.png", false},      // generated at build time
+        {"syllabus_nursery.plist", true},
+        {"TopicIconList.plist.old", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isAccountFileName(c.name), c.ok) << c.name;
+}
+
 TEST(SafeNames, DisplayTextBecomesPortableFileNameText) {
     struct Case {
         std::string in, out;

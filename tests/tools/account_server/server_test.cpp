@@ -153,6 +153,7 @@ TEST_F(AccountServerTest, LoginRepliesForEachKindOfAccount) {
         {"owncred", "demo1234", ReplyOutcome::Unusable, "", "", ""},
         {"ownplays", "demo1234", ReplyOutcome::Unusable, "", "", ""},
         {"owntemp", "demo1234", ReplyOutcome::Unusable, "", "", ""},
+        {"ownasset", "demo1234", ReplyOutcome::Unusable, "", "", ""},
     };
     for (const auto& c : cases) {
         const auto j = login(c.user, c.password);
