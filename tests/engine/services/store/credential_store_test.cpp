@@ -2,9 +2,14 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/store/credential_store.h"
 #include "engine/services/store/key_value_store.h"
+#include "engine/services/store/secret_service.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <sys/stat.h>
 
 using engine::CredentialStore;
@@ -65,6 +70,129 @@ TEST(CredentialStoreTest, MigratesAPasswordOutOfThePlainStore) {
     EXPECT_EQ(CredentialStore(dir / "credentials.plist").read("UserPassword"), kSecret);
     // Nothing anywhere: empty, nothing written.
     EXPECT_EQ(creds.readMigrating("Other", plain), "");
+}
+
+// A Secret Service stand-in: a map while it answers, nothing once it stops.
+class FakeSecretService : public engine::SecretBackend {
+public:
+    bool store(const std::string& key, const std::string& secret) override {
+        if (!answers) return false;
+        items[key] = secret;
+        return true;
+    }
+    std::optional<std::string> lookup(const std::string& key) override {
+        if (!answers) return std::nullopt;
+        auto it = items.find(key);
+        return it == items.end() ? std::string() : it->second;
+    }
+    bool clear(const std::string& key) override {
+        if (!answers) return false;
+        items.erase(key);
+        return true;
+    }
+    bool answers = true;
+    std::map<std::string, std::string> items;
+};
+
+size_t fallbackLines() {
+    size_t n = 0;
+    for (const auto& line : engine::loggedLines()) n += line.text.find("no secret service answered") != std::string::npos;
+    return n;
+}
+
+TEST(CredentialStoreTest, AnAnsweringServiceHoldsThePasswordAndTheFileStaysAway) {
+    TempFolder dir;
+    const std::string path = dir / CredentialStore::kFileName;
+    auto service = std::make_shared<FakeSecretService>();
+    engine::clearLoggedLines();
+    {
+        CredentialStore s(path, service);
+        ASSERT_TRUE(s.store("UserPassword", kSecret));
+        EXPECT_EQ(service->items["UserPassword"], kSecret);
+        EXPECT_EQ(s.read("UserPassword"), kSecret);
+        EXPECT_TRUE(s.contains("UserPassword"));
+        EXPECT_TRUE(s.usesService());
+    }
+    EXPECT_TRUE(dir.entries().empty());  // no file at all
+    EXPECT_EQ(CredentialStore(path, service).read("UserPassword"), kSecret);
+    {
+        CredentialStore s(path, service);
+        EXPECT_TRUE(s.remove("UserPassword"));
+        EXPECT_FALSE(s.remove("UserPassword"));
+        EXPECT_FALSE(s.contains("UserPassword"));
+    }
+    EXPECT_TRUE(service->items.empty());
+    EXPECT_EQ(fallbackLines(), 0u);
+    EXPECT_FALSE(engine::logContains(kSecret));
+}
+
+TEST(CredentialStoreTest, APasswordKeptInTheFileMovesIntoTheServiceOnceItAnswers) {
+    TempFolder dir;
+    const std::string path = dir / CredentialStore::kFileName;
+    ASSERT_TRUE(CredentialStore(path).store("UserPassword", kSecret));  // a run without the service
+    auto service = std::make_shared<FakeSecretService>();
+    CredentialStore s(path, service);
+    EXPECT_EQ(s.read("UserPassword"), kSecret);
+    EXPECT_EQ(service->items["UserPassword"], kSecret);
+    EXPECT_EQ(CredentialStore(path).read("UserPassword"), "");  // no longer in the file
+    EXPECT_EQ(CredentialStore(path, service).read("UserPassword"), kSecret);
+}
+
+// Without a service: a stand-in that never answers, one that stops answering, and
+// the real client with no session bus, or with a bus where no service runs.
+TEST(CredentialStoreTest, WithoutAServiceTheOwnerOnlyFileTakesOverAndSaysSoOnce) {
+    TempFolder dir;
+    const std::string path = dir / CredentialStore::kFileName;
+    engine::clearLoggedLines();
+    auto silent = std::make_shared<FakeSecretService>();
+    silent->answers = false;
+    {
+        CredentialStore s(path, silent);
+        ASSERT_TRUE(s.store("UserPassword", kSecret));
+        EXPECT_FALSE(s.usesService());
+        EXPECT_EQ(s.read("UserPassword"), kSecret);
+    }
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(CredentialStore(path, silent).read("UserPassword"), kSecret);
+
+    auto stops = std::make_shared<FakeSecretService>();
+    {
+        CredentialStore s(dir / "other.plist", stops);
+        ASSERT_TRUE(s.store("UserPassword", "first"));
+        stops->answers = false;
+        ASSERT_TRUE(s.store("UserPassword", "second"));
+        EXPECT_EQ(s.read("UserPassword"), "second");
+    }
+    EXPECT_EQ(CredentialStore(dir / "other.plist").read("UserPassword"), "second");
+
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = saved ? saved : "";
+    std::vector<std::string> buses = {"unix:path=" + dir.path() + "no-bus"};
+    // A private session bus without any secret service on it, where dbus-daemon is installed.
+    const std::string busFile = dir / "bus.txt";
+    const std::string launch = "dbus-daemon --session --fork --print-address=1 --print-pid=1 > '" + busFile +
+                               "' 2>/dev/null";
+    std::string busPid;
+    if (std::system(launch.c_str()) == 0) {
+        std::ifstream in(busFile);
+        std::string address;
+        if (std::getline(in, address) && std::getline(in, busPid)) buses.push_back(address);
+    }
+    for (const std::string& bus : buses) {
+        SCOPED_TRACE(bus);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+        const std::string file = dir / "real.plist";
+        CredentialStore s(file, engine::makeSecretServiceBackend("lumakin-test"));
+        ASSERT_TRUE(s.store("UserPassword", kSecret));
+        EXPECT_FALSE(s.usesService());
+        EXPECT_EQ(CredentialStore(file).read("UserPassword"), kSecret);
+        EXPECT_EQ(modeOf(file), 0600u);
+    }
+    if (!busPid.empty()) ::kill(std::stoi(busPid), SIGTERM);
+    if (saved) ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+    else ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(fallbackLines(), 1u);
+    EXPECT_FALSE(engine::logContains(kSecret));
 }
 
 TEST(CredentialStoreTest, MemoryStoreForTests) {

@@ -1,0 +1,28 @@
+#pragma once
+// The desktop's protected credential store (the Secret Service, through libsecret)
+// as the credential store uses it: a text under a key. Every call says whether
+// the service answered, so a caller can fall back when none does (no session bus,
+// no keyring: headless runs, CI). Secrets are never logged.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class SecretBackend {
+public:
+    virtual ~SecretBackend() = default;
+    // False when the service did not answer.
+    virtual bool store(const std::string& key, const std::string& secret) = 0;
+    // nullopt when the service did not answer; "" when it holds nothing under `key`.
+    virtual std::optional<std::string> lookup(const std::string& key) = 0;
+    // False when the service did not answer (a key that was never stored is no failure).
+    virtual bool clear(const std::string& key) = 0;
+};
+
+// The session's Secret Service; secrets of `application` are kept apart from other
+// programs' by an attribute of that name.
+[[nodiscard]] std::unique_ptr<SecretBackend> makeSecretServiceBackend(const std::string& application);
+
+} // namespace engine
