@@ -112,6 +112,18 @@ struct Affine {
         double det = determinant();
         return !(det > 1e-12 || det < -1e-12);
     }
+    // Whether drawing through this map is sound: finite, not flat, a unit neither
+    // blown up past 10^4 nor shrunk below 10^-4 (cairo's fixed-point sampling
+    // overflows there and leaves its surface failed for good), and no farther than
+    // 10^6 away.
+    [[nodiscard]] bool isDrawable() const {
+        constexpr double kMaxScale = 1e4, kMaxShift = 1e6;
+        const double big = std::fmax(std::fmax(std::fabs(a), std::fabs(b)), std::fmax(std::fabs(c), std::fabs(d)));
+        // Written so that NaN fails every test.
+        if (!(big <= kMaxScale && std::fabs(tx) <= kMaxShift && std::fabs(ty) <= kMaxShift)) return false;
+        const double det = std::fabs(determinant());
+        return det > 1e-12 && big <= kMaxScale * det;
+    }
     // Inverse; a singular transform gives one that maps every point to NaN.
     [[nodiscard]] Affine inverse() const {
         if (isSingular()) {

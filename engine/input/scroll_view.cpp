@@ -137,11 +137,14 @@ void ScrollView::visit(DrawContext& ctx, const Affine& parentToWorld) {
         return;
     }
     // A flat view shows nothing (and a singular matrix would break cairo).
-    if (world.isSingular()) return;
+    if (!world.isDrawable()) return;
     const Size s = getContentSize();
     cairo_t* cr = rc->cairo();
     cairo_save(cr);
-    rc->setNodeMatrix(world);
+    if (!rc->setNodeMatrix(world)) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, s.width, s.height);
     cairo_clip(cr);

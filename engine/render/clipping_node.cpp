@@ -1,5 +1,6 @@
 #include "engine/render/clipping_node.h"
 
+#include "engine/render/cairo_check.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
@@ -178,6 +179,7 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     }
     const Affine world = parentToWorld * getNodeToParentTransform();
     const Affine device = rc->deviceTransform(world);
+    if (!world.isDrawable() || !device.isDrawable()) return;
 
     // Only the stencil's box can show children; inverted, the whole target can.
     // Stencils are sized nodes (pictures, layers, holders of pictures), so their
@@ -235,9 +237,16 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
                 cairo_paint(clear);
                 cairo_destroy(clear);
             }
-            {
+            if (!surfaceFailed(m_mask, "clipping mask")) {
                 RenderContext stencilCtx(m_mask, rc->viewSize(), Affine::translation(-box.x0, -box.y0) * rc->view());
                 m_stencil->visit(stencilCtx, world);
+            }
+            // A failed mask clips to nothing this frame and is made anew the next.
+            if (surfaceFailed(m_mask, "clipping mask")) {
+                cairo_surface_destroy(m_mask);
+                m_mask = nullptr;
+                m_maskValid = false;
+                return;
             }
             cairo_surface_flush(m_mask);
             unsigned char* data = cairo_image_surface_get_data(m_mask);

@@ -1,5 +1,6 @@
 #include "engine/render/draw_node.h"
 
+#include "engine/render/cairo_check.h"
 #include "engine/render/render_context.h"
 
 #include <cairo.h>
@@ -119,7 +120,7 @@ void DrawNode::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     RenderContext* rc = RenderContext::from(ctx);
     if (!rc || m_primitives.empty()) return;
     const Affine device = rc->deviceTransform(nodeToWorld);
-    if (device.isSingular() || !std::isfinite(device.a + device.b + device.c + device.d + device.tx + device.ty)) return;
+    if (!device.isDrawable()) return;
     const double opacity = getDisplayedOpacity() / 255.0;
     if (opacity <= 0) return;
     cairo_t* cr = rc->cairo();
@@ -150,7 +151,12 @@ void DrawNode::draw(DrawContext& ctx, const Affine& nodeToWorld) {
         cairo_t* c = cairo_create(m_cache);
         setMatrix(c, device);
         drawPrimitives(c, m_cacheCount, n, 1.0);
+        const bool drawn = !contextFailed(c, "drawing cache");
         cairo_destroy(c);
+        if (!drawn || surfaceFailed(m_cache, "drawing cache")) {
+            dropCache();
+            return;
+        }
         for (size_t i = m_cacheCount; i < n; ++i) {
             const Rect r = transformRect(primitiveBox(m_primitives[i]), device);
             m_cacheBox[0] = std::min<double>(m_cacheBox[0], r.getMinX());

@@ -1,5 +1,6 @@
 #include "engine/render/frame_buffer.h"
 
+#include "engine/render/cairo_check.h"
 #include "engine/render/image_io.h"
 
 #include <cairo.h>
@@ -18,6 +19,14 @@ FrameBuffer::~FrameBuffer() { cairo_surface_destroy(m_surface); }
 Color4B FrameBuffer::pixel(int x, int y) const { return readImagePixel(m_surface, x, y); }
 
 bool FrameBuffer::savePNG(const std::string& path) const { return saveImagePNG(m_surface, path); }
+
+bool FrameBuffer::repairIfFailed(const Color4B& color) {
+    if (!surfaceFailed(m_surface, "frame buffer")) return false;
+    cairo_surface_destroy(m_surface);
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
+    clear(color);
+    return true;
+}
 
 void FrameBuffer::clear(const Color4B& color) {
     cairo_t* cr = cairo_create(m_surface);

@@ -25,6 +25,9 @@ public:
     bool savePNG(const std::string& path) const;
     // Overwrites every pixel with `color`.
     void clear(const Color4B& color);
+    // When a drawing left the buffer's surface failed (cairo keeps such an error
+    // for good), makes a new one, cleared to `color`; whether it had to.
+    bool repairIfFailed(const Color4B& color);
 
     // Raw premultiplied pixels: one native-endian 0xAARRGGBB word per pixel.
     [[nodiscard]] const unsigned char* data() const;

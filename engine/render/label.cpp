@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/asset_path.h"
+#include "engine/render/cairo_check.h"
 #include "engine/render/font_registry.h"
 #include "engine/render/render_context.h"
 #include "engine/render/text_length.h"
@@ -413,7 +414,13 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
         }
         if (m_outlineWidth > 0) strokeText(ox, oy, 2.0 * m_outlineWidth, m_outlineColor);
         fillText(ox, oy, Color4B{color.r, color.g, color.b, m_textAlpha});
+        const bool drawn = !contextFailed(cr, "text picture");
         cairo_destroy(cr);
+        if (!drawn || surfaceFailed(img, "text picture")) {
+            // Not kept: the next frame tries again.
+            cairo_surface_destroy(img);
+            return;
+        }
         cairo_surface_flush(img);
         L.image = img;
         m_imageColor = color;

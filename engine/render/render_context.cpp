@@ -1,5 +1,7 @@
 #include "engine/render/render_context.h"
 
+#include "engine/render/cairo_check.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -7,10 +9,10 @@
 namespace engine {
 
 namespace {
-bool usable(const Affine& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
-           std::isfinite(m.ty) && !m.isSingular();
-}
+bool usable(const Affine& m) { return m.isDrawable(); }
+
+// A failed source would fail the context it is painted with.
+bool usableSource(cairo_surface_t* s) { return s && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS; }
 
 // An unscaled, unturned picture is placed on whole pixels and copied without
 // filtering: the same look, and cairo's fastest path.
@@ -45,15 +47,18 @@ RenderContext::RenderContext(cairo_surface_t* target, Size viewSize, const Affin
 }
 
 RenderContext::~RenderContext() {
+    contextFailed(m_cr, "drawing context");
     cairo_destroy(m_cr);
     cairo_surface_flush(m_target);
 }
 
 Affine RenderContext::deviceTransform(const Affine& nodeToWorld) const { return m_view * nodeToWorld; }
 
-void RenderContext::setNodeMatrix(const Affine& nodeToWorld) {
+bool RenderContext::setNodeMatrix(const Affine& nodeToWorld) {
     const Affine m = deviceTransform(nodeToWorld);
-    if (usable(m)) setMatrix(m_cr, m);
+    if (!usable(m)) return false;
+    setMatrix(m_cr, m);
+    return true;
 }
 
 void RenderContext::fillRect(const Affine& nodeToWorld, const Rect& rect, const Color4B& color) {
@@ -85,7 +90,7 @@ void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, c
 }
 
 void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving) {
-    if (!src || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
+    if (!usableSource(src) || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
@@ -104,7 +109,7 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
 }
 
 void RenderContext::drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity) {
-    if (!src || opacity == 0) return;
+    if (!usableSource(src) || opacity == 0) return;
     const Affine texToNode{1, 0, 0, -1, topLeft.x, topLeft.y};
     Affine m = deviceTransform(nodeToWorld) * texToNode;
     if (!usable(m)) return;

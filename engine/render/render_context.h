@@ -46,8 +46,9 @@ public:
     // pixel per node unit.
     void drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity);
 
-    // Sets cairo's matrix to map node space to the target's pixels.
-    void setNodeMatrix(const Affine& nodeToWorld);
+    // Sets cairo's matrix to map node space to the target's pixels; false (and
+    // the matrix left as it was) when that map is not drawable.
+    bool setNodeMatrix(const Affine& nodeToWorld);
     // The full map from node space to target pixels.
     [[nodiscard]] Affine deviceTransform(const Affine& nodeToWorld) const;
     [[nodiscard]] cairo_t* cairo() const { return m_cr; }

@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include "engine/base/log.h"
+#include "engine/render/cairo_check.h"
 #include "engine/render/image_io.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/draw_state.h"
@@ -57,6 +58,8 @@ void RenderTexture::visitNode(Node* node) {
 void RenderTexture::end() {
     if (!m_ctx) return;
     m_ctx.reset();
+    // What failed drawing left behind is lost; a fresh picture keeps later drawing.
+    if (surfaceFailed(m_texture->surface(), "render texture")) m_texture->replacePixels();
     m_texture->markPixelsChanged();
 }
 

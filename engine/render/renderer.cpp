@@ -36,7 +36,7 @@ double Renderer::fadeAlpha(double p) {
     return p < 0.5 ? p * 2 : (1 - p) * 2;
 }
 
-const FrameBuffer& Renderer::renderScene(Scene* scene) {
+void Renderer::drawScene(Scene* scene) {
     Director* d = Director::getInstance();
     if (!scene) scene = d->getRunningScene();
     m_buffer.clear(m_clear);
@@ -45,6 +45,17 @@ const FrameBuffer& Renderer::renderScene(Scene* scene) {
         scene->visit(ctx, Affine::identity());
     }
     drawFade();
+}
+
+const FrameBuffer& Renderer::renderScene(Scene* scene) {
+    m_buffer.repairIfFailed(m_clear);
+    drawScene(scene);
+    // A failed buffer draws nothing more: make it again and draw the frame once more.
+    m_lastFrameFailed = m_buffer.repairIfFailed(m_clear);
+    if (m_lastFrameFailed) {
+        drawScene(scene);
+        m_lastFrameFailed = m_buffer.repairIfFailed(m_clear);
+    }
     return m_buffer;
 }
 
@@ -60,17 +71,20 @@ DrawState Renderer::frameState(Scene* scene) const {
     const Color3B fade = d->fadeColor();
     state.mix(uint64_t{fade.r} | uint64_t{fade.g} << 8 | uint64_t{fade.b} << 16);
     state.mixPointer(scene);
+    if (m_lastFrameFailed) state.markChanging();
     if (scene) scene->addSubtreeDrawState(state);
     return state;
 }
 
 const FrameBuffer& Renderer::renderNode(Node* node, bool clearFirst) {
+    m_buffer.repairIfFailed(m_clear);
     if (clearFirst) m_buffer.clear(m_clear);
     if (node) {
         RenderContext ctx(m_buffer.surface(), Director::getInstance()->getWinSize());
         const Node* parent = node->getParent();
         node->visit(ctx, parent ? parent->getNodeToWorldTransform() : Affine::identity());
     }
+    m_buffer.repairIfFailed(m_clear);
     return m_buffer;
 }
 

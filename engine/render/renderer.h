@@ -39,10 +39,13 @@ public:
     [[nodiscard]] static double fadeAlpha(double p);
 
 private:
+    void drawScene(Scene* scene);
     void drawFade();
 
     FrameBuffer m_buffer;
     Color4B m_clear{0, 0, 0, 255};
+    // The last frame left the buffer failed: the next state never draws like the shown one.
+    bool m_lastFrameFailed = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/resampled_image.h"
 
+#include "engine/render/cairo_check.h"
 #include "engine/render/render_context.h"
 
 #include <cairo.h>
@@ -61,8 +62,15 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
             return;
         }
         cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
-        RenderContext copyCtx(copy, rc.viewSize());
-        copyCtx.paintImage(src, srcRect, Affine::translation(-x0, -y0) * local, 255);
+        {
+            RenderContext copyCtx(copy, rc.viewSize());
+            copyCtx.paintImage(src, srcRect, Affine::translation(-x0, -y0) * local, 255);
+        }
+        if (surfaceFailed(copy, "resampled picture")) {
+            cairo_surface_destroy(copy);
+            rc.paintImage(src, srcRect, m, opacity);
+            return;
+        }
         m_image = copy;
         m_offsetX = static_cast<int>(x0);
         m_offsetY = static_cast<int>(y0);

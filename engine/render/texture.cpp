@@ -46,6 +46,17 @@ Texture* Texture::createWithSurface(cairo_surface_t* surface, const std::string&
     return t;
 }
 
+void Texture::replacePixels() {
+    cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, m_width), std::max(1, m_height));
+    if (cairo_surface_status(fresh) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(fresh);
+        return;
+    }
+    cairo_surface_destroy(m_surface);
+    m_surface = fresh;
+    ++m_generation;
+}
+
 Texture* Texture::createEmpty(int width, int height, const std::string& key) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         log("texture: size %d x %d refused", width, height);

@@ -38,6 +38,9 @@ public:
     // Every pixel fully opaque (worked out once per generation).
     [[nodiscard]] bool isOpaque() const;
     void markPixelsChanged() { ++m_generation; }
+    // Drops the pixels for a fresh transparent picture of the same size (a
+    // render texture whose surface failed).
+    void replacePixels();
 
     Texture() = default;
     ~Texture() override;

@@ -400,6 +400,9 @@ void Node::cleanup() {
 void Node::visit(DrawContext& ctx, const Affine& parentToWorld) {
     if (!m_visible) return;
     const Affine world = parentToWorld * getNodeToParentTransform();
+    // Squashed flat, blown up or not finite: nothing of it shows, and drawing it
+    // could leave the target failed.
+    if (!world.isDrawable()) return;
     sortAllChildren();
     // Drawing never changes the tree, so the children are walked in place.
     size_t i = 0;

@@ -295,7 +295,7 @@ void ParticleSystem::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     if (opacity == 0) return;
     const Affine device = rc->deviceTransform(nodeToWorld);
     const Affine toNode = spaceToNode();
-    if (!finite(device) || device.isSingular() || !finite(toNode)) return;
+    if (!device.isDrawable() || !finite(toNode)) return;
 
     cairo_surface_t* picture = m_texture ? m_texture->surface() : particleShapeSurface(m_config.shape);
     const double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);

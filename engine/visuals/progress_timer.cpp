@@ -66,7 +66,7 @@ void ProgressTimer::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     const Rect shown = shownRect();
     if (shown.isEmpty()) return;
     const Affine device = rc->deviceTransform(nodeToWorld);
-    if (device.isSingular()) return;
+    if (!device.isDrawable()) return;
     // The sprite's picture fills the timer's content rectangle; the clip keeps the shown part.
     cairo_t* cr = rc->cairo();
     cairo_save(cr);
