@@ -112,6 +112,9 @@ public:
     // enlarges, reads no overlay state (safe before any overlay exists).
     static float rescaleImage(engine::Node* sprite, float maxW, float maxH);
 
+    // True once the worksheet's end has begun (call_level_complete, Done
+    // included): the result screen follows. Repeating hints stop on it.
+    [[nodiscard]] bool ending() const { return m_ending; }
     // True once start_screen has run on this overlay.
     [[nodiscard]] bool resultShown() const { return m_resultShown; }
 
@@ -153,4 +156,5 @@ private:
     LayoutScale m_scale;
     class LevelCompleted* m_result = nullptr;
     bool m_resultShown = false;
+    bool m_ending = false;
 };

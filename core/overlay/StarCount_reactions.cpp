@@ -129,6 +129,7 @@ void StarCount::call_level_complete() {
         log("call_level_complete after the result screen; ignored");
         return;
     }
+    m_ending = true;
     full_paticle(0);
     EventDispatcher::getInstance()->setEnabled(true);
     scheduleOnce([this](float) { start_screen(); }, "start_screen", kResultDelay);

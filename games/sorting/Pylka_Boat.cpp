@@ -107,7 +107,7 @@ bool Pylka_Boat::init() {
     splash->setScale(1.5f * s.mean());
     addChild(splash, 5);
 
-    schedule([this](float) { Ponics(); }, "Ponics", kHintVoiceEvery);
+    m_hintVoice.start(this, PylkaBoat_Star, "Ponics", kHintVoiceEvery, [this] { Ponics(); });
     listener = kit::listenToTouches(this);
     schedule([this](float) { Pylka_Troughnimation(); }, "Pylka_Troughnimation", kThrowEvery);
     return true;
@@ -371,6 +371,7 @@ void Pylka_Boat::release(bool cancelled) {
     scheduleOnce([this](float) { Touch_Enable(); }, "Touch_Enable", kReleaseBlock);
     if (rightCount == kHints && !completed) {
         completed = true;
+        m_hintVoice.stop();
         if (PylkaBoat_Star) PylkaBoat_Star->call_level_complete();
         if (train.figure) train.figure->setAnimation(0, "Swim", true);
         train.layer->runAction(

@@ -5,6 +5,7 @@
 // of the train under the water, a wrong one sinks and counts a wrong answer.
 // The fourth right item ends the worksheet through the overlay.
 
+#include "games/kit/hint_voice.h"
 #include "games/sorting/common/cards.h"
 #include "games/sorting/common/hint_fill.h"
 #include "games/sorting/common/judging.h"
@@ -96,6 +97,7 @@ public:
     engine::EventListenerTouchOneByOne* listener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildScenery();
     void buildHint();
     void release(bool cancelled);

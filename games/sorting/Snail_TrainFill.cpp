@@ -103,7 +103,7 @@ bool Snail_TrainFill::init() {
 
     listener = kit::listenToTouches(this);
     Touch_Disable(); // nothing, Done included, until the train is in
-    schedule([this](float) { Ponics(); }, "Ponics", kHintVoiceEvery);
+    m_hintVoice.start(this, s_Snail_TrainFill, "Ponics", kHintVoiceEvery, [this] { Ponics(); });
     return true;
 }
 
@@ -296,6 +296,7 @@ void Snail_TrainFill::release(bool cancelled) {
     targetSlot = 0;
     slotFound = false;
     if (rightCount == kHints) {
+        m_hintVoice.stop(); // won: the hint is gone, so is its voice
         if (train.figure) train.figure->setAnimation(0, "Swim", true);
         train.layer->runAction(Sequence::create(DelayTime::create(kLeavePause), MoveTo::create(kLeave, {-1000, 0}),
                                                 DelayTime::create(kDonePause),

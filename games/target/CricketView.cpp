@@ -214,7 +214,7 @@ void CricketView::setUpTargetText() {
     if (target_kit::startsWith(targetText, kPhonic)) {
         targetText.erase(0, std::string_view(kPhonic).size());
         targetLabel->setVisible(false);
-        schedule([this](float) { startVocal(); }, "startVocal", kPhonicEvery, kRepeatForever, kPhonicFirst);
+        m_hintVoice.start(this, o_cricketStar, "startVocal", kPhonicEvery, [this] { startVocal(); }, kPhonicFirst);
     } else {
         scheduleOnce([this](float) { startVocal(); }, "startVocal", kVoiceFirst);
     }

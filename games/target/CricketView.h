@@ -5,6 +5,7 @@
 // it: the target is a right hit (the crowd cheers), a decoy a wrong one (the
 // stumps are bowled). After the given number of right hits the worksheet ends.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/common/content_check.h"
 
 #include "core/state/layout_scale.h"
@@ -99,6 +100,7 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildScenery();
     void buildTargetLabel();
     void setUpTargetText();

@@ -160,7 +160,7 @@ void JumpAndCollect::Initialtion(const char* key, int type) {
     if (m_phonic) {
         flagLabel->setVisible(false);
         if (flagPicture) flagPicture->setVisible(false);
-        if (contentOk) schedule([this](float) { Ponic_Vocal(); }, "Ponic_Vocal", kPhonicEvery, kRepeatForever, 0);
+        if (contentOk) m_hintVoice.start(this, JumpAndCollectStar, "Ponic_Vocal", kPhonicEvery, [this] { Ponic_Vocal(); });
     }
     buildMascot();
 
@@ -441,7 +441,7 @@ void JumpAndCollect::isJumpValid(int row, int column) {
             part->runAction(Sequence::create(MoveBy::create(0.2f, {0, -40}),
                                              EaseBackInOut::create(MoveBy::create(1.0f, {0, 40})), DelayTime::create(1.5f)));
         if (JumpAndCollectStar) JumpAndCollectStar->call_level_complete();
-        unschedule("Ponic_Vocal");
+        m_hintVoice.stop();
         return;
     }
     Sprite* s = stone(row, column);

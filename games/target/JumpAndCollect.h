@@ -10,6 +10,7 @@
 //
 // A decoy stone is marked by opacity 254; its user data is its item index.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/JumpAndCollect_content.h"
 
 #include "core/state/layout_scale.h"
@@ -108,6 +109,7 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildRiver();
     void buildStartStone();
     void buildStones();

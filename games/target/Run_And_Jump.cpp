@@ -305,7 +305,7 @@ void Run_And_Jump::createView() {
     Entry_Sound();
     if (isPhonic(key)) {
         targetDisplay->setVisible(false);
-        schedule([this](float) { Entry_Sound(); }, "Entry_Sound", kPhonicEvery, kRepeatForever, 0);
+        m_hintVoice.start(this, o_runJump_star, "Entry_Sound", kPhonicEvery, [this] { Entry_Sound(); });
     }
 }
 
@@ -392,6 +392,7 @@ void Run_And_Jump::judge(Node* coin) {
         log("complete.....");
         m_catching = false;
         unschedule("generateObject");
+        m_hintVoice.stop();
         scheduleOnce([this](float) { stopView(); }, "stopView", kStopAfter);
         runner->clearTracks();
         runner->setOpacity(254);

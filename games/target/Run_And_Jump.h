@@ -5,6 +5,7 @@
 // figure touches is caught: a right one flies into the coin icon, a decoy
 // counts an error. The given number of right coins ends the worksheet.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/common/content_check.h"
 
 #include "core/state/layout_scale.h"
@@ -99,6 +100,7 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildScenery();
     void sway(engine::Node* tuft, bool a);
     void judge(engine::Node* coin);

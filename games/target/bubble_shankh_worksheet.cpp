@@ -109,7 +109,7 @@ bool bubble_shankh_worksheet::init() {
         mascot->setVisible(false);
         targetPicture->setVisible(false);
         targetText->setVisible(false);
-        schedule([this](float) { play_hint_sound(); }, "play_hint_sound", kHintEvery, kRepeatForever, 0);
+        m_hintVoice.start(this, bubble_star_shankh, "play_hint_sound", kHintEvery, [this] { play_hint_sound(); });
     }
     if (content.itemForm == 1) targetPicture->setVisible(false);
     if (content.itemForm == 0) targetText->setVisible(false);

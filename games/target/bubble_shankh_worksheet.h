@@ -5,6 +5,7 @@
 // the newest bubble under it is right when its opacity is 255 (the item's mark).
 // The fifth right tap stops every timer and ends the worksheet.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/bubble_data.h"
 #include "games/target/common/spawn_table.h"
 
@@ -75,5 +76,6 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     LayoutScale m_scale;
 };

@@ -98,7 +98,7 @@ bool bubble_worksheet::init() {
     if (look.phonics) {
         targetPicture->setVisible(false);
         targetText->setVisible(false);
-        schedule([this](float) { play_hint_sound(); }, "play_hint_sound", kHintEvery, kRepeatForever, 0);
+        m_hintVoice.start(this, bubble_star, "play_hint_sound", kHintEvery, [this] { play_hint_sound(); });
     }
     return true;
 }
@@ -203,7 +203,7 @@ void bubble_worksheet::onTouchEnded(Touch*, Event*) {
         kit::playOnce(content.voice.c_str());
         later_action(0);
         if (++rightTaps == kRightToWin) {
-            if (look.phonics) unschedule("play_hint_sound");
+            m_hintVoice.stop();
             if (bubble_star) bubble_star->call_level_complete();
         }
         return;

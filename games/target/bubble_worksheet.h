@@ -5,6 +5,7 @@
 // by its tag (1 = right) when the touch ends: a right one pops with a spin of
 // its item, a wrong one shakes its item. The fifth right tap ends the worksheet.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/bubble_data.h"
 
 #include "core/state/layout_scale.h"
@@ -72,6 +73,7 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildItems();
     void buildTarget();
     // Turns the node to -15, 15, -15, 15 and 0 degrees, 0.1 s each.

@@ -129,7 +129,7 @@ bool cloud_worksheet::init() {
     if (look.phonics) {
         targetPicture->setVisible(false);
         targetText->setVisible(false);
-        schedule([this](float) { play_hint_sound(); }, "play_hint_sound", kHintEvery, kRepeatForever, 0);
+        m_hintVoice.start(this, cloud_star, "play_hint_sound", kHintEvery, [this] { play_hint_sound(); });
     }
     startIdleTimer();
     cloud_idel_effect(0);
@@ -285,7 +285,7 @@ void cloud_worksheet::later_action(float) {
     kit::playOnce(content.voice.c_str());
     flyIntoBasket(selectedCloud);
     if (++catchCount == kCatchesToWin) {
-        if (look.phonics) unschedule("play_hint_sound");
+        m_hintVoice.stop();
         if (cloud_star) {
             cloud_star->full_paticle(0);
             cloud_star->call_level_complete();

@@ -5,6 +5,7 @@
 // the cloud, which bursts into rain while its item falls into the basket; a
 // wrong tap gets a sad step and a wobbling item. The fifth catch ends the worksheet.
 
+#include "games/kit/hint_voice.h"
 #include "games/target/bubble_data.h"
 
 #include "core/state/layout_scale.h"
@@ -80,6 +81,7 @@ public:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    kit::RepeatingHint m_hintVoice; // ends with the game
     void buildItems();
     void buildTarget();
     void startIdleTimer();

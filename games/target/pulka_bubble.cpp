@@ -107,7 +107,7 @@ bool pulka_bubble::init() {
     if (look.phonics) {
         targetPicture->setVisible(false);
         targetText->setVisible(false);
-        schedule([this](float) { play_hint_sound(); }, "play_hint_sound", kHintEvery, kRepeatForever, 0);
+        m_hintVoice.start(this, star_pulka_bubble, "play_hint_sound", kHintEvery, [this] { play_hint_sound(); });
     }
     touchListener = kit::listenToTouches(this);
     schedule([this](float dt) { create_bubble(dt); }, "create_bubble", kShotEvery, kRepeatForever, 0);
@@ -175,7 +175,7 @@ void pulka_bubble::later_action(float) {
     if (rightCount == kRightToWin) {
         unschedule("create_bubble");
         if (star_pulka_bubble) star_pulka_bubble->call_level_complete();
-        if (look.phonics) unschedule("play_hint_sound");
+        m_hintVoice.stop();
     }
     selectedBubble = 0;
 }

@@ -25,6 +25,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/store/user_default.h"
@@ -64,6 +65,14 @@ void startSession(const testing_support::TempFolder& data) {
     registerSortingScenes();
 }
 
+// How often `file` played from audio call `from` on.
+int playedSince(size_t from, const std::string& file) {
+    const auto& calls = AudioEngine::getInstance().calls();
+    int n = 0;
+    for (size_t i = from; i < calls.size(); ++i) n += calls[i].file == file ? 1 : 0;
+    return n;
+}
+
 // Plays worksheet 15 and drags options 1 to 4 into the wagons, after one wrong
 // release of option 12 when `oneWrong`.
 void snailTrain(testing_support::ScriptBackend& backend, bool oneWrong) {
@@ -82,11 +91,15 @@ void snailTrain(testing_support::ScriptBackend& backend, bool oneWrong) {
               << " 0.3\nwait 0.5\n";
     play(backend, drags.str());
     EXPECT_EQ(snail->rightCount, 4);
+    const std::string hintVoice = snail->content.hint(0).label;
+    const size_t won = AudioEngine::getInstance().calls().size();
     play(backend, "wait 14.8\n");
     ASSERT_NE(level_complete, nullptr);
     EXPECT_TRUE(s_Snail_TrainFill && s_Snail_TrainFill->resultShown());
     EXPECT_EQ(level_complete->starCount, oneWrong ? 4 : 5);
-    play(backend, "wait 6\n");
+    play(backend, "wait 13\n");
+    // The hint voice ends with the game: none while the train leaves, none under the result screen.
+    EXPECT_EQ(playedSince(won, hintVoice), 0) << hintVoice;
 }
 
 } // namespace
@@ -116,10 +129,14 @@ TEST(SortingSessions, TheSnailTrainAndTheBoatThroughTheRouter) {
     }
     EXPECT_EQ(boat->rightCount, 4);
     EXPECT_EQ(_errors, 0);
+    const std::string hintVoice = boat->content.hint(0).label;
+    EXPECT_EQ(hintVoice, "Find the even numbers.ogg");
+    const size_t won = AudioEngine::getInstance().calls().size();
     play(backend, "wait 3.6\n");
     EXPECT_TRUE(PylkaBoat_Star && PylkaBoat_Star->resultShown());
     EXPECT_EQ(level_complete->starCount, 5);
-    play(backend, "wait 6\n");
+    play(backend, "wait 13\n");
+    EXPECT_EQ(playedSince(won, hintVoice), 0) << "the hint voice under the result screen";
 
     const ValueMap progress = readPlistDictionary(data.path() + "PlayedWorksheetDataOfUser42.plist");
     for (const int worksheet : {15, 3304}) {
