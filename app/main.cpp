@@ -120,25 +120,35 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lumakin: %s:%d: %s\n", opt.scriptPath.c_str(), r.line, r.message.c_str());
             status = 2;
         }
-        return r.ok;
+        return r;
     };
     // The script's leading store and put lines prepare the writable folder for the start-up step.
-    const bool prepared = play(lumakin::takePreparation(script));
+    const bool prepared = play(lumakin::takePreparation(script)).ok;
     lumakin::startSystem();
 
+    // In a window a script runs first, on the virtual clock, and the window then goes
+    // on from where it left the app (unless it quit).
+    bool windowShown = false;
+    bool goOn = !scripted;
     if (scripted) {
-        if (!offscreen) audio.openDevice();
-        if (prepared) play(script);
-    } else if (offscreen) {
+        const lumakin::SessionResult r = prepared ? play(script) : lumakin::SessionResult{};
+        goOn = !offscreen && prepared && r.ok && !r.quit;
+        if (!offscreen && !goOn) audio.openDevice();
+    }
+    if (goOn && offscreen) {
         Director::getInstance()->advance(opt.seconds.value_or(10.0));
-    } else if (!lumakin::runWindow(renderer, opt.seconds, [&audio] { audio.openDevice(); })) {
-        log("falling back to offscreen");
-        audio.openDevice();
-        Director::getInstance()->advance(opt.seconds.value_or(10.0));
+    } else if (goOn) {
+        windowShown = lumakin::runWindow(renderer, opt.seconds, [&audio] { audio.openDevice(); });
+        if (!windowShown) {
+            log("falling back to offscreen");
+            audio.openDevice();
+            Director::getInstance()->advance(opt.seconds.value_or(10.0));
+        }
     }
 
     if (!opt.screenshot.empty()) {
-        renderer.renderScene();
+        // After a window, the picture it showed last; otherwise the frame drawn now.
+        if (!windowShown) renderer.renderScene();
         if (!renderer.savePNG(absolute(opt.screenshot))) {
             std::fprintf(stderr, "lumakin: cannot write %s\n", opt.screenshot.c_str());
             status = status ? status : 1;

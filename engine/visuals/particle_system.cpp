@@ -298,6 +298,8 @@ void ParticleSystem::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     if (!device.isDrawable() || !finite(toNode)) return;
 
     cairo_surface_t* picture = m_texture ? m_texture->surface() : particleShapeSurface(m_config.shape);
+    // A failed picture would fail the frame's drawing context.
+    if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return;
     const double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
     if (!(pw > 0 && ph > 0)) return;
     const bool alongMotion = !m_texture && m_config.shape == ParticleShape::Streak;

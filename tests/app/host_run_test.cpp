@@ -234,3 +234,23 @@ TEST_F(HostRun, AWindowRunWithoutAGpuShowsFramesThroughTheWindowSurface) {
     EXPECT_EQ(err.find("falling back to offscreen"), std::string::npos) << err;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
+
+// A script first, then the window goes on from there: the five classes whose growing
+// or skewed pictures once failed the frame buffer keep drawing in a window.
+TEST_F(HostRun, AWindowAfterAScriptKeepsDrawingTheWorksheetItOpened) {
+    for (const char* worksheet : {"4", "2853"}) {
+        SCOPED_TRACE(worksheet);
+        std::ofstream(dir / "s.txt") << "wait 7.5\nscene ReplaceLevelScreen " << worksheet << "\n";
+        const std::string cmd = "cd '" + dir.string() + "' && env -u LUMAKIN_QUIET SDL_VIDEODRIVER=dummy " +
+                                "SDL_AUDIODRIVER=dummy '" + LUMAKIN_BINARY +
+                                "' --window --seconds 2 --data data --script s.txt --screenshot shot.png 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        std::ifstream e(dir / "err.txt");
+        const std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << err;
+        EXPECT_NE(err.find("window: frames go to the window surface"), std::string::npos) << err;
+        EXPECT_EQ(err.find("cairo error"), std::string::npos) << err;
+        EXPECT_TRUE(fs::exists(dir / "shot.png"));
+        fs::remove(dir / "shot.png");
+    }
+}
