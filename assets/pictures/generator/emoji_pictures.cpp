@@ -25,7 +25,8 @@ constexpr Named kTints[] = {
     {"red", {0.9, 0.12, 0.12}},     {"orange", {1.0, 0.55, 0.1}}, {"yellow", {1.0, 0.85, 0.1}},
     {"green", {0.2, 0.7, 0.25}},    {"blue", {0.15, 0.4, 0.95}},  {"purple", {0.58, 0.25, 0.8}},
     {"pink", {1.0, 0.45, 0.7}},     {"brown", {0.55, 0.33, 0.15}}, {"black", {0.12, 0.12, 0.14}},
-    {"white", {0.97, 0.97, 0.97}},  {"grey", {0.55, 0.56, 0.6}},
+    {"white", {0.97, 0.97, 0.97}},  {"grey", {0.55, 0.56, 0.6}},  {"gray", {0.55, 0.56, 0.6}},
+    {"purpule", {0.58, 0.25, 0.8}},
 };
 
 PangoLayout* emojiLayout(cairo_t* cr, const std::string& glyph) {
@@ -139,14 +140,18 @@ bool tintColour(const std::string& name, Rgb& out) {
 std::vector<EmojiPart> parseEmoji(const std::string& spec) {
     std::vector<EmojiPart> parts;
     size_t at = 0;
+    bool joinNext = false;
     while (at < spec.size()) {
         if (spec[at] == ' ') {
             ++at;
             continue;
         }
-        const size_t end = std::min(spec.find(' ', at), spec.size());
+        const size_t space = std::min(spec.find(' ', at), spec.size());
+        const size_t join = spec.find('&', at);
+        const size_t end = std::min(space, join);
         const std::string word = spec.substr(at, end - at);
-        at = end;
+        const bool overNext = end == join && join < space;
+        at = overNext ? end + 1 : end;
         // The marks are ASCII after the emoji (which starts with a non-ASCII byte or a keycap digit).
         size_t mark = word.find_first_of("*@#", 1);
         EmojiPart part;
@@ -171,7 +176,10 @@ std::vector<EmojiPart> parseEmoji(const std::string& spec) {
             mark = next;
         }
         if (part.glyph.empty()) return {};
+        part.over = joinNext;
+        if (part.over && parts.empty()) return {};
         parts.push_back(part);
+        joinNext = overNext;
     }
     return parts;
 }
@@ -209,9 +217,14 @@ bool emojiInSet(const std::string& spec) {
 
 void paintEmoji(cairo_t* cr, const std::string& spec, Box box) {
     std::vector<EmojiPart> items;
+    std::vector<int> place; // the cell each picture stands in
+    int cells = 0;
     for (const EmojiPart& p : parseEmoji(spec))
-        for (int i = 0; i < p.copies; ++i) items.push_back(p);
-    const int n = static_cast<int>(items.size());
+        for (int i = 0; i < p.copies; ++i) {
+            items.push_back(p);
+            place.push_back(p.over && i == 0 && cells > 0 ? cells - 1 : cells++);
+        }
+    const int n = cells;
     if (n == 0 || box.w <= 0 || box.h <= 0) return;
     // Two stand side by side along the longer side; more fill a near-square grid.
     int cols, rows;
@@ -226,8 +239,9 @@ void paintEmoji(cairo_t* cr, const std::string& spec, Box box) {
     const double cw = box.w / cols, ch = box.h / rows;
     drawing::Surface last;
     std::string lastKey;
-    for (int i = 0; i < n; ++i) {
-        const EmojiPart& part = items[static_cast<size_t>(i)];
+    for (size_t item = 0; item < items.size(); ++item) {
+        const EmojiPart& part = items[item];
+        const int i = place[item];
         const std::string key = part.glyph + (part.tinted ? "#" : "") + std::to_string(part.tint.r + part.tint.g * 3);
         if (!last || key != lastKey) {
             last = glyphImage(part);

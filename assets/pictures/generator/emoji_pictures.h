@@ -9,6 +9,7 @@
 //   "🐘 🪶"          a pair side by side (heavy and light)
 //   "🌳 🌳@0.45"     the second drawn at 0.45 of its place (near and far)
 //   "🚗#blue"        recoloured (a blue car): red, orange, yellow, green, blue, purple, pink, brown, black, white, grey
+//   "📦&🐈@0.6"      the second drawn over the first, in its place (a cat in a box)
 // The parts fill the box in one row (two) or a near-square grid (more).
 
 #include "assets/pictures/generator/picture_recipe.h"
@@ -26,6 +27,7 @@ struct EmojiPart {
     double scale = 1;
     bool tinted = false;
     Rgb tint;
+    bool over = false; // drawn over the part before it, in the same place
 };
 
 // The parts of a spec; empty when the spec is empty or a mark is malformed.

@@ -55,7 +55,26 @@ void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double 
     const double s = std::min(w, h);
     switch (shape) {
     case Shape::None: break;
-    case Shape::Circle: circle(cr, cx, cy, s / 2); break;
+    case Shape::Circle:
+    case Shape::Sphere: circle(cr, cx, cy, s / 2); break;
+    case Shape::GlassEmpty:
+    case Shape::GlassHalf:
+    case Shape::GlassFull:
+        cairo_move_to(cr, cx - s * 0.36, cy - s / 2);
+        cairo_line_to(cr, cx + s * 0.36, cy - s / 2);
+        cairo_line_to(cr, cx + s * 0.27, cy + s / 2);
+        cairo_line_to(cr, cx - s * 0.27, cy + s / 2);
+        cairo_close_path(cr);
+        break;
+    case Shape::Cube: roundedRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.06); break;
+    case Shape::Cylinder: roundedRect(cr, cx - s * 0.35, cy - s / 2, s * 0.7, s, s * 0.2); break;
+    case Shape::Cone:
+    case Shape::Pyramid:
+        cairo_move_to(cr, cx, cy - s / 2);
+        cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
+        cairo_line_to(cr, cx - s * 0.45, cy + s * 0.45);
+        cairo_close_path(cr);
+        break;
     case Shape::Square: roundedRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.06); break;
     case Shape::Rectangle: roundedRect(cr, cx - w / 2, cy - h * 0.32, w, h * 0.64, s * 0.05); break;
     case Shape::Triangle:

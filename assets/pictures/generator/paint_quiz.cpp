@@ -405,4 +405,8 @@ void thing(cairo_t* cr, const Recipe& rc) {
 
 void paintThing(cairo_t* cr, const Recipe& r) { thing(cr, r); }
 
+void paintSolid(cairo_t* cr, const std::string& which, double w, double h, Rgb fill) {
+    shapeOf(cr, which, w, h, fill, fill);
+}
+
 } // namespace pictures

@@ -321,7 +321,8 @@ void paintShowing(cairo_t* cr, const Recipe& r) {
     }
     case Kind::Story:
         paintStory(cr, r);
-        box = {w * 0.22, h * 0.1, w * 0.56, h * 0.66};
+        box = r.shows == Shows::Thing && emojiCount(r.emoji) > 1 ? Box{w * 0.06, h * 0.1, w * 0.88, h * 0.66}
+                                                                  : Box{w * 0.22, h * 0.1, w * 0.56, h * 0.66};
         break;
     default: break;
     }
@@ -334,10 +335,49 @@ void paintShowing(cairo_t* cr, const Recipe& r) {
     switch (r.shows) {
     case Shows::Thing: paintEmoji(cr, r.emoji, box); break;
     case Shows::Shape:
+        if (r.shape == Shape::Cube || r.shape == Shape::Cone || r.shape == Shape::Cylinder || r.shape == Shape::Sphere ||
+            r.shape == Shape::Pyramid) {
+            const char* solid = r.shape == Shape::Cube       ? "cube"
+                                : r.shape == Shape::Cone     ? "cone"
+                                : r.shape == Shape::Cylinder ? "cylinder"
+                                : r.shape == Shape::Sphere   ? "sphere"
+                                                             : "pyramid";
+            cairo_save(cr);
+            cairo_translate(cr, box.x - box.w * 0.1, box.y - box.h * 0.1);
+            paintSolid(cr, solid, box.w * 1.2, box.h * 1.2, r.colour);
+            cairo_restore(cr);
+            break;
+        }
+        if (r.shape == Shape::GlassEmpty || r.shape == Shape::GlassHalf || r.shape == Shape::GlassFull) {
+            // clear glass, water up to its level, a rim and a shine
+            const double cx = box.x + box.w / 2, cy = box.y + box.h / 2, side = std::min(box.w, box.h) * 0.95;
+            shapePath(cr, r.shape, cx, cy, side, side);
+            setColour(cr, {0.85, 0.93, 1.0, 0.55});
+            cairo_fill(cr);
+            const double level = r.shape == Shape::GlassFull ? 0.88 : r.shape == Shape::GlassHalf ? 0.48 : 0;
+            if (level > 0) {
+                cairo_save(cr);
+                shapePath(cr, r.shape, cx, cy, side, side);
+                cairo_clip(cr);
+                cairo_rectangle(cr, cx - side, cy + side / 2 - side * level, 2 * side, side * level);
+                setColour(cr, {0.3, 0.62, 0.95, 0.9});
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+            shapePath(cr, r.shape, cx, cy, side, side);
+            setColour(cr, {0.35, 0.5, 0.65, 1});
+            cairo_set_line_width(cr, std::max(2.0, side * 0.035));
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            strokeLine(cr, cx - side * 0.22, cy - side * 0.38, cx - side * 0.17, cy + side * 0.3, {1, 1, 1, 0.7},
+                       side * 0.05);
+            break;
+        }
+        [[fallthrough]];
     case Shows::Colour: {
         const Shape shape = r.shows == Shows::Colour ? Shape::Splash : r.shape;
         shapePath(cr, shape, box.x + box.w / 2, box.y + box.h / 2, box.w, box.h);
-        fillAndStroke(cr, r.accent, shade(r.accent, 0.7), std::max(1.5, s * 0.015));
+        fillAndStroke(cr, r.colour, shade(r.colour, 0.7), std::max(1.5, s * 0.015));
         break;
     }
     default: break;

@@ -42,6 +42,8 @@ void paintStory(cairo_t* cr, const Recipe& r);
 void paintHand(cairo_t* cr, const Recipe& r);
 // The quiz family's things (paint_quiz.cpp).
 void paintThing(cairo_t* cr, const Recipe& r);
+// A shape as the quiz draws it ("cube", "cone", ... shaded), centred in w x h from the origin.
+void paintSolid(cairo_t* cr, const std::string& which, double w, double h, Rgb fill);
 // The shadow match's pictures (paint_river.cpp).
 void paintOutlined(cairo_t* cr, const Recipe& r);
 void paintRiverside(cairo_t* cr, const Recipe& r);

@@ -48,6 +48,10 @@ enum class Kind {
 // The shape an item or a shape picture shows.
 enum class Shape {
     None, Circle, Square, Rectangle, Triangle, Star, Heart, Oval, Diamond, Pentagon, Hexagon, Semicircle, Splash,
+    // solids, drawn shaded where a row shows them (as outlines elsewhere)
+    Cube, Cone, Cylinder, Sphere, Pyramid,
+    // a drinking glass, empty, half full or full of water (no set draws an empty or a half-full glass)
+    GlassEmpty, GlassHalf, GlassFull,
 };
 
 // The shape of an Outlined picture.
@@ -124,6 +128,7 @@ struct Recipe {
     std::string pattern;       // the printf name of the series it belongs to; empty for a single picture
     Shows shows = Shows::Drawing;
     std::string emoji;         // Shows::Thing: the set's pictures, composed (emoji_pictures.h)
+    Rgb colour;                // Shows::Shape and Shows::Colour: the shape's or the splash's colour
     bool caption = false;      // a flash card: the thing or shape with its word (`text`) under it
     std::string family;        // the table file it comes from (set when the tables are read)
 };

@@ -5,6 +5,7 @@
 
 #include "assets/pictures/generator/paint_tools.h"
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 #include <array>
 #include <cstdio>
@@ -696,6 +697,61 @@ void roadPictures(std::vector<Recipe>& all) {
                    .accent = wood, .card = {4, 4, 712, 409}});
 }
 
+// What a picture shows where its caption alone does not say (the rest: shown()).
+struct Shown {
+    const char* file;
+    const char* emoji; // empty: the generator's own drawing, without the caption
+};
+constexpr Shown kPuzzleShows[] = {
+    // the play pictures of the jigsaws
+    {"tijori_jigso_Game_8.png", "⚽"}, {"tijori_jigso_Game_9.png", "🪁"}, {"tijori_jigso_Game_10.png", "🧸"},
+    {"tijori_jigso_Game_11.png", "🪀"}, {"tijori_jigso_Game_12.png", "🥁"}, {"tijori_jigso_Game_13.png", "🎈"},
+    {"tijori_jigso_Game_14.png", "🛝"}, {"tijori_jigso_Game_15.png", "🧩"}, {"tijori_jigso_Game_16.png", "🎲"},
+    {"jigso_Game_1.png", "⚽"}, {"jigso_Game_2.png", "🏏"}, {"jigso_Game_3.png", "🪁"}, {"jigso_Game_8.png", "🧸"},
+    {"jigso_Game_11.png", "🪀"}, {"jigso_Game_14.png", "🛝"}, {"jigso_Game_19.png", "🎲"},
+    {"jigso_Game_21.png", "🧩"}, {"jigso_Game_22.png", "🥁"}, {"jigso_Game_23.png", "🎈"},
+    // clocks, coins and notes
+    {"1_O'Clock_Watch.png", "🕐"}, {"5_O'Clock_Watch.png", "🕔"}, {"7_O'Clock_Watch.png", "🕖"},
+    {"9_O'Clock_Watch.png", "🕘"},
+    // the organs (the heart of the body, not the shape)
+    {"FC_Heart.png", "🫀"},
+    // the car's parts
+    {"car_rep_step2_car_part3.png", "⚙️"}, {"car_wheel.png", "🛞"}, {"car_rep_step1_car2_part3.png", "🛞"},
+    {"car_pulka.png", ""}, {"corvel_key.png", "🔑"},
+};
+
+// Every picture of a thing shows it: an override above, a number stays its digits,
+// a coin or note its value under it, the rest what its caption names.
+void showThings(std::vector<Recipe>& all) {
+    const Rgb wood{0.76, 0.53, 0.32};
+    for (Recipe& r : all) {
+        // The shadow match's outline is the thing's own shape: its name goes.
+        if (r.kind == Kind::Outlined) r.text.clear();
+        if ((r.kind != Kind::Story && r.kind != Kind::Badge) || r.text.empty()) continue;
+        bool overridden = false;
+        for (const Shown& o : kPuzzleShows)
+            if (r.name == o.file) {
+                if (*o.emoji) r = showingEmoji(r, o.emoji);
+                else r.text.clear();
+                overridden = true;
+            }
+        if (overridden || r.text == "+") continue;
+        if (r.text.find_first_not_of("0123456789") == std::string::npos) {
+            r = asWords(r);
+        } else if (r.text.ends_with(" Rs.")) {
+            r = captioned(showingEmoji(r, r.text == "10 Rs." ? "💵" : "🪙"));
+        } else if (r.text == "Stomach") {
+            r = asWords(r); // no set draws a stomach, and no stand-in reads as one
+        } else if (r.text == "Carrom board") {
+            r = showingShape(r, Shape::Square, wood);
+        } else if (r.text == "Carrom") {
+            r = showingEmoji(r, "⚫ ⚪ 🔴");
+        } else {
+            r = shown(r, r.kind == Kind::Story ? r.ink : Rgb{1, 1, 1, 1});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> puzzlePictures() {
@@ -759,6 +815,7 @@ std::vector<Recipe> puzzlePictures() {
     housePictures(all);
     roadPictures(all);
     carPictures(all);
+    showThings(all);
     return all;
 }
 

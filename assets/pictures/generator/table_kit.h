@@ -186,16 +186,20 @@ inline Recipe showingEmoji(Recipe r, std::string spec) {
 // The thing the words (by default the text, else the name) name, from the
 // dictionary; a row none of whose words the dictionary knows stays as it was.
 [[nodiscard]] Recipe showing(Recipe r, std::string_view words = {});
+// What the words (by default the text, else the name) name: a shape word alone
+// ("Triangle Purpule") the exact shape in its colour (else `shapeColour`), a
+// colour word alone a splash of it, anything else the thing (showing()).
+[[nodiscard]] Recipe shown(Recipe r, Rgb shapeColour, std::string_view words = {});
 // A shape or a colour drawn exactly, filling the card.
 inline Recipe showingShape(Recipe r, Shape shape, Rgb colour) {
     r.shows = Shows::Shape;
     r.shape = shape;
-    r.accent = colour;
+    r.colour = colour;
     return r;
 }
 inline Recipe showingColour(Recipe r, Rgb colour) {
     r.shows = Shows::Colour;
-    r.accent = colour;
+    r.colour = colour;
     return r;
 }
 // A letter, number, word or sentence the game teaches: the text is the picture.

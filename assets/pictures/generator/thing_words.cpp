@@ -205,6 +205,14 @@ constexpr Word kWords[] = {
     {"fat thin", "🐘 🦒"}, {"thin fat", "🦒 🐘"}, {"fast slow", "🐆 🐌"}, {"slow fast", "🐌 🐆"},
     {"in out", "🐦 🪺"}, {"front back", "🧍 🚶"}, {"left right", "⬅️ ➡️"}, {"clean dirty", "🧼 💩"},
     {"old new", "🧓 👶"}, {"young old", "👶 🧓"},
+    // things the words of a phrase name together
+    {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
+    {"post box", "📮"}, {"sea bed", "🐚 🐠"}, {"zebra crossing", "🚸"}, {"hot air balloon", "🎈"},
+    {"in box", "📦&🧸@0.6"}, {"out box", "🧸 📦"}, {"in cage", "🪺&🐦@0.6"}, {"out cage", "🐦 🪺"},
+    {"in out", "📦&🧸@0.6 🧸 📦"}, {"long pencil", "✏️"}, {"short pencil", "✏️@0.5"}, {"long snake", "🐍"},
+    {"short snake", "🐍@0.5"}, {"short puppy", "🐶@0.6"}, {"short tree", "🌳@0.55"}, {"tall tree", "🌳"},
+    {"tall giraffe", "🦒"}, {"woolly cap", "🧢#red"}, {"hockey stick", "🏑"}, {"one oclock", "🕐"},
+    {"five oclock", "🕔"}, {"seven oclock", "🕖"}, {"nine oclock", "🕘"}, {"front back", "🧍 🧍#blue"},
 };
 // clang-format on
 
@@ -309,10 +317,67 @@ std::string thingOf(std::string_view words) {
     if (found.empty()) return {};
     // A count or a colour changes a single picture only; a composed entry stays as it is.
     if (found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
-        if (!tint.empty()) found += "#" + tint;
-        if (count > 1) found += "*" + std::to_string(count);
+        if (!tint.empty()) found.append("#").append(tint);
+        if (count > 1) found.append("*").append(std::to_string(count));
     }
     return found;
+}
+
+namespace {
+
+struct ShapeWord {
+    const char* word;
+    Shape shape;
+};
+constexpr ShapeWord kShapeWords[] = {
+    {"circle", Shape::Circle},     {"square", Shape::Square},       {"rectangle", Shape::Rectangle},
+    {"ractangle", Shape::Rectangle}, {"triangle", Shape::Triangle}, {"star", Shape::Star},
+    {"heart", Shape::Heart},       {"oval", Shape::Oval},           {"diamond", Shape::Diamond},
+    {"pentagon", Shape::Pentagon}, {"hexagon", Shape::Hexagon},     {"haxagone", Shape::Hexagon},
+    {"semicircle", Shape::Semicircle}, {"cube", Shape::Cube},       {"cone", Shape::Cone},
+    {"cylinder", Shape::Cylinder}, {"sphere", Shape::Sphere},       {"pyramid", Shape::Pyramid},
+    {"pyramids", Shape::Pyramid},
+};
+// Glasses the set has no picture of, by their words in any order.
+struct GlassWords {
+    const char* a;
+    const char* b;
+    Shape shape;
+};
+constexpr GlassWords kGlasses[] = {{"glass", "empty", Shape::GlassEmpty},
+                                   {"glass", "half", Shape::GlassHalf},
+                                   {"glass", "full", Shape::GlassFull},
+                                   {"half", "full", Shape::GlassHalf}};
+
+} // namespace
+
+Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
+    const std::string_view said = words.empty() ? std::string_view(r.text.empty() ? r.name : r.text) : words;
+    std::vector<std::string> rest;
+    Rgb colour{};
+    bool coloured = false;
+    for (const std::string& w : wordsOf(said)) {
+        Rgb c;
+        if (tintColour(w, c)) {
+            if (!coloured) colour = c;
+            coloured = true;
+        } else if (w != "d" && w != "pic") { // "Circle 2D"
+            rest.push_back(w);
+        }
+    }
+    if (rest.size() == 2 && rest[0] == "semi" && rest[1] == "circle") rest = {"semicircle"};
+    if (rest.size() == 1)
+        for (const ShapeWord& s : kShapeWords)
+            if (rest[0] == s.word) return showingShape(std::move(r), s.shape, coloured ? colour : shapeColour);
+    if (rest.empty() && coloured) return showingColour(std::move(r), colour);
+    if (rest.size() == 2)
+        for (const GlassWords& g : kGlasses)
+            if ((rest[0] == g.a && rest[1] == g.b) || (rest[0] == g.b && rest[1] == g.a))
+                return showingShape(std::move(r), g.shape, shapeColour);
+    Recipe named = showing(r, said);
+    if (named.shows == Shows::Thing || !words.empty()) return named;
+    const std::string name = r.name; // the text named nothing: perhaps the file name does
+    return showing(std::move(r), name);
 }
 
 Recipe showing(Recipe r, std::string_view words) {
