@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # monkey.sh EVENTS SEED [EVENTS_PER_SESSION] : seeded random sessions on the
-# sanitizer build of the real program (build/test, built when missing). A failing
-# session prints its script and the command that replays it.
+# sanitizer build of the real program and its generated asset pack (build/test,
+# both built when missing; a pack that lacks a generated file stops the run). A
+# failing session prints its script and the command that replays it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 2 ] || { echo "usage: monkey.sh EVENTS SEED [EVENTS_PER_SESSION]" >&2; exit 2; }

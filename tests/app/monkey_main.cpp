@@ -1,8 +1,14 @@
 // lumakin_monkey EVENTS SEED [EVENTS_PER_SESSION]: plays seeded random sessions on
-// the real program (offscreen, sanitizers when built so), each in a fresh data
-// folder whose server address refuses connections, a few at once (MONKEY_JOBS,
-// default 4). The first session that does not end cleanly stops the run with its
-// script and the command that replays it. The scripts depend on the seed only.
+// the real program (offscreen, sanitizers when built so) and the build's generated
+// asset pack, each in a fresh data folder whose server address refuses
+// connections, a few at once (MONKEY_JOBS, default 4). A pack that lacks a file the
+// picture, figure or sound tables make stops the run before it starts: the app
+// would quietly show placeholders. The first session that does not end cleanly
+// stops the run with its script and the command that replays it. The scripts
+// depend on the seed only.
+#include "assets/figures/generator/figure_model.h"
+#include "assets/pictures/generator/picture_recipe.h"
+#include "assets/sounds/generator/sound_table.h"
 #include "tests/support/monkey_script.h"
 
 #include <algorithm>
@@ -41,6 +47,23 @@ void play(Session& s) {
 
 bool clean(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.status) == 0; }
 
+// The files of the generators' tables that the pack lacks, and how many it should hold.
+std::vector<std::string> missingFromPack(const fs::path& pack, size_t& expected) {
+    std::vector<std::string> names;
+    for (const pictures::Recipe& r : pictures::pictureRecipes()) names.push_back(r.name);
+    for (const figures::FigureSpec& f : figures::allFigures())
+        for (const std::string& file : {f.skeletonFile, f.atlasFile, f.pageFile}) names.push_back("figures/" + file);
+    const sounds::TableRead sounds = sounds::readTables(LUMAKIN_SOUND_TABLES);
+    for (const sounds::SoundRow& row : sounds.rows) names.push_back(row.file);
+    std::vector<std::string> missing;
+    if (!sounds.errors.empty()) missing.push_back("(the sound tables: " + sounds.errors.front() + ")");
+    std::error_code ec;
+    for (const std::string& name : names)
+        if (!fs::is_regular_file(pack / name, ec)) missing.push_back(name);
+    expected = names.size();
+    return missing;
+}
+
 void report(unsigned long long seed, const Session& s) {
     std::printf("monkey: seed %llu, session %d failed (%s %d); its folder: %s\n", seed, s.number,
                 WIFEXITED(s.status) ? "exit status" : "signal", WIFEXITED(s.status) ? WEXITSTATUS(s.status) : WTERMSIG(s.status),
@@ -64,6 +87,15 @@ int main(int argc, char** argv) {
     const char* jobsText = std::getenv("MONKEY_JOBS");
     const int jobs = std::max(1, jobsText ? std::atoi(jobsText) : 4);
     if (events <= 0 || perSession <= 0) return 2;
+    size_t expected = 0;
+    const std::vector<std::string> missing = missingFromPack(LUMAKIN_ASSET_PACK, expected);
+    if (expected == 0 || !missing.empty()) {
+        std::fprintf(stderr, "monkey: the asset pack %s lacks %zu of the %zu generated files (first: %s); build it first\n",
+                     LUMAKIN_ASSET_PACK, missing.size(), expected, missing.empty() ? "-" : missing.front().c_str());
+        return 2;
+    }
+    std::printf("monkey: on the asset pack %s (%zu generated pictures, figure files and sounds)\n", LUMAKIN_ASSET_PACK,
+                expected);
     const fs::path root = fs::temp_directory_path() / ("lumakin-monkey-" + std::to_string(::getpid()));
     testing_support::MonkeyScript monkey(seed);
     long made = 0;
