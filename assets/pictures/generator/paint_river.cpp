@@ -260,7 +260,8 @@ void paintRiverside(cairo_t* cr, const Recipe& r) {
                                            {{0.16, 0.4}, {0.07, 0.06}, {0.29, 0.75}}};
         const int k = std::clamp(r.frame, 0, 2);
         const bool right = r.motif == Motif::WireRight;
-        const double fromX = right ? w : 0, fromY = h * (0.3 + 0.2 * k);
+        // A right end starts inside its picture: the picture reaches past the wire box's rim.
+        const double fromX = right ? w * 0.86 : 0, fromY = h * (0.3 + 0.2 * k);
         double tipX = w, tipY = fromY;
         if (r.motif != Motif::WireWhole) {
             tipX = w * kTips[right ? 1 : 0][k][0];

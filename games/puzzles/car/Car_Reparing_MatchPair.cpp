@@ -55,7 +55,11 @@ void Car_Reparing_MatchPair::buildPuzzle(Layer* layer) {
     look.leftDotX = 165;
     look.rightDotX = 328;
     look.labelSizesFromContent = true;
-    look.rightLabelWidth = 150;
+    // The board's inside runs from 40 to 466: a left text stays between it and its dot at 165, a right
+    // one (centred at 427) wraps before the rim, one row high.
+    look.rightLabelWidth = 78;
+    look.leftLabelMaxWidth = 96;
+    look.rightLabelMaxHeight = 140;
     look.hideMarker = false; // it lies under the backdrop
     look.logScaledLeft = true;
     puzzles::LinePairsHooks hooks;

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace puzzles {
@@ -32,6 +33,34 @@ constexpr float kPulse = 0.2f, kPulseGrow = 0.05f, kLineRadius = 4;
 constexpr int kDragLineZ = 10, kMarkerZ = -10, kLineZ = 40;
 const Vec2 kParked{99999, 99999};
 const Color4F kInk{0, 0, 0, 1};
+
+float widestWord(const std::string& text, const std::string& font, float size) {
+    float widest = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) {
+            Label* word = Label::createWithTTF(text.substr(at, end - at), font, size);
+            widest = std::max(widest, word->getContentSize().width);
+        }
+        at = end + 1;
+    }
+    return widest;
+}
+
+// Shrinks a TrueType label's font a point at a time until it fits: without a box its width within
+// maxWidth; with a wrap width every word within it and the lines within maxHeight.
+void shrinkToFit(Label* l, float maxWidth, float maxHeight) {
+    constexpr float kSmallest = 12;
+    const float wrap = l->getDimensions().width;
+    for (float size = l->getFontSize(); size > kSmallest; --size) {
+        const Size box = l->getContentSize();
+        const bool wide = wrap > 0 ? widestWord(l->getString(), l->getFontName(), size) > wrap : box.width > maxWidth;
+        const bool tall = maxHeight > 0 && box.height > maxHeight;
+        if (!wide && !tall) return;
+        l->setFontSize(size - 1);
+    }
+}
 
 } // namespace
 
@@ -86,6 +115,8 @@ void LinePairsPuzzle::build(Layer* puzzle, const LinePairs& content, const LineP
             row.rightLabel = Label::createWithSystemFont("", kFont, static_cast<float>(look.rightTextSize));
         }
         label(right, row.rightLabel, row.rightCard);
+        if (look.leftLabelMaxWidth > 0) shrinkToFit(row.leftLabel, look.leftLabelMaxWidth, 0);
+        if (look.rightLabelMaxHeight > 0) shrinkToFit(row.rightLabel, 0, look.rightLabelMaxHeight);
         if (!look.labelSizesFromContent && utf8::length(row.rightLabel->getString()) >= kLongText)
             row.rightLabel->setSystemFontSize(kLongTextSize);
         row.rightIsText = textCardText(right).has_value();

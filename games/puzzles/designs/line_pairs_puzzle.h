@@ -35,6 +35,11 @@ struct LinePairsLook {
     // Instead: TrueType labels at the content's picture sizes S_L and S_R, no shrinking.
     bool labelSizesFromContent = false;
     float rightLabelWidth = 0;   // > 0: the right label wraps at this width
+    // > 0: the label's font shrinks until its box fits (a wrapping label: until its widest word fits
+    // the wrap width and its lines this height), so that it stays on the board between its dot and
+    // the board's rim.
+    float leftLabelMaxWidth = 0;
+    float rightLabelMaxHeight = 0;
     float rightTextSlotX = -1;   // x of a right slot whose own item is a text card; < 0: rightX
     bool hideMarker = true;
     bool logScaledLeft = false;  // "New String ::: %s" once a left card is scaled

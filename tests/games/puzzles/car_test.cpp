@@ -221,13 +221,23 @@ TEST_F(CarTest, TheLinePairsRowsLabelsAndSlots) {
     EXPECT_FLOAT_EQ(row(0).leftDot->getPositionX(), 165);
     EXPECT_FLOAT_EQ(row(0).rightDot->getPositionX(), 328);
     EXPECT_FLOAT_EQ(row(2).leftDot->getPositionY(), 250);
-    // S_L and S_R: the font sizes and the picture's fit box.
-    EXPECT_FLOAT_EQ(row(0).leftLabel->getFontSize(), 40);
-    EXPECT_FLOAT_EQ(row(1).rightLabel->getFontSize(), 60);
+    // S_L and S_R: the font sizes (smaller where the text would leave the board) and the picture's fit box.
+    EXPECT_LE(row(0).leftLabel->getFontSize(), 40);
+    EXPECT_LE(row(1).rightLabel->getFontSize(), 60);
     EXPECT_FLOAT_EQ(row(0).rightCard->getScaleX(), 60.0f / 300);
     EXPECT_EQ(row(2).rightLabel->getString(), "a long text that wraps");
-    EXPECT_FLOAT_EQ(row(2).rightLabel->getDimensions().width, 150);
+    EXPECT_FLOAT_EQ(row(2).rightLabel->getDimensions().width, 78);
     EXPECT_GT(row(2).rightLabel->getLineCount(), 1);
+    // Every text stays on the board: a left one between the rim (40) and its dot (145), a right one
+    // inside the rim (466), each within its row.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Rect left = row(i).leftLabel->getBoundingBox(), right = row(i).rightLabel->getBoundingBox();
+        EXPECT_GE(left.getMinX(), 36);
+        EXPECT_LE(left.getMaxX(), 145);
+        EXPECT_LE(right.getMaxX(), 467);
+        EXPECT_LE(right.size.height, 140);
+    }
     EXPECT_TRUE(pairs_->puzzle.marker->isVisible()) << "the marker is not hidden; the backdrop covers it";
 
     // Touches count only once the puzzle layer has spun in: before it, at scale 0
