@@ -70,7 +70,6 @@ const Card kOddOneOutCards[] = {
     {"Carrot.png", 360},
     {"Compass_1.png", 360},
     {"Compass_2.png", 360},
-    {"Concept_Boy.png", 360},
     {"Corn.png", 360},
     {"Cow.png", 360},
     {"Crow.png", 360},

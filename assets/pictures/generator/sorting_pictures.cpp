@@ -465,6 +465,10 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
                    .fill = {0.75, 0.9, 1.0}, .accent = {0.5, 0.78, 0.4}, .motif = Motif::Meadow});
     all.push_back({.name = "Concept_Girl_1.png", .kind = Kind::Card, .width = 200, .height = 380,
                    .fill = {0.95, 0.6, 0.75}, .ink = {1, 1, 1}, .text = "Girl"});
+    // The boy stands at (100, 201): drawn as the girl is, he ends inside the screen's left edge (the
+    // quizzes that show him too scale him to their own boxes).
+    all.push_back({.name = "Concept_Boy.png", .kind = Kind::Card, .width = 200, .height = 380,
+                   .fill = {0.45, 0.65, 0.95}, .ink = {1, 1, 1}, .text = "Boy"});
     all.push_back({.name = "Concept_Girl_2.png", .kind = Kind::Card, .width = 200, .height = 380,
                    .fill = {0.92, 0.55, 0.72}, .ink = {1, 1, 1}, .text = "Girl"});
     all.push_back({.name = "Concept_Boy_Eye.png", .kind = Kind::Pill, .width = 60, .height = 16,

@@ -22,7 +22,11 @@ Table colouring() {
     t.pictures.push_back(background("Colore_1_Zoom_backgrouns.jpg", Motif::Meadow, {0.7, 0.87, 1.0}, {0.55, 0.8, 0.45}));
     // Light grey, so each pencil's tint shows as its colour.
     t.pictures.push_back(shape("Pencil_Grey.png", Shape::Rectangle, {0.93, 0.93, 0.93}, 70, 150));
-    t.pictures.push_back(panel("Body Part Jigsaw_Play screen_panel_paly_pemrod.png", 640, 200, s.card, s.edge));
+    // The pencils' panel, turned a quarter and halved across at (1045, 468): 600 across, it reaches left
+    // under the pencils at 960 (from x 897) and runs on past the right edge; its card ends 2 under the top.
+    Recipe pencilPanel = panel("Body Part Jigsaw_Play screen_panel_paly_pemrod.png", 640, 600, s.card, s.edge);
+    pencilPanel.card = {22, 4, 616, 592};
+    t.pictures.push_back(pencilPanel);
     return t;
 }
 
