@@ -2,19 +2,16 @@
 // are where the scenes show them, in 1024 x 768 design pixels.
 
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace pictures {
 namespace {
 
-constexpr Rgb kCream{1.0, 0.97, 0.88};
-constexpr Rgb kWood{0.76, 0.53, 0.32};
 constexpr Rgb kDeepBlue{0.16, 0.25, 0.55};
-constexpr Rgb kSun{1.0, 0.8, 0.25};
-constexpr Rgb kGreen{0.45, 0.78, 0.35};
-constexpr Rgb kCoral{0.97, 0.5, 0.45};
 constexpr Rgb kSteel{0.62, 0.66, 0.72};
 
 Recipe thing(const char* name, const char* drawing, int w, int h, Rgb fill, Rgb accent = kSun) {
@@ -264,6 +261,65 @@ const Card kOddOneOutCards[] = {
     {"Number_20.png", 375},
 };
 
+// What a card shows where its name alone does not say it (the game's content
+// gives the meaning: the rough and smooth pairs, the odd ones out, the concepts).
+struct Shown {
+    const char* name;
+    const char* emoji;
+};
+const Shown kShown[] = {
+    {"Ball_Cricket.png", "🏏"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
+    {"Compass_1.png", "📐"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
+    {"Postman.png", "🧑 ✉️"}, {"Smiley_HeadPhone.png", "🎧#blue"}, {"StarFish_full.png", "⭐#orange"},
+    {"car_rep_step1_car2_part2.png", "🛞"}, {"match_panel_2_left_1.png", "🧽"}, {"English_readiness.png", "📖"},
+    {"Eraser.png", "🧼#pink"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "🍦"},
+    {"FC_Shape_Cone_3.png", "🎉"}, {"FC_shape_4_2.png", "📦"}, {"FC_Shape_Cube_1.png", "🧊"},
+    {"FC_shape_2_1.png", "⚽"}, {"flashcard_shape_2_1.png", "📕"}, {"flashcard_shape_2_2.png", "🚪"},
+    {"flashcard_shape_2_3.png", "📱"}, {"Fridge.png", "🗄️#white"},
+    // rough and smooth, soft and hard, heavy and light
+    {"OJ_4_belvox.png", "🍍"}, {"HS_OJ_6.png", "🪨"}, {"OJ_6_belvox.png", "🥚"}, {"OJ_2_belvox.png", "🪵"},
+    {"soft_OJ_01_belvox.png", "🎈"}, {"OJ_3_belvox.png", "🥥"}, {"soft_OJ_04_belvox.png", "🧸"},
+    {"OJ_5_obj.png", "🪶"}, {"Quarter.png", "🪙"}, {"Square_pattan.png", "🏁"},
+    {"center_tabel.png", "🪑"}, {"dining_tabel.png", "🍽️"}, {"popup_item_1.png", "🪴"}, {"popup_item_4.png", "🛋️"},
+    {"popup_item_5.png", "🪑"}, {"sorting_blue_Object_3.png", "🧢"},
+    // the concepts
+    {"Above.png", "⬆️"}, {"Bellowe_1.png", "⬇️"}, {"Top_Wall.png", "⬆️"}, {"Bottom.png", "⬇️"},
+    {"Front.png", "🧑"}, {"Back.png", "👤"}, {"In.png", "📥"}, {"Out.png", "📤"}, {"Near.png", "🌳"},
+    {"Far.png", "🌳@0.4"}, {"Bead_Empty.png", "🫙"}, {"Bead_Full.png", "🍯"}, {"Mat.png", "🟫"},
+    {"Glass_Empty.png", "🫗"}, {"Glass_Half.png", "🥃"}, {"Glass_Full.png", "🥛"}, {"Vast_wet.png", "🎽 💦"},
+    {"cotton_balls.png", "☁️"}, {"hot_water.png", "♨️"},
+};
+
+// The shape pieces of the odd-one-out rows: the shape itself in its colour.
+struct ShapeCard {
+    const char* name;
+    Shape shape;
+    Rgb colour;
+};
+constexpr Rgb kRed{0.9, 0.2, 0.2};
+const ShapeCard kShapeCards[] = {
+    {"Square_Blue.png", Shape::Square, kBlue},         {"Square_Pink.png", Shape::Square, kPink},
+    {"Square_Purpule.png", Shape::Square, kPurple},    {"Square_2D.png", Shape::Square, kBlue},
+    {"T_Circle_Blue.png", Shape::Circle, kBlue},       {"T_Circle_Pink.png", Shape::Circle, kPink},
+    {"T_Circle_Purpule.png", Shape::Circle, kPurple},  {"Circle_2D.png", Shape::Circle, kCoral},
+    {"Triangle_Purpule.png", Shape::Triangle, kPurple}, {"Triangle_Red.png", Shape::Triangle, kRed},
+    {"Triangle_pink.png", Shape::Triangle, kPink},
+};
+
+// The card drawn as what it shows: a shape, a set picture, or its number (which the game reads).
+Recipe shown(Recipe card, const std::string& caption) {
+    const std::string_view name = card.name;
+    for (const ShapeCard& c : kShapeCards)
+        if (name == c.name) return showingShape(card, c.shape, c.colour);
+    for (const Shown& c : kShown)
+        if (name == c.name) return showingEmoji(card, c.emoji);
+    if (name.starts_with("Number_")) {
+        card.text = "card " + caption.substr(caption.find(' ') + 1); // the digits alone
+        return asWords(card);
+    }
+    return showing(card, caption);
+}
+
 constexpr Rgb kCardColours[] = {{0.98, 0.6, 0.5}, {0.55, 0.75, 0.98}, {0.6, 0.88, 0.55}, {1.0, 0.82, 0.4},
                                 {0.8, 0.65, 0.95}, {0.5, 0.85, 0.85}};
 
@@ -383,8 +439,8 @@ std::vector<Recipe> quizPictures() {
         thing("Fill_Blank_bg.png", "sky", 1024, 768, {0.98, 0.9, 0.78}, {0.95, 0.82, 0.66}),
         card("Fill_Blank_board.png", 820, 420, {0.25, 0.45, 0.35}, kWood),
         card("Panel_Back.png", 230, 90, kCream, {0.95, 0.6, 0.3}),
-        {.name = "Apple3.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = {0.45, 0.78, 0.35},
-         .accent = kCream, .text = "+"},
+        asWords({.name = "Apple3.png", .kind = Kind::Badge, .width = 120, .height = 120, .fill = {0.45, 0.78, 0.35},
+                 .accent = kCream, .text = "+"}),
 
         // sentence making: the sky, the clouds, the board's leaf garland and writing line
         thing("SM_bg.png", "sky", 1024, 768, {0.6, 0.84, 0.98}, {0.92, 0.97, 1.0}),
@@ -404,10 +460,10 @@ std::vector<Recipe> quizPictures() {
         {.name = "Fill_Blank_eyeBrow_R.png", .kind = Kind::Line, .width = 26, .height = 6, .fill = {0.2, 0.15, 0.1}},
         {.name = "Fill_Blank_eyeBlink_L.png", .kind = Kind::Dot, .width = 20, .height = 20, .fill = kSun},
         {.name = "Fill_Blank_eyeBlink_R.png", .kind = Kind::Dot, .width = 20, .height = 20, .fill = kSun},
-        {.name = "Fill_Blank_board_A_1.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = kCoral,
-         .accent = kCream, .text = "A"},
-        {.name = "Fill_Blank_board_B_1.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = {0.3, 0.45, 0.8},
-         .accent = kCream, .text = "B"},
+        asWords({.name = "Fill_Blank_board_A_1.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = kCoral,
+                 .accent = kCream, .text = "A"}),
+        asWords({.name = "Fill_Blank_board_B_1.png", .kind = Kind::Badge, .width = 64, .height = 64,
+                 .fill = {0.3, 0.45, 0.8}, .accent = kCream, .text = "B"}),
 
         // choosing a or an: the word frames, the round article boxes, the tick
         thing("Pop_the_Ballon_Background_kor.png", "sky", 1024, 768, {0.62, 0.85, 0.98}, {0.95, 0.98, 1.0}),
@@ -435,7 +491,7 @@ std::vector<Recipe> quizPictures() {
         card.textAt = 0;
         card.symbol = Symbol::None;
         card.text = "card " + caption;
-        all.push_back(card);
+        all.push_back(shown(card, caption));
     }
     return all;
 }
