@@ -104,10 +104,15 @@ Sprite* Tijori_Tence_Once::box(Layer* puzzle, float x, const char* header) {
     top->setPosition({102, 175});
     top->setScale(0.7f, 0.5f);
     panel->addChild(top, -1);
+    // The header letter stands at (102, 185) in the panel, on the box's top rim: the 120 digit tile
+    // (wider than the box) would cover it there, so it is drawn after the tiles, at the same place.
     Label* label = Label::createWithTTF(header, kFont, 50);
     label->setColor(kOrange);
-    label->setPosition({102, 185});
-    panel->addChild(label);
+    label->setScale(panel->getScaleX(), panel->getScaleY());
+    const Size size = panel->getContentSize();
+    label->setPosition(panel->getPosition() + Vec2{(102 - size.width / 2) * panel->getScaleX(),
+                                                   (185 - size.height / 2) * panel->getScaleY()});
+    headers.push_back(label);
     return panel;
 }
 
@@ -131,6 +136,7 @@ void Tijori_Tence_Once::create_tijori() {
     tensDigit = digitAt(765);
     onesPanel = box(puzzle, 875, "O");
     onesDigit = digitAt(875);
+    for (Label* header : headers) puzzle->addChild(header);
 
     okPanel = Sprite::create(kPanel);
     okPanel->setPosition(s.at(970, 168));

@@ -44,6 +44,7 @@ public:
     std::vector<engine::Sprite*> pictures;
     engine::Sprite* tensPanel = nullptr;
     engine::Sprite* onesPanel = nullptr;
+    std::vector<engine::Label*> headers; // "T" and "O", drawn over the digit tiles
     engine::Sprite* tensDigit = nullptr;
     engine::Sprite* onesDigit = nullptr;
     engine::Sprite* okPanel = nullptr;
