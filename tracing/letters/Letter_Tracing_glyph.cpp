@@ -216,8 +216,8 @@ void Letter_Tracing::setDummyOfTracingObject(int index) {
 }
 
 void Letter_Tracing::setDummyOfHindiTracingObject(int index) {
-    // Rows 1 .. 47 only; anything else reads no table and changes nothing.
-    const GlyphEntry* entry = index >= 1 && index <= 47 ? hindiGlyph(index) : nullptr;
+    // Letters 1 .. kHindiGlyphs only; anything else reads no table and changes nothing.
+    const GlyphEntry* entry = index >= 1 && index <= kHindiGlyphs ? hindiGlyph(index) : nullptr;
     if (!entry) {
         log("no Hindi glyph %d", index);
         return;

@@ -34,5 +34,8 @@ struct GlyphEntry {
 // Latin letter index: 1 .. 26 capitals A .. Z, 27 .. 52 small letters a .. z.
 // Null for any other index.
 [[nodiscard]] const GlyphEntry* latinGlyph(int index);
-// Row of the Hindi letter table, 1 .. 47; null for any other row.
+// The Hindi letters with a glyph: the 47 rows of the letter table and, as 48, श्र, the last letter of the
+// alphabet charts that worksheets 4914 .. 4916 trace.
+inline constexpr int kHindiGlyphs = 48;
+// Hindi letter 1 .. kHindiGlyphs; null for any other index.
 [[nodiscard]] const GlyphEntry* hindiGlyph(int index);

@@ -8,13 +8,14 @@
 namespace {
 
 // Row n is index n + 1. The conjuncts are letter, virama, letter; row 46 is
-// "अ" with an ASCII colon, not the visarga.
-constexpr std::array<std::string_view, 47> kHindiLetters = {
+// "अ" with an ASCII colon, not the visarga. The 47 rows of the letter table, then
+// श्र (48), which the worksheets trace after them.
+constexpr std::array<std::string_view, 48> kHindiLetters = {
     "क", "ख", "ग", "घ", "च", "छ", "ज", "झ", "ट", "ठ",
     "ड", "ढ", "ण", "त", "थ", "द", "ध", "न", "प", "फ",
     "ब", "भ", "म", "य", "र", "ल", "व", "श", "ष", "स",
     "ह", "क्ष", "ज्ञ", "अ", "आ", "इ", "ई", "उ", "ऊ", "ऋ",
-    "ए", "ऐ", "ओ", "औ", "अं", "अ:", "त्र",
+    "ए", "ऐ", "ओ", "औ", "अं", "अ:", "त्र", "श्र",
 };
 
 constexpr std::array<const char*, 4> kBackgrounds = {

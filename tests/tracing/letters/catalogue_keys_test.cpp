@@ -1,6 +1,6 @@
 // Every worksheet that opens the letter tracing passes a key the scene
 // understands and a background type 1 .. 4; every "NUMBER_" worksheet has its
-// glyph. Only the three "HINDI_श्र" worksheets name no letter of the table.
+// glyph; every letter worksheet names a letter, "HINDI_श्र" (4914 .. 4916) too.
 
 #include "router/catalogue_data.h"
 #include "tracing/letters/glyph_table.h"
@@ -29,7 +29,7 @@ TEST(LetterTracingCatalogue, EveryRowNamesACharacter) {
     }
     EXPECT_EQ(rows, 649);
     EXPECT_EQ(numbers, 219);
-    EXPECT_EQ(namesNone, (std::vector<int>{4914, 4915, 4916}));
+    EXPECT_EQ(namesNone, std::vector<int>{});
     for (int n = 5101; n <= 5200; ++n) {
         const CatalogueRow* row = findCatalogueRow(n);
         ASSERT_NE(row, nullptr) << n;

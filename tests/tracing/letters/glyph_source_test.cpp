@@ -201,7 +201,7 @@ TEST(LetterGlyphs, TheTablesAreTheCheckedLayoutsOfTheSources) {
         size_t rows;
     } sets[] = {
         {"Latin", &latinSource(), checkLatinSet, latinGlyph, 52},
-        {"Hindi", &hindiSource(), checkHindiSet, hindiGlyph, 47},
+        {"Hindi", &hindiSource(), checkHindiSet, hindiGlyph, kHindiGlyphs},
     };
     for (const auto& set : sets) {
         SCOPED_TRACE(set.what);

@@ -100,7 +100,7 @@ TEST_F(TracingTest, HindiKeysOpenTheirRowsAndPictures) {
         {"HINDI_\u0905\u0902", 45},       // अं
         {"HINDI_\u0905:", 46},            // अ with an ASCII colon
         {"HINDI_\u0905\u0903", 0},        // अ with the visarga
-        {"HINDI_\u0936\u094D\u0930", 0},  // श्र
+        {"HINDI_\u0936\u094D\u0930", 48}, // श्र, after the table's 47
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -121,20 +121,20 @@ TEST_F(TracingTest, HindiKeysOpenTheirRowsAndPictures) {
         }
         EXPECT_EQ(layer->whiteGlyphs[0]->getContentSize(), (Size{440, 440}));
     }
-    EXPECT_FALSE(std::filesystem::exists(std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/Hindi_White_48.png"));
+    EXPECT_FALSE(std::filesystem::exists(std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/Hindi_White_49.png"));
 }
 
-// Every letter traced to its end: one praise per stroke end (क 3, औ 8), one
+// Every letter traced to its end: one praise per stroke end (क 3, औ 8, श्र 5), one
 // completion, five stars.
 TEST_F(TracingTest, EveryHindiLetterTracesToFiveStars) {
-    for (int index = 1; index <= 47; ++index) {
+    for (int index = 1; index <= kHindiGlyphs; ++index) {
         const std::string key = hindiKey(index);
         SCOPED_TRACE(key);
         ASSERT_NE(open(key), nullptr);
         ASSERT_TRUE(layer->hasGlyph());
         const int ends = expectTracedToFiveStars(*hindiGlyph(index));
-        if (index == 1 || index == 44) {
-            EXPECT_EQ(ends, index == 1 ? 3 : 8);
+        if (index == 1 || index == 44 || index == 48) {
+            EXPECT_EQ(ends, index == 1 ? 3 : index == 44 ? 8 : 5);
         }
     }
 }
@@ -143,7 +143,7 @@ TEST_F(TracingTest, HindiIndexOutsideTheTableChangesNothing) {
     ASSERT_NE(open(hindiKey(1)), nullptr);
     const Vec2 dot5 = dotAt(5);
     const Vec2 badge1 = badgeAt(*layer, 1);
-    for (int index : {0, 48, -1}) {
+    for (int index : {0, kHindiGlyphs + 1, -1}) {
         clearLoggedLines();
         layer->setDummyOfHindiTracingObject(index);
         EXPECT_TRUE(logContains("no Hindi glyph " + std::to_string(index)));

@@ -33,7 +33,7 @@ const KeyCase kKeys[] = {
     {"HINDI_\u091C\u094D\u091E", 4, 33, false, 0},       // ज्ञ
     {"HINDI_\u0924\u094D\u0930", 4, 47, false, 0},       // त्र
     {"HINDI_\u0905\u0902", 4, 45, false, 0},             // अं
-    {"HINDI_\u0936\u094D\u0930", 4, 0, false, 0},        // श्र: not in the table
+    {"HINDI_\u0936\u094D\u0930", 4, 48, false, 0},       // श्र: after the table's 47
     {"HINDI_\u0915 ", 4, 0, false, 0},                   // nothing may follow the letter
     {"NUMBER_0", 3, 0, false, 0},
     {"NUMBER_91", 3, 0, false, 0},
@@ -70,9 +70,10 @@ TEST(LetterKeys, ParseLogLines) {
 }
 
 TEST(LetterKeys, HindiTableRoundTripsAndBackgrounds) {
-    for (int i = 1; i <= 47; ++i) EXPECT_EQ(hindiLetterIndex(hindiLetter(i)), i) << i;
+    for (int i = 1; i <= kHindiGlyphs; ++i) EXPECT_EQ(hindiLetterIndex(hindiLetter(i)), i) << i;
+    EXPECT_EQ(hindiLetter(48), "\u0936\u094D\u0930");
     EXPECT_TRUE(hindiLetter(0).empty());
-    EXPECT_TRUE(hindiLetter(48).empty());
+    EXPECT_TRUE(hindiLetter(49).empty());
     const struct {
         int type;
         const char* picture;
@@ -93,9 +94,9 @@ TEST(GlyphTables, EveryEntryIsWellFormed) {
     EXPECT_EQ(digitDots, 437);
     for (int i = 1; i <= 52; ++i)
         if (latinGlyph(i)) entries.push_back(latinGlyph(i));
-    for (int i = 1; i <= 47; ++i)
+    for (int i = 1; i <= kHindiGlyphs; ++i)
         if (hindiGlyph(i)) entries.push_back(hindiGlyph(i));
-    EXPECT_EQ(entries.size(), 109u);
+    EXPECT_EQ(entries.size(), 110u);
     for (const GlyphEntry* e : entries) {
         SCOPED_TRACE(e->name);
         ASSERT_FALSE(e->strokeStarts.empty());

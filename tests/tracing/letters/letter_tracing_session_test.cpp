@@ -101,8 +101,7 @@ TEST(LetterTracingSession, Worksheet5200TracedToFiveStars) {
 // Letter worksheets through the router, each traced along its dots to the
 // result screen with five stars and recorded in the signed-in pupil's progress
 // file: 1213 ("CAPITAL_A", raised by 88), 2276 ("SMALL_X"), 4486 (क), 4253 (ऋ)
-// and 4419 (अ with a colon). 4914 (श्र) opens without a glyph and its Done
-// button leads on to the result screen.
+// and 4419 (अ with a colon), 4914 and 4916 (श्र, on backgrounds 1 and 3).
 TEST(LetterTracingSession, LetterWorksheetsTracedToFiveStarsAndRecorded) {
     setUpSession();
     UserDefault::getInstance().setString(keys::UserId, "1001");
@@ -113,7 +112,8 @@ TEST(LetterTracingSession, LetterWorksheetsTracedToFiveStarsAndRecorded) {
         const GlyphEntry* glyph;
         int dy;
     } sheets[] = {{1213, latinGlyph(1), 88}, {2276, latinGlyph(50), 0}, {4486, hindiGlyph(1), 0},
-                  {4253, hindiGlyph(40), 0}, {4419, hindiGlyph(46), 0}};
+                  {4253, hindiGlyph(40), 0}, {4419, hindiGlyph(46), 0}, {4914, hindiGlyph(48), 0},
+                  {4916, hindiGlyph(48), 0}};
     for (const auto& w : sheets) {
         SCOPED_TRACE(w.worksheet);
         ASSERT_NE(w.glyph, nullptr);
@@ -137,14 +137,5 @@ TEST(LetterTracingSession, LetterWorksheetsTracedToFiveStarsAndRecorded) {
     }
     const PlayedWorksheetData progress = PlayedWorksheetData::loadOfStoredUser();
     for (const auto& w : sheets) EXPECT_TRUE(progress.hasRecord(w.worksheet)) << w.worksheet;
-
-    const lumakin::SessionResult r = run("scene ReplaceLevelScreen 4914\nwait 1\n");
-    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
-    EXPECT_EQ(Harness::runningSceneName(), "Letter_Tracing");
-    ASSERT_NE(o_letterTracing_star, nullptr);
-    EXPECT_FALSE(o_letterTracing_star->resultShown());
-    o_letterTracing_star->doneAction();
-    Harness::advance(4);
-    EXPECT_TRUE(o_letterTracing_star->resultShown());
     Harness::resetAll();
 }

@@ -55,7 +55,7 @@ TEST_F(TracingTest, KeysWithoutAGlyph) {
     const struct {
         const char* key;
         int character; // its own index, or 0 when it names none
-    } cases[] = {{"HINDI_\u0936\u094D\u0930", 0}, {"NUMBER_0", 0}, {"LETTER_A", 0},
+    } cases[] = {{"HINDI_\u091E", 0} /* ञ: no Hindi letter of the tracing set */, {"NUMBER_0", 0}, {"LETTER_A", 0},
                  {"CAPITAL_", 0}, {"SMALL_a", 0}};
     for (const auto& c : cases) {
         const std::string key = c.key;

@@ -2,7 +2,7 @@
 // and the contact sheets of the letters into SHEET_DIR (default OUT_DIR).
 // - Every traced dot of a letter must lie on its white picture, or it would
 //   light unseen under the mask: a dot that does not stops the build.
-// - For every glyph with a dot chain (the ten digits, the 52 Latin and the 47
+// - For every glyph with a dot chain (the ten digits, the 52 Latin and the 48
 //   Hindi letters): its white picture (the glyph's shape, the
 //   hole of the mask), its dotted picture (the guide line) and its border.
 //   Each is drawn around the design centre (512, 384) of the chain's own table,
@@ -333,7 +333,7 @@ int main(int argc, char** argv) {
     for (int d = 0; d <= 9; ++d) glyph(3, d, digitGlyph(d));
     for (int i = 1; i <= 26; ++i) glyph(1, i, latinGlyph(i));
     for (int i = 27; i <= 52; ++i) glyph(2, i - 26, latinGlyph(i));
-    for (int i = 1; i <= 47; ++i) glyph(4, i, hindiGlyph(i));
+    for (int i = 1; i <= kHindiGlyphs; ++i) glyph(4, i, hindiGlyph(i));
     if (!latin.empty()) ok = drawContactSheet(sheetDir + "glyph_sheet_latin.png", latin) && ok;
     if (!hindi.empty()) ok = drawContactSheet(sheetDir + "glyph_sheet_hindi.png", hindi) && ok;
 

@@ -356,7 +356,7 @@ void checkHeadLine(Breaks& b, int index, const std::vector<Run>& runs, const Lai
     const bool low = hindiLowHeadLine(index);
     if (mean < (low ? 444 : 487) || mean > (low ? 463 : 529))
         b.add(6, head->first, "the head line lies at y " + half(mean) + ", not " + (low ? "444..463" : "487..529"));
-    static const std::set<int> overTheBar = {15, 17, 22, 28, 32, 34, 45, 46};
+    static const std::set<int> overTheBar = {15, 17, 22, 28, 32, 34, 45, 46, 48};
     static const std::set<int> acrossTwoBars = {35, 43, 44}; // the body of अ beside two bars
     if (acrossTwoBars.count(index)) {
         std::vector<long> bars;
@@ -510,8 +510,8 @@ std::vector<RuleBreak> hindiGlyphBreaks(const SourceGlyph& source, const LaidGly
 
 std::vector<RuleBreak> checkHindiSet(const std::vector<SourceGlyph>& glyphs, const std::vector<LaidGlyph>& laid) {
     Breaks set{"Hindi set", {}, hindiRuleName};
-    checkRows(set, glyphs, {47, 2919, 175},
-              [](const SourceGlyph& g) { return g.index >= 1 && g.index <= 47 && g.key.rfind("HINDI_", 0) == 0; });
+    checkRows(set, glyphs, {kHindiGlyphs, 2993, 180},
+              [](const SourceGlyph& g) { return g.index >= 1 && g.index <= kHindiGlyphs && g.key.rfind("HINDI_", 0) == 0; });
     StepCount steps;
     for (size_t i = 0; i < glyphs.size() && i < laid.size(); ++i) {
         std::vector<RuleBreak> own = hindiGlyphBreaks(glyphs[i], laid[i], &steps);

@@ -31,7 +31,7 @@ struct RuleBreak {
 // extents), the extents, the start dot, the steps and lifts, the stroke order
 // and the bars, the head line, and the badges.
 [[nodiscard]] std::vector<RuleBreak> checkHindiGlyph(const SourceGlyph& source, const LaidGlyph& laid);
-// The whole set: 47 rows, one per index, with their totals of dots and badges.
+// The whole set: kHindiGlyphs rows, one per index, with their totals of dots and badges.
 [[nodiscard]] std::vector<RuleBreak> checkHindiSet(const std::vector<SourceGlyph>& glyphs, const std::vector<LaidGlyph>& laid);
 
 // Alpha of the white picture (0 .. 1) at a design point.

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool hindi = which == "hindi";
-    const Set set = hindi ? Set{"hindi", "hindiGlyph", 47} : Set{"latin", "latinGlyph", 52};
+    const Set set = hindi ? Set{"hindi", "hindiGlyph", kHindiGlyphs} : Set{"latin", "latinGlyph", 52};
     const GlyphSource source = readGlyphSource(argv[2]);
     for (const std::string& e : source.errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!source.errors.empty()) return 1;
