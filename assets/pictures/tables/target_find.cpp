@@ -4,14 +4,47 @@
 #include "assets/pictures/generator/table_kit.h"
 #include "assets/pictures/tables/target_find_items.h"
 
+#include <string>
+#include <string_view>
+
 namespace pictures::tables {
 
 namespace {
 
+// Things the dictionary has no word for: the solid shapes by a thing of that
+// shape, and the closest honest picture of the rest.
+struct Shown {
+    const char* file;
+    const char* emoji;
+};
+constexpr Shown kShown[] = {
+    {"Hidden_Cone.png", "🍦"},  {"Hidden_Cube.png", "🧊"},   {"Hidden_Cylinder.png", "🥫"},
+    {"Hidden_Sphere.png", "🔮"}, {"Hidden_Pyramid.png", "🔺"}, {"Hidden_Eraser.png", "🧼#pink"},
+    {"Hidden_Glue.png", "🧴"},  {"Hidden_Pillow.png", "🛏️"},  {"Hidden_Stick.png", "🪵"},
+    {"Hidden_Top.png", "🪀"},   {"Hidden_Towel.png", "🧻"},   {"Hidden_Spade.png", "⛏️"},
+    {"Hidden_Toy_car.png", "🚗"}, {"Hidden_Toy_train.png", "🚂"}, {"Hidden_Water_bottle.png", "🧴#blue"},
+};
+
+// "Hidden_Apple_red.png" -> "Apple red".
+std::string wordsOf(std::string_view file) {
+    std::string words(file.substr(file.find('_') + 1));
+    words.erase(words.rfind('.'));
+    for (char& ch : words)
+        if (ch == '_') ch = ' ';
+    return words;
+}
+
+// A card shows its thing, shape or colour; the child finds it by its look.
 Recipe card(const FindCard& c, const Style& s, int size) {
-    if (c.coloured) return colourItem(c.file, c.text, c.colour, s, size, size);
-    if (c.shape != Shape::None) return shapeItem(c.file, c.text, c.shape, s, size, size);
-    return item(c.file, c.text, s, size, size);
+    // A thing of a colour is the thing in that colour; a colour alone its splash.
+    if (c.coloured) {
+        Recipe thing = showing(item(c.file, c.text, s, size, size), wordsOf(c.file));
+        return thing.shows == Shows::Thing ? thing : showingColour(colourItem(c.file, c.text, c.colour, s, size, size), c.colour);
+    }
+    if (c.shape != Shape::None) return showingShape(shapeItem(c.file, c.text, c.shape, s, size, size), c.shape, s.edge);
+    for (const Shown& k : kShown)
+        if (std::string_view(c.file) == k.file) return showingEmoji(item(c.file, c.text, s, size, size), k.emoji);
+    return showing(item(c.file, c.text, s, size, size));
 }
 
 } // namespace
