@@ -183,6 +183,9 @@ void flashcard_alphabet::buildCard(int c) {
         if (c == 0) {
             const uint8_t r = anyByte(), g = anyByte(), b = anyByte(), a = anyByte();
             label->enableOutline({r, g, b, a}, 5);
+        } else {
+            // It stands on the popup's dark shade, above the tablet: a white rim keeps its dark colours readable.
+            label->enableOutline({255, 255, 255, 255}, 4);
         }
     }
     // Card 1 hops for ever once it is in, card 2 flips.

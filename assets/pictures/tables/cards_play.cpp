@@ -46,8 +46,8 @@ Table cards_play() {
     t.pictures.push_back({.name = "FC_Hot_Spot.png", .kind = Kind::Veil, .width = 50, .height = 50,
                           .fill = {1, 1, 1, 0.3}});
 
-    // The fish tank and the card popup's tablet (its shade is the puzzles' veil). The tablet stands with its centre low
-    // (design y 73), so it is tall enough to hold both cards (at y 369 and 389).
+    // The fish tank and the card popup's tablet (its shade is the puzzles' veil). The tablet is the tray along the
+    // popup's bottom: centred at design y 73, it is 140 high so that it ends inside the screen; the cards show above it.
     t.pictures.push_back(background("flashcard_bg.png", Motif::Paper, {0.7, 0.86, 1.0}, {0.96, 0.86, 0.62}));
     t.pictures.push_back(panel("flashcard_fish_glass_Behind.png", 380, 300, {0.55, 0.8, 0.95}, {0.3, 0.55, 0.75}));
     Recipe sand = panel("flashcard_Behind_up.png", 380, 300, {0.93, 0.82, 0.55}, {0.75, 0.6, 0.35});
@@ -56,9 +56,7 @@ Table cards_play() {
     t.pictures.push_back(figure("flashcard_Fish.png", Motif::Fish, 140, 110, {1.0, 0.55, 0.15}, {1.0, 0.85, 0.3}));
     t.pictures.push_back({.name = "flashcard_fish_Glass_UP.png", .kind = Kind::Veil, .width = 380, .height = 300,
                           .fill = {0.85, 0.95, 1.0, 0.18}});
-    Recipe tablet = panel("jigso_tablet.png", 940, 1000, {0.98, 0.96, 0.9}, kPurple);
-    tablet.card = {0, 0, 940, 1000};
-    t.pictures.push_back(tablet);
+    t.pictures.push_back(panel("jigso_tablet.png", 940, 140, {0.98, 0.96, 0.9}, kPurple));
     return t;
 }
 
