@@ -122,7 +122,7 @@ void TopicLoadingScreen::downloadStudentData() {
     log("File Path :: %s", m_downloadTarget.c_str());
     log("File Name :: %s", fileName.c_str());
     if (!accounts::isAccountFileName(fileName)) {
-        log("syllabus download refused: the stored file name is no bare file name or names one of the app's own files");
+        log("syllabus download refused: the stored file name is no bare file name or names one of the app's own files or assets");
         onTaskError();
         return;
     }

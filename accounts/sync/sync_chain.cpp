@@ -47,7 +47,7 @@ void SyncChain::startAccountFile(AccountFileKind kind) {
     if (m_variant.loginForm) engine::log("File Name :: %s", stored("FileName").c_str());
     // The reply handler checked "FileName"; a store changed since then must not name another place.
     if (!isAccountFileName(stored("FileName"))) {
-        engine::log("account file refused: the stored file name is no bare file name or names one of the app's own files");
+        engine::log("account file refused: the stored file name is no bare file name or names one of the app's own files or assets");
         onTaskError();
         return;
     }

@@ -73,7 +73,7 @@ const char* readAccount(LoginEndpoint endpoint, const engine::JsonReply& root, L
     if (!isPlainUserId(reply.data.userId)) return "\"userId\" is not a plain account id";
     reply.FileName = fileNameFromUrl(reply.fileDetail.url, fileNameCut(endpoint));
     if (!isAccountFileName(reply.FileName))
-        return "the account file name taken from \"url\" is no bare file name or names one of the app's own files";
+        return "the account file name taken from \"url\" is no bare file name or names one of the app's own files or assets";
     return "";
 }
 

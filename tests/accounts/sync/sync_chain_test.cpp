@@ -234,6 +234,50 @@ TEST_F(SyncChainTest, AnAccountFileThatIsNotWhatItShouldBeReplacesNothing) {
     }
 }
 
+// The server address rule holds for the account file's address and every redirect
+// on the way to it; allow_insecure lifts it for plain http, never for a downgrade.
+TEST_F(SyncChainTest, AFileAddressOrRedirectTheAddressRuleRefusesEndsInTheDownloadError) {
+    struct Case {
+        const char* what;
+        const char* fileUrl;
+        const char* redirect;  // where the first reply points; nullptr: none
+        bool allowInsecure;
+        bool kept;
+    } cases[] = {
+        {"plain http elsewhere", "http://files.example.org/tobbleApp/ff/syllabus.plist", nullptr, false, false},
+        {"plain http elsewhere, allowed", "http://files.example.org/tobbleApp/ff/syllabus.plist", nullptr, true, true},
+        {"https", "https://files.example.org/tobbleApp/ff/syllabus.plist", nullptr, false, true},
+        {"loopback to loopback", kFileUrl, "http://localhost:8766/syllabus.plist", false, true},
+        {"loopback to plain http elsewhere", kFileUrl, "http://files.example.org/syllabus.plist", false, false},
+        {"https to https", "https://a.example.org/s.plist", "https://b.example.org/s.plist", false, true},
+        {"https to plain http", "https://a.example.org/s.plist", "http://b.example.org/s.plist", true, false},
+        {"https to loopback http", "https://a.example.org/s.plist", "http://127.0.0.1:8765/s.plist", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Settings::set("allow_insecure", c.allowInsecure ? "1" : "0");
+        engine::UserDefault::getInstance().setString("FileUrl", c.fileUrl);
+        engine::FileUtils::getInstance().writeStringToFile("old", path("syllabus.plist"));
+        engine::MessageBoxes::clearRecord();
+        const size_t first = fake->count();
+        start(kLoginFormSync);
+        if (c.redirect && fake->count() > first) {
+            fake->redirect(first, 302, c.redirect);
+            engine::Harness::step(2);
+        }
+        if (fake->count() > first && fake->unanswered() > 0) answer(fake->count() - 1, 200, kSyllabus);
+        EXPECT_EQ(read(path("syllabus.plist")) != "old", c.kept);
+        if (!c.kept) {
+            ASSERT_EQ(engine::MessageBoxes::record().size(), 1u);
+            EXPECT_EQ(engine::MessageBoxes::record()[0],
+                      (engine::MessageBoxRecord{"Download error please try again.", "Error"}));
+        }
+        EXPECT_FALSE(engine::logContains("example.org"));
+        for (size_t i = first; i < fake->count(); ++i) fake->noConnection(i);  // the chain's later transfers
+        engine::Harness::step(2);
+    }
+}
+
 TEST_F(SyncChainTest, PupilListPicturesTakeSafeNamesAndNoFileScheme) {
     engine::KeyValueStore& kv = engine::UserDefault::getInstance();
     kv.setString("userType", "teacher");
