@@ -156,7 +156,7 @@ constexpr Word kWords[] = {
     {"heater", "♨️"}, {"can", "🥫"}, {"box", "📦"}, {"nest", "🪺"}, {"ink", "🖋️"}, {"anchor", "⚓"},
     {"cane", "🦯"}, {"zipper", "🤐"}, {"flag", "🚩"}, {"coin", "🪙"}, {"money", "💰"}, {"cart", "🛒"},
     {"trolley", "🛒"}, {"ticket", "🎟️"}, {"medicine", "💊"}, {"stethoscope", "🩺"}, {"syringe", "💉"},
-    {"shovel", "🪏"}, {"spade", "🪏"}, {"watering can", "🚿"}, {"pichkari", "🔫"}, {"pichkrai", "🔫"},
+    {"shovel", "⛏️"}, {"spade", "⛏️"}, {"watering can", "🚿"}, {"pichkari", "🔫"}, {"pichkrai", "🔫"},
     {"water gun", "🔫"}, {"headphone", "🎧"}, {"headphones", "🎧"}, {"bench", "🪑"}, {"desk", "🪑"},
     {"blackboard", "🧑‍🏫"}, {"board", "🧑‍🏫"}, {"chalk", "🖍️#white"}, {"sharpener", "✏️"},
     {"crayon box", "🖍️"}, {"quilt", "🛏️"}, {"blanket", "🛏️"}, {"tray", "🍽️"}, {"dustbin", "🗑️"},

@@ -115,6 +115,7 @@ TEST(PictureThings, SpecsParseAndTheSetDrawsTheDictionary) {
     for (const char* bad : {"", "🍎*0", "🍎*x", "🍎@2", "🍎#mauve", "🍎*"}) EXPECT_TRUE(parseEmoji(bad).empty()) << bad;
     EXPECT_TRUE(emojiInSet("🍎 🐦‍⬛ 🧑‍🚒 ☂️"));
     EXPECT_FALSE(emojiInSet("A")) << "a letter is no picture of the set";
+    EXPECT_FALSE(emojiInSet("🪏")) << "newer than the installed set";
 }
 
 // One picture per way of drawing: each shows its own source.
