@@ -35,6 +35,12 @@ void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rg
 
 // A name in one line, or two when it is long and has a space to break at.
 void nameText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb ink, double room) {
+    // Devanagari needs pango's shaping (and a face that has it).
+    for (unsigned char c : text)
+        if (c >= 0x80) {
+            shapedText(cr, text, cx, cy, size, ink, room, size * 1.4);
+            return;
+        }
     const size_t space = text.find(' ');
     if (text.size() <= 9 || space == std::string::npos) {
         centredText(cr, text, cx, cy, size, ink, room);
@@ -65,6 +71,11 @@ void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double 
         cairo_line_to(cr, cx + s * 0.27, cy + s / 2);
         cairo_line_to(cr, cx - s * 0.27, cy + s / 2);
         cairo_close_path(cr);
+        break;
+    case Shape::Table:
+        roundedRect(cr, cx - s / 2, cy - s * 0.3, s, s * 0.14, s * 0.04);
+        for (double x : {-0.44, -0.24, 0.18, 0.38}) cairo_rectangle(cr, cx + s * x, cy - s * 0.18, s * 0.06, s * 0.56);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         break;
     case Shape::Cube: roundedRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.06); break;
     case Shape::Cylinder: roundedRect(cr, cx - s * 0.35, cy - s / 2, s * 0.7, s, s * 0.2); break;
@@ -131,7 +142,9 @@ void paintItem(cairo_t* cr, const Recipe& r) {
         return;
     }
     // Short names (a letter, a number) fill the card; long ones fit its width.
-    const double size = r.text.size() <= 2 ? h * 0.56 : h * 0.3;
+    size_t letters = 0; // code points: a Devanagari letter and its marks are one short name
+    for (unsigned char c : r.text) letters += (c & 0xC0) != 0x80;
+    const double size = letters <= 2 || (letters <= 4 && letters < r.text.size()) ? h * 0.56 : h * 0.3;
     nameText(cr, r.text, w / 2, h / 2 - 3, size, r.ink, w * 0.82);
 }
 

@@ -394,7 +394,8 @@ Painted paintNoting(const Recipe& r) {
 }
 
 Way wayOf(const Recipe& r, const std::vector<std::string>& written) {
-    const bool captionOnly = r.caption && (written.empty() || (written.size() == 1 && written[0] == r.text));
+    const bool picture = r.shows == Shows::Thing || r.shows == Shows::Shape || r.shows == Shows::Colour;
+    const bool captionOnly = picture && r.caption && (written.empty() || (written.size() == 1 && written[0] == r.text));
     if (!written.empty() && !captionOnly) return Way::Text;
     if (r.shows == Shows::Text) return Way::Text;
     if (r.shows == Shows::Thing) return emojiCount(r.emoji) > 1 ? Way::Composed : Way::Set;

@@ -52,6 +52,8 @@ enum class Shape {
     Cube, Cone, Cylinder, Sphere, Pyramid,
     // a drinking glass, empty, half full or full of water (no set draws an empty or a half-full glass)
     GlassEmpty, GlassHalf, GlassFull,
+    // a table, its top and four legs (no set draws one)
+    Table,
 };
 
 // The shape of an Outlined picture.

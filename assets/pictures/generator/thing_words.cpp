@@ -79,7 +79,7 @@ constexpr Word kWords[] = {
     {"moose", "🫎"}, {"seal", "🦭"}, {"lizard", "🦎"}, {"scorpion", "🦂"}, {"cub", "🦁"},
     // plants
     {"flower", "🌸"}, {"rose", "🌹"}, {"lotus", "🪷"}, {"sunflower", "🌻"}, {"tulip", "🌷"},
-    {"hibiscus", "🌺"}, {"marigold", "🌼#orange"}, {"jasmine", "💮"}, {"lily", "🌷#white"}, {"lilly", "🌷#white"},
+    {"hibiscus", "🌺"}, {"marigold", "🌼#orange"}, {"jasmine", "💮"}, {"lily", "🌷#pink"}, {"lilly", "🌷#pink"},
     {"orchid", "🪻"}, {"tree", "🌳"}, {"palm", "🌴"}, {"leaf", "🍃"}, {"leaves", "🍃"}, {"plant", "🪴"},
     {"seed", "🌰"}, {"sprout", "🌱"}, {"seedling", "🌱"}, {"bud", "🌷"}, {"cactus", "🌵"}, {"grass", "🌿"},
     {"petal", "🌸"}, {"bloom", "🌼"}, {"flower pot", "🪴"}, {"pot plant", "🪴"}, {"mango tree", "🌳"},
@@ -206,7 +206,10 @@ constexpr Word kWords[] = {
     {"in out", "🐦 🪺"}, {"front back", "🧍 🚶"}, {"left right", "⬅️ ➡️"}, {"clean dirty", "🧼 💩"},
     {"old new", "🧓 👶"}, {"young old", "👶 🧓"},
     // things the words of a phrase name together
-    {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
+    {"in", "📦&🧸@0.6"}, {"out", "🧸 📦"}, {"long", "✏️"}, {"short", "✏️@0.5"}, {"pillow", "🛏️"},
+    {"root", "🥕"}, {"seeded", "🍉"}, {"seedless", "🍌"}, {"stem", "🌷"}, {"towel", "🧣#blue"},
+    {"above", "⬆️"}, {"below", "⬇️"}, {"under", "⬇️"}, {"far", "🌳@0.35"}, {"near", "🌳"}, {"close", "📕"},
+    {"open", "📖"}, {"front", "🧍"}, {"back", "🚶"}, {"cupboard", "🗄️"}, {"float", "🛟"}, {"raw", "🥭#green"}, {"ripe", "🥭"}, {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
     {"post box", "📮"}, {"sea bed", "🐚 🐠"}, {"zebra crossing", "🚸"}, {"hot air balloon", "🎈"},
     {"in box", "📦&🧸@0.6"}, {"out box", "🧸 📦"}, {"in cage", "🪺&🐦@0.6"}, {"out cage", "🐦 🪺"},
     {"in out", "📦&🧸@0.6 🧸 📦"}, {"long pencil", "✏️"}, {"short pencil", "✏️@0.5"}, {"long snake", "🐍"},
@@ -314,6 +317,12 @@ std::string thingOf(std::string_view words) {
         }
         i += used ? used : 1;
     }
+    // A colour word alone that is a thing as well ("Orange") is the thing.
+    if (found.empty() && !tint.empty())
+        if (const std::string* e = lookUp(tint)) {
+            found = *e;
+            tint.clear();
+        }
     if (found.empty()) return {};
     // A count or a colour changes a single picture only; a composed entry stays as it is.
     if (found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
@@ -336,7 +345,7 @@ constexpr ShapeWord kShapeWords[] = {
     {"pentagon", Shape::Pentagon}, {"hexagon", Shape::Hexagon},     {"haxagone", Shape::Hexagon},
     {"semicircle", Shape::Semicircle}, {"cube", Shape::Cube},       {"cone", Shape::Cone},
     {"cylinder", Shape::Cylinder}, {"sphere", Shape::Sphere},       {"pyramid", Shape::Pyramid},
-    {"pyramids", Shape::Pyramid},
+    {"pyramids", Shape::Pyramid}, {"table", Shape::Table}, {"tabel", Shape::Table},
 };
 // Glasses the set has no picture of, by their words in any order.
 struct GlassWords {
@@ -347,7 +356,10 @@ struct GlassWords {
 constexpr GlassWords kGlasses[] = {{"glass", "empty", Shape::GlassEmpty},
                                    {"glass", "half", Shape::GlassHalf},
                                    {"glass", "full", Shape::GlassFull},
-                                   {"half", "full", Shape::GlassHalf}};
+                                   {"half", "full", Shape::GlassHalf},
+                                   {"empty", "", Shape::GlassEmpty},
+                                   {"half", "", Shape::GlassHalf},
+                                   {"full", "", Shape::GlassFull}};
 
 } // namespace
 
@@ -356,9 +368,11 @@ Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
     std::vector<std::string> rest;
     Rgb colour{};
     bool coloured = false;
-    for (const std::string& w : wordsOf(said)) {
+    const std::vector<std::string> all = wordsOf(said);
+    for (const std::string& w : all) {
         Rgb c;
-        if (tintColour(w, c)) {
+        // "Orange" alone is the fruit; a colour card says so with showingColour().
+        if (tintColour(w, c) && !(w == "orange" && all.size() == 1)) {
             if (!coloured) colour = c;
             coloured = true;
         } else if (w != "d" && w != "pic") { // "Circle 2D"
@@ -370,10 +384,10 @@ Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
         for (const ShapeWord& s : kShapeWords)
             if (rest[0] == s.word) return showingShape(std::move(r), s.shape, coloured ? colour : shapeColour);
     if (rest.empty() && coloured) return showingColour(std::move(r), colour);
-    if (rest.size() == 2)
-        for (const GlassWords& g : kGlasses)
-            if ((rest[0] == g.a && rest[1] == g.b) || (rest[0] == g.b && rest[1] == g.a))
-                return showingShape(std::move(r), g.shape, shapeColour);
+    for (const GlassWords& g : kGlasses) {
+        const bool pair = rest.size() == 2 && ((rest[0] == g.a && rest[1] == g.b) || (rest[0] == g.b && rest[1] == g.a));
+        if (pair || (rest.size() == 1 && !*g.b && rest[0] == g.a)) return showingShape(std::move(r), g.shape, shapeColour);
+    }
     Recipe named = showing(r, said);
     if (named.shows == Shows::Thing || !words.empty()) return named;
     const std::string name = r.name; // the text named nothing: perhaps the file name does

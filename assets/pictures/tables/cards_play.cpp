@@ -6,17 +6,47 @@
 #include "assets/pictures/generator/table_kit.h"
 #include "assets/pictures/tables/cards_play_words.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace pictures::tables {
+
+namespace {
+
+constexpr const char* kNumberNames[] = {"One",      "Two",     "Three",     "Four",     "Five",    "Six",     "Seven",
+                                        "Eight",    "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+                                        "Fourteen", "Fifteen", "Sixteen",   "Seventeen", "Eighteen", "Nineteen",
+                                        "Twenty"};
+
+// What a word card shows: a number name that many stars, a letter of the Hindi
+// sheets itself, anything else the thing, shape or colour it names.
+Recipe wordPicture(Recipe r, Rgb shapeColour) {
+    // No set draws a stomach, and no stand-in reads as one.
+    if (static_cast<unsigned char>(r.text[0]) >= 0x80 || r.text == "Zero" || r.text == "Stomach") return asWords(r);
+    if (r.text == "Sink") return showingEmoji(r, "⚓"); // beside "Float": what goes down in water
+    if (r.text == "Heart") return showingEmoji(r, "🫀"); // with the lungs and the stomach
+    for (int n = 1; n <= 20; ++n)
+        if (r.text == kNumberNames[n - 1]) {
+            std::string stars = "⭐*";
+            stars += std::to_string(n);
+            return showingEmoji(r, stars);
+        }
+    return shown(r, r.text == "Table" ? kWood : shapeColour);
+}
+
+} // namespace
 
 Table cards_play() {
     const Style& s = styleOf("cards_play");
     Table t;
     for (const CardWord& w : kCardWords) {
-        // The fish-tank cards stand bigger on their tablet than the sheets' pictures.
-        const int side = std::string_view(w.file).starts_with("flash_") ? 240 : 200;
-        t.pictures.push_back(item(w.file, w.caption, s, side, side));
+        // The fish-tank cards stand bigger on their tablet than the sheets' pictures; their word is on the
+        // text card beside them, while a sheet's picture carries its word under it.
+        const bool tank = std::string_view(w.file).starts_with("flash_");
+        const int side = tank ? 240 : 200;
+        Recipe card = wordPicture(item(w.file, w.caption, s, side, side), kPurple);
+        if (!tank && card.shows != Shows::Text && card.shows != Shows::Drawing) card = captioned(card);
+        t.pictures.push_back(card);
     }
 
     // The sheets' backgrounds, one per family of sheets.
