@@ -21,6 +21,8 @@
 #include "engine/skeleton/figure.h"
 #include "engine/visuals/particle_system.h"
 
+#include <cmath>
+
 using namespace engine;
 using namespace quiz;
 
@@ -37,6 +39,8 @@ constexpr const char* kLetterFont = "arial";
 constexpr int kCandidateZ = -1, kPlacedZ = 1, kDragZ = 50;
 constexpr uint8_t kOpen = 255, kClosed = 254;
 constexpr float kWordsY = 297, kButtonsY = 85;
+constexpr float kLetterSize = 65;
+constexpr float kPotHalfInside = 84; // a pot's face ends 84 right of its centre (its picture is 200 wide)
 const Vec2 kParked{5555, 5555};
 constexpr const char* kBurstTimer = "particleDelay";
 
@@ -124,10 +128,18 @@ void Magic_FillBlanks::buildWords() {
         const auto w = static_cast<size_t>(r);
         const std::vector<std::string> chars = utf8::split(entry->words[w]);
         std::vector<Label*> made;
-        for (const std::string& c : chars) made.push_back(Label::createWithSystemFont(c, kLetterFont, 65));
+        for (const std::string& c : chars) made.push_back(Label::createWithSystemFont(c, kLetterFont, kLetterSize));
+        const float start = magicWordStartX(r, chars.size());
+        // A word wider than what its pot shows right of its start is set smaller, so that it stays on the pot.
+        float wide = 0;
+        for (Label* l : made) wide += l->getContentSize().width;
+        const float room = wordBuildingShow().potXs[w] + kPotHalfInside - start;
+        const float size = wide > room ? std::floor(kLetterSize * room / wide) : kLetterSize;
+        if (size < kLetterSize)
+            for (Label* l : made) l->setSystemFontSize(size);
         size_t n = 0;
-        const std::vector<float> xs = letterStarts(chars, magicWordStartX(r, chars.size()),
-                                                   [&](const std::string&) { return made[n++]->getContentSize().width; });
+        const std::vector<float> xs =
+            letterStarts(chars, start, [&](const std::string&) { return made[n++]->getContentSize().width; });
         for (size_t i = 0; i < made.size(); ++i) {
             Label* l = made[i];
             l->setPosition(s.at(xs[i], kWordsY));
@@ -141,7 +153,7 @@ void Magic_FillBlanks::buildWords() {
         }
         for (size_t k = 0; k < 3; ++k) {
             const char c = entry->missing[k];
-            Label* cand = Label::createWithSystemFont(letterOf(c), kLetterFont, 65);
+            Label* cand = Label::createWithSystemFont(letterOf(c), kLetterFont, size);
             cand->setPosition(letters[w][static_cast<size_t>(blankAt[w])]->getPosition());
             cand->setAnchorPoint({0, 0.5f});
             cand->setScale(s.sx, s.sy);
