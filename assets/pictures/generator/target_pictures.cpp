@@ -4,6 +4,7 @@
 // balloon body about 136 pixels wide).
 
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 #include <array>
 #include <cmath>
@@ -96,6 +97,21 @@ constexpr Word kBodyParts[] = {
     {"Skull.png", "Skull"},
 };
 
+// The letter games' things the dictionary has no word for: the closest picture.
+constexpr Word kShown[] = {
+    {"Up.png", "⬆️"}, {"Fix.png", "🔧"}, {"Zip.png", "🤐"}, {"India.png", "🇮🇳"}, {"Ink.png", "🖋️"},
+    {"Quilt.png", "🛏️"}, {"Quill.png", "🪶"}, {"Wall.png", "🧱"}, {"Cane.png", "🦯"}, {"Nail.png", "🔩"},
+    {"Gate.png", "⛩️"}, {"Orange.png", "🍊"}, {"Table.png", "🍽️"}, {"Top.png", "🪀"}, {"Heart.png", "🫀"},
+    {"intestine.png", "🌀#pink"},
+};
+
+// A word picture shows its thing (from the dictionary or the list above).
+Recipe shown(Recipe r) {
+    for (const Word& w : kShown)
+        if (r.name == w.file) return showingEmoji(std::move(r), w.text);
+    return showing(std::move(r));
+}
+
 constexpr const char* kHindiVowels[] = {"\u0905", "\u0906", "\u0907", "\u0908", "\u0909", "\u090A", "\u090B",
                                         "\u090F", "\u0910", "\u0913", "\u0914", "\u0905\u0902", "\u0905\u0903"};
 
@@ -120,10 +136,10 @@ void balloonScenery(std::vector<Recipe>& out) {
 
 void itemCards(std::vector<Recipe>& out) {
     for (int i = 1; i <= 26; ++i) {
-        out.push_back(card(numbered("Alphabate_Capital_%d.png", i), 300, std::string(1, static_cast<char>('A' + i - 1)), i));
-        out.push_back(card(numbered("Alphabate_Small_%d.png", i), 300, std::string(1, static_cast<char>('a' + i - 1)), i + 2));
+        out.push_back(asWords(card(numbered("Alphabate_Capital_%d.png", i), 300, std::string(1, static_cast<char>('A' + i - 1)), i)));
+        out.push_back(asWords(card(numbered("Alphabate_Small_%d.png", i), 300, std::string(1, static_cast<char>('a' + i - 1)), i + 2)));
     }
-    for (int i = 1; i <= 10; ++i) out.push_back(card(numbered("Number_%d.png", i), 400, std::to_string(i), i));
+    for (int i = 1; i <= 10; ++i) out.push_back(asWords(card(numbered("Number_%d.png", i), 400, std::to_string(i), i)));
     int k = 0;
     for (const char* v : kHindiVowels) {
         ++k;
@@ -131,17 +147,17 @@ void itemCards(std::vector<Recipe>& out) {
         Recipe vowel = card(numbered("Hindi_alphabet_%d.png", k), 250, v, k);
         vowel.fill = {1, 1, 1, 0};
         vowel.ink = {1, 1, 1, 1};
-        out.push_back(vowel);
+        out.push_back(asWords(vowel));
     }
     k = 0;
     for (const Word& w : kWords) {
         ++k;
-        out.push_back(card(w.file, 240, w.text, k));
+        out.push_back(shown(card(w.file, 240, w.text, k)));
     }
     k = 0;
     for (const Word& w : kBodyParts) {
         ++k;
-        out.push_back(card(w.file, k <= 6 ? 100 : 330, w.text, k));
+        out.push_back(shown(card(w.file, k <= 6 ? 100 : 330, w.text, k)));
     }
 }
 

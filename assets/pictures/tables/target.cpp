@@ -4,7 +4,42 @@
 #include "assets/pictures/generator/table_kit.h"
 #include "assets/pictures/tables/target_bubble_items.h"
 
+#include <string_view>
+
 namespace pictures::tables {
+
+namespace {
+
+// The shape sheets' items are the shapes; the solids a thing of their shape.
+struct ShapeItem {
+    const char* text;
+    Shape shape;
+};
+constexpr ShapeItem kShapes[] = {
+    {"Circle", Shape::Circle},   {"Heart", Shape::Heart},         {"Hexagon", Shape::Hexagon},
+    {"Oval", Shape::Oval},       {"Pentagon", Shape::Pentagon},   {"Rectangle", Shape::Rectangle},
+    {"Semicircle", Shape::Semicircle}, {"Square", Shape::Square}, {"Triangle", Shape::Triangle},
+};
+struct Solid {
+    const char* text;
+    const char* emoji;
+};
+constexpr Solid kSolids[] = {{"Cone", "🍦"}, {"Cube", "🧊"}, {"Cylinder", "🥫"}, {"Pyramid", "🔺"},
+                             {"Sphere", "🔮"}, {"Intestine", "🌀#pink"}};
+
+Recipe bubbleItem(const BubbleItemCard& card, const Style& s) {
+    Recipe r = item(card.file, card.text, s, 240, 240);
+    const std::string_view text = card.text;
+    for (const ShapeItem& k : kShapes)
+        if (text == k.text) return showingShape(r, k.shape, k.shape == Shape::Heart ? Rgb{0.9, 0.2, 0.3} : s.edge);
+    for (const Solid& k : kSolids)
+        if (text == k.text) return showingEmoji(r, k.emoji);
+    if (text == "Purple") return showingColour(r, kPurple);
+    if (text == "Ka") return asWords(r); // the letter the sheet teaches
+    return showing(r);
+}
+
+} // namespace
 
 Table target() {
     const Style& s = styleOf("target");
@@ -18,7 +53,7 @@ Table target() {
     // The shells the bubbles rise from, 180 wide at 211 apart ("magic_bg.png" and its curtain come from the
     // number pictures).
     t.pictures.push_back(shape("bubble_box.png", Shape::Semicircle, {0.98, 0.75, 0.62}, 180, 100));
-    for (const BubbleItemCard& card : kBubbleItemCards) t.pictures.push_back(item(card.file, card.text, s, 240, 240));
+    for (const BubbleItemCard& card : kBubbleItemCards) t.pictures.push_back(bubbleItem(card, s));
     return t;
 }
 
