@@ -5,7 +5,9 @@
 // its name, so the list stays data; the light things are near white so that the
 // colour keys' tints show; shapes are drawn as the shape.
 
+#include "assets/pictures/generator/paint_tools.h"
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 #include <array>
 #include <cstdio>
@@ -548,6 +550,35 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
                        .ink = {1, 1, 1, 1}, .text = t.word});
 }
 
+// Every thing's badge or card shows the thing: a supermarket good in its colour on a light badge, a light
+// thing whitened (the colour keys tint it), the rest what its word names; its name goes.
+void showThings(std::vector<Recipe>& all) {
+    for (Recipe& r : all) {
+        if ((r.kind != Kind::Badge && r.kind != Kind::Card) || r.text.empty()) continue;
+        if (r.name.starts_with("SM_")) {
+            // "SM_Blue_Cap.png": the colour is in the name
+            const std::string colourAndThing = r.name.substr(3, r.name.size() - 7);
+            r = showing(r, colourAndThing);
+            r.fill = shade(r.fill, 1.8);
+        } else if (r.name.starts_with("HF_Light_")) {
+            r = showing(r);
+            if (r.shows == Shows::Thing && r.emoji.find_first_of(" #*&") == std::string::npos) r.emoji += "#white";
+        } else if (r.text == "Zero") {
+            r = asWords(r);
+        } else if (r.text == "Hanky" || r.text == "Mat" || r.text == "Top" || r.text == "Eraser") {
+            // no set draws these: the shape they have
+            const Shape shape = r.text == "Hanky" ? Shape::Square : r.text == "Top" ? Shape::Diamond : Shape::Rectangle;
+            r = showingShape(r, shape, r.text == "Eraser" ? Rgb{1.0, 0.7, 0.75} : shade(r.fill, 1.5));
+        } else {
+            // "Ball_Purple.png": a colour in the file name is the thing's
+            std::string words = r.text;
+            for (const char* colour : {"Purple", "Red", "Blue", "Green", "Yellow", "Pink", "Orange_", "Black", "White"})
+                if (r.name.find(colour) != std::string::npos) words = std::string(colour) + " " + words;
+            r = shown(r, {1, 1, 1, 1}, words);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Recipe> sortingPictures() {
@@ -607,6 +638,7 @@ std::vector<Recipe> sortingPictures() {
     supermarketPictures(all);
     loadingYardPictures(all);
     twoChildrenPictures(all);
+    showThings(all);
     return all;
 }
 

@@ -208,7 +208,10 @@ constexpr Word kWords[] = {
     // things the words of a phrase name together
     {"in", "📦&🧸@0.6"}, {"out", "🧸 📦"}, {"long", "✏️"}, {"short", "✏️@0.5"}, {"pillow", "🛏️"},
     {"root", "🥕"}, {"seeded", "🍉"}, {"seedless", "🍌"}, {"stem", "🌷"}, {"towel", "🧣#blue"},
-    {"above", "⬆️"}, {"below", "⬇️"}, {"under", "⬇️"}, {"far", "🌳@0.35"}, {"near", "🌳"}, {"close", "📕"},
+    {"boy body", "🧍"}, {"boy hand", "✋"}, {"boy leg", "🦵"}, {"boy face", "👦"}, {"girl body", "🧍‍♀️"},
+    {"girl hand", "✋"}, {"girl leg", "🦵"}, {"girl face", "👧"}, {"coffee beans", "🫘#brown"},
+    {"lemon juice", "🧃#yellow"}, {"dry towel", "🧣#blue"}, {"wet towel", "🧣#blue 💦"}, {"dry leaf", "🍂"}, {"dry cloth", "👕"},
+    {"wet cloth", "👕 💦"}, {"jet", "🛩️"}, {"net", "🥅"}, {"question", "❓"}, {"above", "⬆️"}, {"below", "⬇️"}, {"under", "⬇️"}, {"far", "🌳@0.35"}, {"near", "🌳"}, {"close", "📕"},
     {"open", "📖"}, {"front", "🧍"}, {"back", "🚶"}, {"cupboard", "🗄️"}, {"float", "🛟"}, {"raw", "🥭#green"}, {"ripe", "🥭"}, {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
     {"post box", "📮"}, {"sea bed", "🐚 🐠"}, {"zebra crossing", "🚸"}, {"hot air balloon", "🎈"},
     {"in box", "📦&🧸@0.6"}, {"out box", "🧸 📦"}, {"in cage", "🪺&🐦@0.6"}, {"out cage", "🐦 🪺"},
