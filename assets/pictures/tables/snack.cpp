@@ -10,25 +10,28 @@
 namespace pictures::tables {
 namespace {
 
-std::string boyGarment(int n) {
-    static const char* names[] = {"T-shirt", "Pants", "Glasses", "Shoes"};
-    return names[(n - 1) % 4];
-}
-
-std::string girlGarment(int n) {
-    static const char* names[] = {"Dress", "Pants", "Blush", "Top", "Crown", "Glasses", "Shoes"};
-    return names[(n - 1) % 7];
-}
+// The dress-up buttons: what each puts on the figure, by its number.
+struct Garment {
+    const char* name;
+    const char* emoji;
+};
+constexpr Garment kBoyGarments[] = {{"T-shirt", "👕"}, {"Pants", "👖"}, {"Glasses", "👓"}, {"Shoes", "👟"}};
+constexpr Garment kGirlGarments[] = {{"Dress", "👗"}, {"Pants", "👖"},   {"Blush", "💄"}, {"Top", "👚"},
+                                     {"Crown", "👑"}, {"Glasses", "👓"}, {"Shoes", "👡"}};
 
 } // namespace
 
 Table snack() {
     const Style& s = styleOf("cards_play");
     Table t;
-    t.series = {
-        {"DressUP_Button_%d.png", 1, 4, item("", "", s, 130, 130), boyGarment},
-        {"DressUP_Button_Girl_%d.png", 1, 7, item("", "", s, 130, 130), girlGarment},
-    };
+    int n = 0;
+    for (const Garment& g : kBoyGarments)
+        t.pictures.push_back(
+            showingEmoji(item(("DressUP_Button_" + std::to_string(++n) + ".png").c_str(), g.name, s, 130, 130), g.emoji));
+    n = 0;
+    for (const Garment& g : kGirlGarments)
+        t.pictures.push_back(
+            showingEmoji(item(("DressUP_Button_Girl_" + std::to_string(++n) + ".png").c_str(), g.name, s, 130, 130), g.emoji));
 
     t.pictures.push_back(background("04_Shadow_Matching_Sent.png", Motif::Paper, {1.0, 0.93, 0.8}, {0.95, 0.82, 0.65}));
     t.pictures.push_back(panel("Bhel_Table.png", 1000, 260, kWood, {0.6, 0.4, 0.22}));
@@ -55,15 +58,18 @@ Table snack() {
 
     // The ingredients at their homes.
     t.pictures.push_back(figure("Bhel_Use_dish.png", Motif::Dish, 150, 64, kWhite));
-    t.pictures.push_back(shape("Use_tometo.png", Shape::Oval, {0.9, 0.2, 0.15}, 100, 40));
-    t.pictures.push_back(shape("Use_Onion.png", Shape::Oval, {0.85, 0.6, 0.75}, 100, 40));
-    t.pictures.push_back(shape("Use_Pasley.png", Shape::Oval, {0.2, 0.6, 0.25}, 100, 40));
-    t.pictures.push_back(
-        withText(figure("Use_puffrice_bag.png", Motif::Bag, 110, 150, {0.95, 0.5, 0.3}, kCream), "Puffed rice"));
-    t.pictures.push_back(withText(figure("Use_sev_bag.png", Motif::Bag, 110, 150, {0.95, 0.75, 0.2}, kCream), "Sev"));
-    t.pictures.push_back(
-        withText(figure("Use_peanut_box.png", Motif::Box, 120, 110, {0.7, 0.45, 0.25}, kCream), "Peanuts"));
-    t.pictures.push_back(withText(figure("Use_puri_box.png", Motif::Box, 120, 110, {0.85, 0.3, 0.3}, kCream), "Puri"));
+    t.pictures.push_back(showingEmoji(shape("Use_tometo.png", Shape::Oval, {0.9, 0.2, 0.15}, 100, 40), "🍅 🍅"));
+    t.pictures.push_back(showingEmoji(shape("Use_Onion.png", Shape::Oval, {0.85, 0.6, 0.75}, 100, 40), "🧅 🧅"));
+    t.pictures.push_back(showingEmoji(shape("Use_Pasley.png", Shape::Oval, {0.2, 0.6, 0.25}, 100, 40), "🌿 🌿"));
+    // The dry ingredients in their bags and boxes: what is inside shows on them.
+    t.pictures.push_back(showingEmoji(
+        withText(figure("Use_puffrice_bag.png", Motif::Bag, 110, 150, {0.95, 0.5, 0.3}, kCream), "Puffed rice"), "🍚"));
+    t.pictures.push_back(showingEmoji(
+        withText(figure("Use_sev_bag.png", Motif::Bag, 110, 150, {0.95, 0.75, 0.2}, kCream), "Sev"), "🍜#yellow"));
+    t.pictures.push_back(showingEmoji(
+        withText(figure("Use_peanut_box.png", Motif::Box, 120, 110, {0.7, 0.45, 0.25}, kCream), "Peanuts"), "🥜"));
+    t.pictures.push_back(showingEmoji(
+        withText(figure("Use_puri_box.png", Motif::Box, 120, 110, {0.85, 0.3, 0.3}, kCream), "Puri"), "🫓"));
     t.pictures.push_back(figure("Use_Imli_Shadow.png", Motif::SauceBottle, 60, 150, {0.45, 0.22, 0.12}, kWood));
     t.pictures.push_back(figure("Use_Greenchilli_Shadow.png", Motif::SauceBottle, 60, 150, {0.3, 0.7, 0.3}, kWood));
     t.pictures.push_back(figure("Use_tomato_Shadow.png", Motif::SauceBottle, 60, 150, {0.85, 0.12, 0.1}, kWood));
