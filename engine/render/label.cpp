@@ -103,6 +103,7 @@ public:
     float shownHeight = 0; // of the lines drawn: a fixed box height shows those that fit whole
     int shownLines = 0;
     int pad = 0;         // room around the box for outline, shadow and glow
+    float shownFontSize = 12; // the size drawn: smaller than asked when a word is wider than the box
     unsigned fontGeneration = 0;
 };
 
@@ -212,6 +213,30 @@ int Label::getLineCount() const { return m_text.empty() ? 0 : pango_layout_get_l
 
 int Label::getShownLineCount() const { return m_layout->shownLines; }
 
+Rect Label::getInkBox() const {
+    const LabelLayout& L = *m_layout;
+    if (m_text.empty()) return {};
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_pixel_extents(L.layout, &ink, &logical);
+    // Layout space is y down; the drawing moves it by textTop, shows only the lines that
+    // fit a fixed height and cuts at a fixed box.
+    float top = static_cast<float>(ink.y) + L.textTop;
+    float bottom = std::min(static_cast<float>(ink.y + ink.height), static_cast<float>(logical.y) + L.shownHeight) + L.textTop;
+    float left = static_cast<float>(ink.x) - L.boxLeft, right = left + static_cast<float>(ink.width);
+    if (m_dimensions.height > 0) {
+        top = std::max(top, 0.0f);
+        bottom = std::min(bottom, L.box.height);
+    }
+    if (m_dimensions.width > 0) {
+        left = std::max(left, 0.0f);
+        right = std::min(right, L.box.width);
+    }
+    if (bottom <= top || right <= left) return {};
+    return Rect(left, L.box.height - bottom, right - left, bottom - top);
+}
+
+float Label::getShownFontSize() const { return m_layout->shownFontSize; }
+
 Rect Label::getLetterRect(size_t index) const {
     const std::string& text = m_layout->shownText;
     if (index >= static_cast<size_t>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())))) return {};
@@ -284,6 +309,37 @@ void Label::invalidateImage() {
     if (m_layout) m_layout->dropImage();
 }
 
+void Label::setLayoutFontSize(float size) {
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, m_family.c_str());
+    if (m_bold) pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+    pango_layout_set_font_description(m_layout->layout, fd);
+    pango_font_description_free(fd);
+}
+
+float Label::widestWordWidth() const {
+    PangoLayout* layout = m_layout->layout;
+    pango_layout_set_width(layout, -1);
+    const std::string& text = m_layout->shownText;
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle logical{};
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    int widest = logical.width;
+    if (text.find_first_of(" \t\n") == std::string::npos) return static_cast<float>(widest);
+    widest = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \t\n", at), text.size());
+        if (end > at) {
+            pango_layout_set_text(layout, text.c_str() + at, static_cast<int>(end - at));
+            pango_layout_get_pixel_extents(layout, nullptr, &logical);
+            widest = std::max(widest, logical.width);
+        }
+        at = end + 1;
+    }
+    return static_cast<float>(widest);
+}
+
 void Label::relayout() {
     ++m_revision;
     if (!m_layout) return;
@@ -292,23 +348,38 @@ void Label::relayout() {
     L.fontGeneration = FontRegistry::getInstance().generation();
     pango_layout_context_changed(layout);
 
-    PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, m_family.c_str());
-    if (m_bold) pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
-    const float size = std::isfinite(m_fontSize) ? std::clamp(m_fontSize, 1.0f, 1000.0f) : 12.0f;
-    pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, fd);
-    pango_font_description_free(fd);
-
     // Pango takes valid UTF-8 only; broken bytes show as replacement marks.
     gchar* valid = g_utf8_make_valid(m_text.data(), static_cast<gssize>(m_text.size()));
     L.shownText = valid;
     g_free(valid);
     pango_layout_set_text(layout, L.shownText.c_str(), static_cast<int>(L.shownText.size()));
 
+    // Lines break between words only, never with a hyphen inside one; a word wider than
+    // the box draws the whole text smaller until the widest word fits.
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
+    float size = std::isfinite(m_fontSize) ? std::clamp(m_fontSize, 1.0f, 1000.0f) : 12.0f;
+    setLayoutFontSize(size);
+    if (wrapWidth > 0) {
+        const float widest = widestWordWidth();
+        if (widest > wrapWidth) {
+            // Widths are not quite proportional to the size (hinting), so step down until it fits.
+            size = std::max(1.0f, size * wrapWidth / widest);
+            for (int i = 0; i < 8 && size > 1.0f; ++i) {
+                setLayoutFontSize(size);
+                if (widestWordWidth() <= wrapWidth) break;
+                size = std::max(1.0f, size * 0.97f);
+            }
+            setLayoutFontSize(size);
+        }
+        pango_layout_set_text(layout, L.shownText.c_str(), static_cast<int>(L.shownText.size()));
+    }
+    L.shownFontSize = size;
     pango_layout_set_width(layout, wrapWidth > 0 ? static_cast<int>(wrapWidth * PANGO_SCALE) : -1);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     const TextHAlignment h = m_hAlign;
     pango_layout_set_alignment(layout, h == TextHAlignment::LEFT     ? PANGO_ALIGN_LEFT
                                        : h == TextHAlignment::CENTER ? PANGO_ALIGN_CENTER
@@ -402,7 +473,7 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
         }
         if (isGlowDrawn()) {
             // A soft halo: the wide stroke drawn apart, blurred, then laid under the text.
-            const double glow = std::max(2.0f, m_fontSize * 0.15f);
+            const double glow = std::max(2.0f, L.shownFontSize * 0.15f);
             cairo_surface_t* halo = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
             cairo_t* hc = cairo_create(halo);
             strokeTextOn(hc, ox, oy, 2.0 * (m_outlineWidth + glow), m_glowColor);

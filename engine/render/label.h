@@ -65,7 +65,9 @@ public:
     // Sets the box width, keeping the box height.
     void setWidth(float width) { setDimensions(width, m_dimensions.height); }
     void setHeight(float height) { setDimensions(m_dimensions.width, height); }
-    // Lines longer than this wrap at word boundaries (0 = no limit).
+    // Lines longer than this wrap at word boundaries (0 = no limit). With a width (box or
+    // line), lines break between words only; a word wider than it makes the whole text
+    // drawn smaller (getShownFontSize) until that word fits.
     void setMaxLineWidth(float width);
     [[nodiscard]] float getMaxLineWidth() const { return m_maxLineWidth; }
     void setAlignment(TextHAlignment h);
@@ -78,6 +80,10 @@ public:
     [[nodiscard]] int getLineCount() const;
     // Lines drawn: with a fixed box height only those that fit it whole (at least one).
     [[nodiscard]] int getShownLineCount() const;
+    // The size the text is drawn at: the font size, or smaller when a word is wider than the box.
+    [[nodiscard]] float getShownFontSize() const;
+    // Box of the drawn letters (the lines shown) in node space, y up; empty without text.
+    [[nodiscard]] Rect getInkBox() const;
     // Box of the `index`-th code point in node space (y up; its advance as the
     // width); an empty rect when the text has no such letter.
     [[nodiscard]] Rect getLetterRect(size_t index) const;
@@ -119,6 +125,9 @@ private:
     void setKindAndFont(LabelKind kind, const std::string& font);
     // Lays the text out again and updates the content size.
     void relayout();
+    void setLayoutFontSize(float size);
+    // Width of the widest word of the text at the layout's font, unwrapped.
+    float widestWordWidth() const;
     void invalidateImage();
 
     uint64_t m_revision = 0; // bumped by every change to what the text looks like

@@ -30,6 +30,17 @@ Ink inkOf(const Renderer& r, Color4B background = kBlack) {
     return ink;
 }
 
+// The `index`-th code point of a UTF-8 text.
+std::string letterAt(const std::string& text, size_t index) {
+    size_t i = 0;
+    for (; i < text.size() && index > 0; --index)
+        do ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    return text.substr(i, n);
+}
+
 int pixelsOfColour(const Renderer& r, Color4B c, int tol) {
     int n = 0;
     const FrameBuffer& fb = r.frameBuffer();
@@ -241,6 +252,80 @@ TEST_F(RenderTest, LabelWrapsAtWordsAndShowsWholeLinesInAFixedBox) {
         EXPECT_LE(ink.maxX, 512 + kWidth / 2 + 1) << c.what;
         fixed->removeFromParent();
     }
+}
+
+// A text longer than its width breaks between words only; a word wider than the width
+// draws the whole text smaller, on one line per word at most, never cut with hyphens.
+TEST_F(RenderTest, TextLongerThanItsBoxBreaksBetweenWordsAndShrinksAWordThatDoesNotFit) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float fontSize;
+        Size box;           // the label's dimensions
+        float maxLineWidth; // or a line width without a box
+        int lines;
+        bool smaller; // drawn below the asked size
+    } cases[] = {
+        {"one word wider than a coin", "TOMATO", 80, {100, 0}, 0, 1, true},
+        {"one word in a fixed box", "TOMATO", 80, {100, 100}, 0, 1, true},
+        {"first word too wide", "Fourty three", 60, {150, 0}, 0, 2, true},
+        {"words that fit wrap", "Numbers 5101 to 5110", 30, {140, 0}, 0, 3, false},
+        {"line width instead of a box", "Elephant", 40, {}, 60, 1, true},
+        {"Devanagari word", "नमस्ते", 60, {80, 0}, 0, 1, true},
+        {"no width: nothing shrinks", "TOMATO", 80, {}, 0, 1, false},
+        {"fits as it is", "Go", 40, {200, 0}, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::createWithSystemFont(c.text, "arial", c.fontSize, c.box, TextHAlignment::CENTER);
+        if (c.maxLineWidth > 0) l->setMaxLineWidth(c.maxLineWidth);
+        EXPECT_EQ(l->getLineCount(), c.lines) << c.what;
+        EXPECT_FLOAT_EQ(l->getFontSize(), c.fontSize) << c.what;
+        if (c.smaller) {
+            EXPECT_LT(l->getShownFontSize(), c.fontSize) << c.what;
+            EXPECT_GT(l->getShownFontSize(), c.fontSize * 0.2f) << c.what;
+        } else {
+            EXPECT_FLOAT_EQ(l->getShownFontSize(), c.fontSize) << c.what;
+        }
+        const float width = c.box.width > 0 ? c.box.width : c.maxLineWidth;
+        if (width > 0) {
+            EXPECT_LE(l->getContentSize().width, width + 0.5f) << c.what;
+        }
+        // Every letter inside the width, and a new line only after a blank.
+        const size_t n = l->getStringLength();
+        for (size_t i = 0; i < n; ++i) {
+            const Rect r = l->getLetterRect(i);
+            if (width > 0) {
+                EXPECT_LE(r.getMaxX(), width + 0.5f) << c.what << " letter " << i;
+            }
+            if (i == 0) continue;
+            const Rect before = l->getLetterRect(i - 1);
+            if (r.getMaxY() <= before.getMinY() + 1) {
+                EXPECT_EQ(letterAt(c.text, i - 1), " ") << c.what << " breaks before letter " << i;
+            }
+        }
+        // Drawn: the ink stays inside the width around the label's centre.
+        if (width > 0) {
+            l->setPosition(512, 384);
+            scene->addChild(l);
+            renderer.renderScene();
+            const Ink ink = inkOf(renderer);
+            ASSERT_GT(ink.count, 0) << c.what;
+            EXPECT_GE(ink.minX, 512 - width / 2 - 1) << c.what;
+            EXPECT_LE(ink.maxX, 512 + width / 2 + 1) << c.what;
+            // The label's ink box is where the letters were drawn (buffer rows go down).
+            const Size box = l->getContentSize();
+            const Rect inked = l->getInkBox();
+            EXPECT_NEAR(ink.minX, 512 - box.width / 2 + inked.getMinX(), 3) << c.what;
+            EXPECT_NEAR(ink.maxX, 512 - box.width / 2 + inked.getMaxX(), 3) << c.what;
+            EXPECT_NEAR(ink.minY, 384 - box.height / 2 + (box.height - inked.getMaxY()), 3) << c.what;
+            EXPECT_NEAR(ink.maxY, 384 - box.height / 2 + (box.height - inked.getMinY()), 3) << c.what;
+            l->removeFromParent();
+        }
+    }
+    // Growing the box back gives the asked size again.
+    Label* l = Label::createWithSystemFont("TOMATO", "arial", 80, {100, 0});
+    l->setDimensions(600, 0);
+    EXPECT_FLOAT_EQ(l->getShownFontSize(), 80);
 }
 
 TEST_F(RenderTest, LabelFontsFallBackWithoutFailing) {
