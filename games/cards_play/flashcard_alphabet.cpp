@@ -163,7 +163,8 @@ void flashcard_alphabet::creat_layer(float) {
 void flashcard_alphabet::buildCard(int c) {
     if (cardTypes[c] == kNoCard) return;
     Sprite* picture = Sprite::create("Apple.png");
-    picture->setTexture(cardNames[c]);
+    // A text card's name is its text, no picture: its hidden picture stays the placeholder.
+    if (cardTypes[c] != kTextCard) picture->setTexture(cardNames[c]);
     cards_kit::stretched(picture, m_layout, cardScales[c]);
     Label* label = Label::createWithTTF(cardNames[c], "cars.ttf", cardScales[c]);
     cards_kit::stretched(label, m_layout);

@@ -89,7 +89,7 @@ bool bubble_shankh_worksheet::init() {
 
     touchListener = kit::listenToTouches(this);
     targetPicture = target_kit::addGrowingPicture(this, content.target, m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y),
-                                                  content.targetScale, kTargetZ);
+                                                  content.targetScale, kTargetZ, content.targetForm == 1);
 
     RandomSources& random = RandomSources::shared();
     targetText = Label::createWithSystemFont(content.target, kFont, content.targetScale);

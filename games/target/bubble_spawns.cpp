@@ -1,4 +1,5 @@
 #include "games/target/bubble_spawns.h"
+#include "games/target/common/target_rules.h"
 
 #include "engine/base/log.h"
 #include "engine/render/label.h"
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kBubble = "big_Bubules.png";
-constexpr const char* kBlank = "Apple.png"; // item pictures start from it and are switched
 constexpr const char* kFont = "cars.ttf";
 constexpr int kBubbleZ = 3;
 constexpr int kPictureZ = 3;
@@ -33,8 +33,7 @@ SpawnedBubble spawnBubble(Node* layer, const BubbleEntry& entry, int item, int n
 
     const Size size = made.bubble->getContentSize();
     const Vec2 centre{size.width / 2, size.height / 2};
-    made.picture = Sprite::create(kBlank);
-    made.picture->setTexture(entry.names[i]);
+    made.picture = target_kit::itemPicture(entry.names[i], entry.itemForm == 1);
     made.picture->setPosition(centre);
     made.picture->setScale(entry.scales[i]);
     made.bubble->addChild(made.picture, kPictureZ);

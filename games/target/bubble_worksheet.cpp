@@ -30,7 +30,6 @@ constexpr const char* kSceneName = "bubble_worksheet";
 constexpr const char* kInstructionVoice = "(26) Pop the right bubble .ogg";
 constexpr const char* kBackground = "bubble_background.png";
 constexpr const char* kBubble = "big_Bubules.png";
-constexpr const char* kBlank = "Apple.png"; // item pictures start from it and are switched
 constexpr const char* kFont = "cars.ttf";
 constexpr const char* kReward = "toolComplete.plist";
 
@@ -122,8 +121,7 @@ void bubble_worksheet::buildItems() {
         bubble->runAction(Sequence::create(target_kit::growIn(d, m_scale.sx, m_scale.sy), bob()));
         bubbles[i] = bubble;
 
-        Sprite* picture = Sprite::create(kBlank);
-        picture->setTexture(content.names[i]);
+        Sprite* picture = target_kit::itemPicture(content.names[i], content.itemForm == 1);
         picture->setPosition(cell);
         picture->setScale(0);
         addChild(picture, kItemZ);
@@ -146,7 +144,7 @@ void bubble_worksheet::buildItems() {
 
 void bubble_worksheet::buildTarget() {
     targetPicture = target_kit::addGrowingPicture(this, content.target, m_scale.at(kTargetPictureAt.x, kTargetPictureAt.y),
-                                                  content.targetScale, kTargetZ);
+                                                  content.targetScale, kTargetZ, content.targetForm == 1);
 
     targetText = Label::createWithSystemFont(content.target, kFont, look.textSize > 0 ? look.textSize : content.targetScale);
     targetText->setPosition(m_scale.at(kTargetTextAt.x, kTargetTextAt.y));

@@ -33,7 +33,6 @@ constexpr const char* kSceneName = "cloud_worksheet";
 constexpr const char* kInstructionVoice = "Select the right answer and tap the cloud.ogg";
 constexpr const char* kBackground = "cloud_bg.png";
 constexpr const char* kCloud = "Cloude_object.png";
-constexpr const char* kBlank = "Apple.png"; // item pictures start from it and are switched
 constexpr const char* kItemFont = "arial.ttf";
 constexpr const char* kTargetFont = "cars.ttf";
 constexpr const char* kFootsteps = "foot step on road.ogg";
@@ -152,8 +151,7 @@ void cloud_worksheet::buildItems() {
         log("cloude[%d] %d", i, content.tags[at]);
         clouds[at] = cloud;
 
-        Sprite* picture = Sprite::create(kBlank);
-        picture->setTexture(content.names[at]);
+        Sprite* picture = target_kit::itemPicture(content.names[at], content.itemForm == 1);
         picture->setPosition(where);
         picture->setScale(0);
         addChild(picture, kItemZ);
@@ -174,7 +172,8 @@ void cloud_worksheet::buildItems() {
 
 void cloud_worksheet::buildTarget() {
     const Vec2 at = m_scale.at(kTargetAt.x, kTargetAt.y);
-    targetPicture = target_kit::addGrowingPicture(this, content.target, at, content.targetScale, kTargetZ);
+    targetPicture = target_kit::addGrowingPicture(this, content.target, at, content.targetScale, kTargetZ,
+                                                  content.targetForm == 1);
 
     targetText = Label::createWithTTF(content.target, kTargetFont, content.targetScale);
     targetText->setPosition(at);

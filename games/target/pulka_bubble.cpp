@@ -90,7 +90,8 @@ bool pulka_bubble::init() {
     if (!contentOk) return true; // scenery and overlay only: the gun stays still, Done leads away
 
     const Vec2 target = m_scale.at(kTargetAt.x, kTargetAt.y);
-    targetPicture = target_kit::addGrowingPicture(this, content.target, target, content.targetScale, kTargetZ);
+    targetPicture = target_kit::addGrowingPicture(this, content.target, target, content.targetScale, kTargetZ,
+                                                  content.targetForm == 1);
     targetText = Label::createWithSystemFont(content.target, kFont, content.targetScale);
     targetText->setPosition(target);
     targetText->setColor(Color3B::RED);

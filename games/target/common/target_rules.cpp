@@ -110,9 +110,15 @@ void addGrowing(engine::Node* parent, engine::Node* node, int z, float sx, float
     node->runAction(growIn(0, sx, sy));
 }
 
-engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z) {
-    engine::Sprite* picture = engine::Sprite::create("Apple.png"); // switched at once;
-    picture->setTexture(file);
+engine::Sprite* itemPicture(const std::string& file, bool texts) {
+    engine::Sprite* picture = engine::Sprite::create("Apple.png"); // switched at once
+    if (!texts) picture->setTexture(file);
+    return picture;
+}
+
+engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z,
+                                  bool texts) {
+    engine::Sprite* picture = itemPicture(file, texts);
     picture->setPosition(at);
     addGrowing(parent, picture, z, scale, scale);
     return picture;

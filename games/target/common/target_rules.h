@@ -87,7 +87,13 @@ engine::FiniteTimeAction* growIn(float delay, float sx, float sy);
 // Adds `node` to `parent` at z `z`, at scale 0, growing to (sx, sy) at once.
 void addGrowing(engine::Node* parent, engine::Node* node, int z, float sx, float sy);
 
-// The target's picture at `at`, growing to `scale`.
-engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z);
+// The picture form of an item or target: made from "Apple.png" and switched to
+// `file`. When the content's items are texts (`texts`) the name is a text and no
+// picture: the hidden picture keeps "Apple.png" and no missing picture is reported.
+engine::Sprite* itemPicture(const std::string& file, bool texts);
+
+// The target's picture at `at`, growing to `scale` (see itemPicture for `texts`).
+engine::Sprite* addGrowingPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z,
+                                  bool texts);
 
 } // namespace target_kit

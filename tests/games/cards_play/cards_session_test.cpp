@@ -10,10 +10,12 @@
 #include "core/overlay/StarCount.h"
 #include "core/result/LevelCompleted.h"
 #include "core/state/globals.h"
+#include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
 #include "games/cards_play/cards_play_scenes.h"
+#include "router/catalogue_data.h"
 #include "router/router_scenes.h"
 
 using namespace engine;
@@ -62,6 +64,19 @@ TEST_F(CardsSessionTest, ThreeCardSheetRunsThrough) {
                         card == 2 ? 1 : 0);
     }
     EXPECT_EQ(sheet->actionTapCount, 3);
+}
+
+// A text card ("Wet") is a text: no fish-tank worksheet reports a missing picture.
+TEST_F(CardsSessionTest, FishTankWorksheetsMissNoPicture) {
+    int opened = 0;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (row.sceneClass != "flashcard_alphabet") continue;
+        clearLoggedLines();
+        ASSERT_NE(openWorksheet<flashcard_alphabet>(row.worksheet), nullptr) << row.worksheet;
+        EXPECT_FALSE(logged("picture not found")) << row.worksheet;
+        ++opened;
+    }
+    EXPECT_EQ(opened, 116);
 }
 
 TEST_F(CardsSessionTest, FishTankCardsAreInByFifteenSeconds) {

@@ -197,6 +197,7 @@ TEST_F(TargetSessionTest, SpawningBubbleWorksheetsWonToFiveStars) {
     registerTargetScenes();
     for (int worksheet : {3303, 5063}) {
         SCOPED_TRACE(worksheet);
+        clearLoggedLines();
         testing_support::ScriptBackend backend;
         std::string error;
         ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(worksheet)}, error)) << error;
@@ -218,6 +219,8 @@ TEST_F(TargetSessionTest, SpawningBubbleWorksheetsWonToFiveStars) {
         EXPECT_EQ(level_complete->starCount, 5);
         EXPECT_EQ(worksheetId, worksheet);
         EXPECT_EQ(errors(), 0);
+        // 5063's items are number names, texts by design: no picture is missing.
+        EXPECT_FALSE(logContains("picture not found"));
     }
 }
 
@@ -237,6 +240,7 @@ TEST_F(TargetSessionTest, EveryBubbleGameWorksheetOpens) {
         ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(worksheet)}, error)) << error;
         Harness::step(2);
         EXPECT_FALSE(logContains("bad content")) << worksheet;
+        EXPECT_FALSE(logContains("picture not found")) << worksheet << ": a text item or target tried as a picture";
         ++opened;
     }
     EXPECT_EQ(opened, 92 + 197 + 162 + 70);
