@@ -235,7 +235,7 @@ bool Bhel_Maker::onTouchBegan(Touch* touch, Event*) {
             hintHand->stopAllActions();
             hintHand->setVisible(false);
         }
-        it->setLocalZOrder(10);
+        heldOrder.raise(it, 10);
         it->stopAllActions();
         cards_kit::stretched(it, m_layout);
         heldItem = n;
@@ -258,6 +258,7 @@ void Bhel_Maker::onTouchMoved(Touch* touch, Event*) {
     if (!it->getBoundingBox().intersectsRect(dropZone->getBoundingBox())) return;
     Touch_Disable();
     isHolding = false;
+    heldOrder.forget(); // over the bowl: the transfer gives it its z
     const LayoutScale& s = m_layout;
     if (n == kSpoon) {
         heldItem = kSpoon;
@@ -290,22 +291,28 @@ void Bhel_Maker::onTouchMoved(Touch* touch, Event*) {
 
 void Bhel_Maker::onTouchEnded(Touch* touch, Event*) {
     touchPoint = kit::touchIn(this, touch);
-    sendHome();
+    sendHome(false);
 }
 
 void Bhel_Maker::onTouchCancelled(Touch* touch, Event*) {
     touchPoint = kit::touchIn(this, touch);
-    sendHome();
+    sendHome(true);
 }
 
-// A lift outside the bowl: the item slides home in 0.2 s with touches off meanwhile.
-void Bhel_Maker::sendHome() {
+// A lift outside the bowl: the item slides home in 0.2 s with touches off
+// meanwhile; a cancelled touch is no lift, the item is drawn as before it was held.
+void Bhel_Maker::sendHome(bool cancelled) {
     if (!isHolding) return;
     isHolding = false;
     Touch_Disable();
     scheduleOnce([](float) { Touch_Enable(); }, "Touch_Enable", 0.2f);
     Sprite* it = item(heldItem);
-    it->setLocalZOrder(heldItem == 7 || heldItem == 8 ? 2 : 3);
+    if (cancelled) {
+        heldOrder.restore();
+    } else {
+        heldOrder.forget();
+        it->setLocalZOrder(heldItem == 7 || heldItem == 8 ? 2 : 3);
+    }
     const Vec2 home = m_layout.at(rowOf(heldItem).home.x, rowOf(heldItem).home.y);
     if (heldItem == kSpoon)
         it->runAction(Spawn::create(MoveTo::create(0.2f, home), RotateTo::create(0.2f, 0)));

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/figure.h"
 #include "games/cards_play/common/cards_kit.h"
+#include "games/kit/drag.h"
 
 #include <array>
 #include <string>
@@ -100,9 +101,10 @@ private:
     void launch(int item);
     void landed(int item);
     void finishItem(int item);
-    void sendHome();
+    void sendHome(bool cancelled);
     void pulse(engine::Sprite* it) const;
     [[nodiscard]] engine::Sprite* bowlLayerOf(int item) const;
 
     LayoutScale m_layout;
+    kit::LiftedOrder heldOrder; // the held item's z order before it was lifted
 };

@@ -122,6 +122,7 @@ void pulka_bath_view::eyeblink(float) {
 
 void pulka_bath_view::check_opecatity(float delay, int tool) {
     if (tool < 0 || tool >= kTools) return;
+    heldOrder.restore(); // the tools go home: the one used last is drawn where it was before
     for (int k = 0; k <= tool; ++k) {
         toolSprites[k]->stopAllActions();
         toolSprites[k]->setOpacity(cleaning::kWaiting);
@@ -190,8 +191,8 @@ bool pulka_bath_view::onTouchBegan(Touch* touch, Event*) {
         heldTool = k;
         log("which_tool %d", k);
         tool->stopAllActions();
-        heldToolZOrder = tool->getLocalZOrder();
-        tool->setLocalZOrder(100);
+        heldOrder.raise(tool, 100);
+        heldToolZOrder = heldOrder.noted();
         isDragging = true;
         kit::playTap();
         if (k != kShower) break;
@@ -291,6 +292,7 @@ void pulka_bath_view::towelDrops() {
         isDragging = false;
         ++stepsDone;
         toolSprites[kTowel]->setPosition(toolHomes[kTowel]);
+        heldOrder.restore();
         toolSprites[kTowel]->setOpacity(cleaning::kWaiting);
         if (star_bath) {
             star_bath->full_paticle(0);
@@ -308,7 +310,7 @@ void pulka_bath_view::release() {
     if (!isDragging || heldTool == kShower) return;
     Sprite* tool = toolSprites[heldTool];
     tool->setPosition(toolHomes[heldTool]);
-    tool->setLocalZOrder(heldToolZOrder);
+    heldOrder.restore();
     tool->runAction(cleaning::pulse(m_layout));
     isDragging = false;
     AudioEngine::getInstance().stopEffect(rubSoundId);

@@ -5,6 +5,7 @@
 // indexed 0 to 3 and only the lit one, at opacity 255, can be picked up.
 
 #include "core/state/layout_scale.h"
+#include "games/kit/drag.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,7 @@ public:
     int heldTool = 0;
     bool isDragging = false;
     int heldToolZOrder = 0;
+    kit::LiftedOrder heldOrder; // the held tool's z order before it was lifted
     int rubCount = 0;
     int stepsDone = 0;
     int rubSoundId = 0;

@@ -254,8 +254,8 @@ bool wash_view::onTouchBegan(Touch* touch, Event*) {
         heldTool = k;
         log("which_tool %d", k);
         tool->stopAllActions();
-        heldToolZOrder = tool->getLocalZOrder();
-        tool->setLocalZOrder(100);
+        heldOrder.raise(tool, 100);
+        heldToolZOrder = heldOrder.noted();
         kit::playTap();
         hintHand.stop();
         if (hintHand.sprite()) hintHand.sprite()->setVisible(false);
@@ -359,6 +359,7 @@ void wash_view::wipeDrops() {
 
 void wash_view::endStep(int tool) {
     auto pause = [this] {
+        heldOrder.restore(); // home again, drawn where it was before
         heldTool = 0;
         touch_off(0);
         scheduleOnce([this](float dt) { touch_on(dt); }, "touch_on", kTouchPause);
@@ -420,6 +421,6 @@ void wash_view::release() {
     Sprite* tool = toolSprites[heldTool];
     tool->setTexture(toolPictures[heldTool]);
     tool->setPosition(toolHomes[heldTool]);
-    tool->setLocalZOrder(heldToolZOrder);
+    heldOrder.restore();
     heldTool = 0;
 }

@@ -6,6 +6,7 @@
 // the running step, at opacity 255, can be picked up.
 
 #include "core/state/layout_scale.h"
+#include "games/kit/drag.h"
 #include "engine/input/event_listener_touch.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -72,6 +73,7 @@ public:
     int currentTool = 0;
     int heldTool = 0;
     int heldToolZOrder = 0;
+    kit::LiftedOrder heldOrder; // the held tool's z order before it was lifted
     int rubCount = 0;
     int bubbleCount = 0;
     int dropCount = 0;

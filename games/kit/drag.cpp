@@ -59,6 +59,17 @@ void DragAndDrop::endedAt(Vec2 world) {
     if (m_held.node) drop(world, false);
 }
 
+void LiftedOrder::raise(Node* item, int z) {
+    m_item = item;
+    m_z = item ? item->getLocalZOrder() : 0;
+    if (item) item->setLocalZOrder(z);
+}
+
+void LiftedOrder::restore() {
+    if (Node* item = m_item.get()) item->setLocalZOrder(m_z);
+    m_item = nullptr;
+}
+
 void DragAndDrop::setStart(const Node* item, Vec2 at) {
     for (Item& i : m_items)
         if (i.node.get() == item) i.start = at;
@@ -79,8 +90,8 @@ bool DragAndDrop::pick(Vec2 world, int touchId) {
         const Vec2 at = inParentOf(item, world);
         if (!item->getBoundingBox().containsPoint(at)) continue;
         item->stopActionByTag(kReturnTag);
-        m_held = {i.node, i.start, item->getLocalZOrder(), i.start - at, touchId};
-        item->setLocalZOrder(raisedZ);
+        m_held = {i.node, i.start, {}, i.start - at, touchId};
+        m_held.order.raise(item, raisedZ);
         if (onPick) onPick(item);
         return true;
     }
@@ -109,9 +120,9 @@ void DragAndDrop::returnHeld() {
     if (h.node) sendBack(h);
 }
 
-void DragAndDrop::sendBack(const Held& h) {
+void DragAndDrop::sendBack(Held h) {
     Node* item = h.node.get();
-    item->setLocalZOrder(h.z);
+    h.order.restore();
     if (returnSeconds > 0) {
         engine::Action* back = engine::MoveTo::create(returnSeconds, h.start);
         back->setTag(kReturnTag);

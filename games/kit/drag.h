@@ -29,6 +29,26 @@
 
 namespace kit {
 
+// The drawing order of an item lifted above the others while it is dragged:
+// `raise` notes its z order and lifts it, `restore` gives back the z it had
+// when it goes home (by a move of the game's own too), once. DragAndDrop keeps
+// its held item's order in one; games with a drag of their own keep one too.
+class LiftedOrder {
+public:
+    void raise(engine::Node* item, int z);
+    // The noted z back on the lifted item; nothing when nothing is lifted.
+    void restore();
+    // The item stays at the z the game gives it (it was placed).
+    void forget() { m_item = nullptr; }
+    [[nodiscard]] engine::Node* item() const { return m_item.get(); }
+    // The z the item had before it was lifted.
+    [[nodiscard]] int noted() const { return m_z; }
+
+private:
+    engine::RefPtr<engine::Node> m_item;
+    int m_z = 0;
+};
+
 class DragAndDrop {
 public:
     // The z order of a held item.
@@ -78,7 +98,7 @@ private:
     struct Held {
         engine::RefPtr<engine::Node> node;
         engine::Vec2 start;
-        int z = 0;
+        LiftedOrder order;
         engine::Vec2 grabOffset;
         int touchId = -1;
     };
@@ -90,7 +110,7 @@ private:
     bool pick(engine::Vec2 world, int touchId);
     void follow(engine::Vec2 world);
     void drop(engine::Vec2 world, bool cancelled);
-    void sendBack(const Held& h);
+    void sendBack(Held h);
 
     std::vector<Item> m_items;
     Held m_held;

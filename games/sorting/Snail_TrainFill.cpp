@@ -229,7 +229,7 @@ bool Snail_TrainFill::onTouchBegan(Touch* touch, Event*) {
         option->runAction(Sequence::create(ScaleTo::create(kBounce, scale + grow), ScaleTo::create(kBounce, scale)));
         kit::playTap();
         held.take(k);
-        option->setLocalZOrder(kHeldZ);
+        heldOrder.raise(option, kHeldZ);
     }
     return true;
 }
@@ -259,11 +259,13 @@ void Snail_TrainFill::release(bool cancelled) {
     const int k = held.letGo();
     if (k < 0) return;
     const sorting::Card& option = options[static_cast<size_t>(k)];
-    option.sprite->setLocalZOrder(kDroppedZ);
     if (cancelled) {
+        heldOrder.restore(); // no drop: home, drawn as before it was lifted
         sendHome(k);
         return;
     }
+    heldOrder.forget();
+    option.sprite->setLocalZOrder(kDroppedZ);
     const bool active = option.sprite->getOpacity() == 255 || option.text->getOpacity() == 255;
     const Vec2 inTrain = train.layer->convertToNodeSpace(convertToWorldSpace(option.sprite->getPosition()));
     const sorting::Verdict verdict =

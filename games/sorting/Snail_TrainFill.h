@@ -5,6 +5,7 @@
 // wagon and changes the hint. After four the train swims away and the worksheet
 // ends through the overlay. Every wrong release counts a wrong answer.
 
+#include "games/kit/drag.h"
 #include "games/kit/hint_voice.h"
 #include "games/sorting/common/cards.h"
 #include "games/sorting/common/hint_fill.h"
@@ -86,6 +87,7 @@ public:
 
 private:
     kit::RepeatingHint m_hintVoice; // ends with the game
+    kit::LiftedOrder heldOrder;
     void buildShellsAndOptions();
     void buildMascotAndHint();
     void release(bool cancelled);

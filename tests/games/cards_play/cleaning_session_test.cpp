@@ -41,15 +41,23 @@ TEST_F(CleaningSessionTest, Worksheet319WashesTheCar) {
     auto* w = runningLayer<wash_view>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gamename, "Car_wash");
+    // Each tool goes home at the end of its step drawn where it was before.
+    auto expectToolsAtTheirZ = [w] {
+        for (int k = 1; k <= wash_view::kTools; ++k) EXPECT_EQ(w->toolSprites[k]->getLocalZOrder(), 4) << "tool " << k;
+    };
+    expectToolsAtTheirZ();
     play(rub(w->toolSprites[wash_view::kShampoo], w->bubbles) + "wait 1.2\nshot " + data.path() +
              "/worksheet_319_foam.png\n",
          "w319");
     EXPECT_EQ(w->currentTool, wash_view::kShower);
+    expectToolsAtTheirZ();
     play(rub(w->toolSprites[wash_view::kShower], w->bubbles) + "wait 1.2\n", "w319");
     EXPECT_EQ(w->currentTool, wash_view::kWiper);
+    expectToolsAtTheirZ();
     play(rub(w->toolSprites[wash_view::kWiper], w->drops) + "wait 4\nshot " + data.path() +
              "/worksheet_319_result.png\n",
          "w319");
+    expectToolsAtTheirZ();
     expectFiveStars(319);
 }
 
@@ -57,6 +65,11 @@ TEST_F(CleaningSessionTest, Worksheet32BathesTheMascot) {
     play("scene ReplaceLevelScreen 32\nwait 3\n", "w32");
     auto* b = runningLayer<pulka_bath_view>();
     ASSERT_NE(b, nullptr);
+    std::vector<int> zs;
+    for (const Sprite* tool : b->toolSprites) zs.push_back(tool->getLocalZOrder());
+    auto expectToolsAtTheirZ = [b, &zs] {
+        for (size_t k = 0; k < zs.size(); ++k) EXPECT_EQ(b->toolSprites[k]->getLocalZOrder(), zs[k]) << "tool " << k;
+    };
     auto all = [](const auto& sprites) { return std::vector<Sprite*>(sprites.begin(), sprites.end()); };
     const std::string shower = touchLine("tap", b->toolHomes[pulka_bath_view::kShower]) + "wait 4.2\n";
     play(rub(b->toolSprites[0], all(b->lowerBubbles)) + "shot " + data.path() + "/worksheet_32_foam.png\n", "w32");
@@ -64,7 +77,9 @@ TEST_F(CleaningSessionTest, Worksheet32BathesTheMascot) {
     play(shower, "w32");
     play(rub(b->toolSprites[1], all(b->upperBubbles)) + shower, "w32");
     ASSERT_EQ(b->stepsDone, 2);
+    expectToolsAtTheirZ();
     play(rub(b->toolSprites[2], all(b->drops)) + "wait 4\nshot " + data.path() + "/worksheet_32_result.png\n", "w32");
     EXPECT_EQ(b->stepsDone, 3);
+    expectToolsAtTheirZ();
     expectFiveStars(32);
 }

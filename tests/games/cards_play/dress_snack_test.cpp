@@ -262,12 +262,15 @@ TEST_F(SnackTest, CountersFinishAnItemOnItsFiftiethPiece) {
 TEST_F(SnackTest, ACancelledTouchSendsTheItemHome) {
     ASSERT_NE(openSnack(), nullptr);
     Harness::advanceTo(8.1);
+    const int z = m->tomatoDish->getLocalZOrder();
     InputHarness::pressNow(0, centreOf(m->tomatoDish));
+    EXPECT_EQ(m->tomatoDish->getLocalZOrder(), 10);
     InputHarness::moveNow(0, {650, 450});
     InputHarness::cancelNow(0, {650, 450});
     EXPECT_FALSE(m->isHolding);
     Harness::advance(0.25);
     EXPECT_EQ(m->tomatoDish->getPosition(), (Vec2{755, 158}));
+    EXPECT_EQ(m->tomatoDish->getLocalZOrder(), z) << "home, drawn as before it was held";
     InputHarness::pressNow(0, centreOf(m->tomatoDish));
     EXPECT_TRUE(m->isHolding) << "a later touch picks it up again";
 }

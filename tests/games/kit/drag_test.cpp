@@ -158,3 +158,32 @@ TEST_F(DragTest, PickingUpDuringTheWayBackStopsItAndStartsAreKept) {
 }
 
 } // namespace
+
+namespace {
+
+class LiftedOrderTest : public KitTest {};
+
+TEST_F(LiftedOrderTest, AnItemThatGoesHomeTakesBackItsOrder) {
+    Node* item = Node::create();
+    game->addChild(item, 4);
+    kit::LiftedOrder order;
+    order.restore(); // nothing lifted: nothing happens
+    order.raise(item, 100);
+    EXPECT_EQ(item->getLocalZOrder(), 100);
+    EXPECT_EQ(order.noted(), 4);
+    EXPECT_EQ(order.item(), item);
+    order.restore();
+    EXPECT_EQ(item->getLocalZOrder(), 4);
+    item->setLocalZOrder(7);
+    order.restore(); // once: a later z of the game's own stays
+    EXPECT_EQ(item->getLocalZOrder(), 7);
+
+    order.raise(item, 100);
+    order.forget(); // placed: the game gives it its z
+    item->setLocalZOrder(2);
+    order.restore();
+    EXPECT_EQ(item->getLocalZOrder(), 2);
+    EXPECT_EQ(order.item(), nullptr);
+}
+
+} // namespace

@@ -209,12 +209,15 @@ TEST_F(SnailTest, KeysWithTheirOwnLook) {
 TEST_F(SnailTest, ACancelledTouchSendsTheOptionHome) {
     ASSERT_NE(open("Spin"), nullptr);
     const Vec2 home = layer->homeOf(0);
+    const int z = layer->options[0].sprite->getLocalZOrder();
     InputHarness::pressNow(0, grip(0));
+    EXPECT_EQ(layer->options[0].sprite->getLocalZOrder(), 10);
     InputHarness::moveNow(0, wagon(0));
     InputHarness::cancelNow(0, wagon(0));
     EXPECT_FALSE(layer->held.dragging);
     Harness::advance(0.25);
     EXPECT_EQ(layer->options[0].sprite->getPosition(), home);
+    EXPECT_EQ(layer->options[0].sprite->getLocalZOrder(), z) << "home, drawn as before it was held";
     EXPECT_EQ(_errors, 0);
     EXPECT_EQ(wrongCount(), 0);
     drop(0, wagon(0));
