@@ -12,6 +12,7 @@
 #include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
 #include "engine/render/label.h"
+#include "engine/services/audio/audio_engine.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/files/file_utils.h"
@@ -310,6 +311,53 @@ std::string dragLine(Vec2 from, Vec2 to) {
 
 void expectFiveStars(int worksheet) { testing_support::expectFirstPlayRecorded(worksheet, 5); }
 } // namespace
+
+// Worksheet 3333: a touch on an answer that the system cancels, over the wrong
+// box, leaves nothing behind: a later drop over neither box is a miss as it is
+// without the cancel (the miss voice, no wrong answer), and the
+// same play with the cancel left out plays the same voice.
+TEST(SmallBigSession, ACancelLeavesNoDragStateBehind) {
+    testing_support::TempFolder data("lumakin-quiz-session");
+    startSession(data);
+    const std::string name = std::string(LUMAKIN_TEST_DATA) + "/worksheet_3333_cancel";
+    std::filesystem::create_directories(LUMAKIN_TEST_DATA);
+    std::filesystem::remove(name + ".script");
+    SeededBackend backend;
+    for (int seed = 1; seed <= 4; ++seed) {
+        std::string voice[2];
+        for (const bool cancel : {true, false}) {
+            SCOPED_TRACE(std::to_string(seed) + (cancel ? " with the cancel" : " without"));
+            ASSERT_TRUE(play("seed engine " + std::to_string(seed) + "\nscene ReplaceLevelScreen 3333\nwait 3\n", backend,
+                             name + ".script")
+                            .ok);
+            auto* s = dynamic_cast<New_Small_Big*>(runningLayer());
+            ASSERT_NE(s, nullptr);
+            Node* answer = s->answers[0];
+            const Vec2 home = answer->getPosition();
+            const int z = answer->getLocalZOrder();
+            const Vec2 wrongBox = s->dropBoxes[1]->getPosition();
+            std::ostringstream before;
+            if (cancel)
+                before << "down " << home.x << ' ' << home.y << "\nmove " << wrongBox.x << ' ' << wrongBox.y << "\ncancel\n";
+            else
+                before << "wait 0.05\n"; // the same three frames
+            ASSERT_TRUE(play(before.str() + "wait 1\n", backend, name + ".script").ok);
+            EXPECT_EQ(answer->getPosition(), home);
+            EXPECT_EQ(answer->getLocalZOrder(), z);
+            const size_t calls = AudioEngine::getInstance().calls().size();
+            ASSERT_TRUE(play(dragLine(home, {512, 300}) + "wait 0.5\n", backend, name + ".script").ok);
+            EXPECT_EQ(answer->getPosition(), home) << "the miss sends it home";
+            EXPECT_EQ(_errors, 0) << "a miss is no wrong answer";
+            const auto& all = AudioEngine::getInstance().calls();
+            for (size_t i = calls; i < all.size(); ++i)
+                if (all[i].file == "No.ogg" || all[i].file == "ohono.ogg" || all[i].file == "wrong_ans123.ogg")
+                    voice[cancel ? 0 : 1] = all[i].file;
+        }
+        EXPECT_FALSE(voice[0].empty());
+        EXPECT_EQ(voice[0], voice[1]) << "seed " << seed;
+    }
+    Harness::resetAll();
+}
 
 // Fill-in-the-blank sentences through the router: worksheet 2853 plays questions
 // 48 to 62, worksheet 3446 fills both blanks of 123 to 126; worksheet 4420 draws
