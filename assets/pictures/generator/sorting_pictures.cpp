@@ -1,7 +1,7 @@
 // The train, boat and sorting games' pictures: the scenery of the snail train
 // and the boat, the train under the water, and the things the match-the-hint
-// content names. A thing's picture ("HF_<Name>.png", 200 x 200, the box its
-// hint and options are fitted from) is a round badge with its name, coloured by
+// content names. A thing's picture ("HF_<Name>.png", 130 x 200, the box its
+// hint and options are fitted from, taller than wide as goods on a shelf) is a badge with its name, coloured by
 // its name, so the list stays data; the light things are near white so that the
 // colour keys' tints show; shapes are drawn as the shape.
 
@@ -17,6 +17,10 @@ namespace pictures {
 namespace {
 
 constexpr int kThing = 200;
+// Things stand on the supermarket's shelves as goods: fitted to the depth boxes of 140, 100 and 75 at the
+// slots (85, 166, 227 across a shelf), goods 0.65 as wide as high stand side by side instead of hiding
+// the row behind them.
+constexpr int kGoodsWidth = 130;
 
 constexpr std::array<Rgb, 8> kColours = {{{0.9, 0.3, 0.3},
                                            {0.98, 0.62, 0.2},
@@ -299,12 +303,15 @@ void supermarketPictures(std::vector<Recipe>& all) {
     all.push_back({.name = "SuperMarket_cupboard_1.png", .kind = Kind::Panel, .width = 340, .height = 370,
                    .fill = {0.85, 0.8, 0.7}, .accent = darkWood,
                    .wells = {{14, 20, 312, 95}, {14, 138, 312, 95}, {14, 256, 312, 95}}});
-    // The shelves the goods stand on: the rows of slots lie at about 505, 340 and 114 above the floor.
-    all.push_back({.name = "SuperMarket_mainCupboard_back.png", .kind = Kind::Panel, .width = 240, .height = 620,
+    // The shelves the goods stand on: the rows of slots lie at about 505, 340 and 114 above the floor. At
+    // (115, 345) and (910, 345) a back 228 wide ends inside both screen edges.
+    all.push_back({.name = "SuperMarket_mainCupboard_back.png", .kind = Kind::Panel, .width = 228, .height = 620,
                    .fill = wood, .accent = darkWood,
-                   .wells = {{10, 20, 220, 150}, {10, 200, 220, 170}, {10, 400, 220, 200}}});
-    all.push_back({.name = "SuperMarket_mainCupboard_Front.png", .kind = Kind::Frame, .width = 270, .height = 640,
-                   .fill = darkWood, .accent = wood});
+                   .wells = {{10, 20, 208, 150}, {10, 200, 208, 170}, {10, 400, 208, 200}}});
+    // The front at (130, 330) is a thin frame from the left edge to 260: its right post stands clear of the
+    // back row of goods (at x 186 to 227).
+    all.push_back({.name = "SuperMarket_mainCupboard_Front.png", .kind = Kind::Panel, .width = 260, .height = 640,
+                   .fill = darkWood, .accent = wood, .holes = {{18, 18, 224, 600}}});
     // The basket's front and the sign cover the lower part of the basket only, so
     // that the goods dropped into it show above them.
     all.push_back({.name = "SuperMarket_basket_front.png", .kind = Kind::Panel, .width = 440, .height = 200,
@@ -329,7 +336,7 @@ void supermarketPictures(std::vector<Recipe>& all) {
     for (const Colour& c : colours)
         for (const char* thing : c.things)
             all.push_back({.name = std::string("SM_") + c.name + "_" + thing + ".png", .kind = Kind::Badge,
-                           .width = kThing, .height = kThing, .fill = c.fill, .accent = {1, 1, 1, 1},
+                           .width = kGoodsWidth, .height = kThing, .fill = c.fill, .accent = {1, 1, 1, 1},
                            .ink = {1, 1, 1, 1}, .text = thing});
 }
 
@@ -585,11 +592,11 @@ std::vector<Recipe> sortingPictures() {
     std::vector<Recipe> all;
     for (const char* name : kThings) {
         const Rgb fill = kColours[hashOf(name) % kColours.size()];
-        all.push_back({.name = fileOf("HF_", name), .kind = Kind::Badge, .width = kThing, .height = kThing,
+        all.push_back({.name = fileOf("HF_", name), .kind = Kind::Badge, .width = kGoodsWidth, .height = kThing,
                        .fill = fill, .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = name});
     }
     for (const char* name : kLightThings)
-        all.push_back({.name = fileOf("HF_Light_", name), .kind = Kind::Badge, .width = kThing, .height = kThing,
+        all.push_back({.name = fileOf("HF_Light_", name), .kind = Kind::Badge, .width = kGoodsWidth, .height = kThing,
                        .fill = {0.97, 0.97, 0.95}, .accent = {0.75, 0.75, 0.75}, .ink = {0.35, 0.35, 0.35},
                        .text = name});
     for (const Named& shape : kShapes)
