@@ -3,19 +3,14 @@
 // the frames leave behind never stops a later frame from showing its scene.
 
 #include "app/start_system.h"
-#include "core/state/persistent_keys.h"
-#include "core/state/skeleton_caches.h"
 #include "engine/base/log.h"
 #include "engine/render/cairo_check.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/services/files/file_utils.h"
-#include "engine/services/store/user_default.h"
-#include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "router/catalogue_data.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/router_pupil_session.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -60,15 +55,8 @@ TEST_P(CatalogueFrames, EveryFrameFromTheStartDrawsItsScene) {
     SCOPED_TRACE("worksheet " + std::to_string(worksheet) + " (" + row->sceneClass + ")");
 
     testing_support::TempFolder data("catalogue-frames");
-    Harness::resetAll();
+    testing_support::startPupilSession(data, lumakin::registerScenes);
     setLogEcho(false);
-    FileUtils::getInstance().setWritablePath(data.path());
-    UserDefault::useMemoryStore();
-    UserDefault::getInstance().setString(keys::userType, "student");
-    UserDefault::getInstance().setString(keys::UserId, "42");
-    FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
-    preloadSkeletonCaches();
-    lumakin::registerScenes();
     resetCairoFailures();
 
     Scene* router = SceneRegistry::create("ReplaceLevelScreen", {SceneArg::ofInt(worksheet)});

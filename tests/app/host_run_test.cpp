@@ -221,17 +221,25 @@ TEST_F(HostRun, ADataFolderOthersCanWriteOrOwnIsRefused) {
     }
 }
 
-TEST_F(HostRun, AWindowRunWithoutAGpuShowsFramesThroughTheWindowSurface) {
-    // The log is what tells the way frames went; the tests' environment keeps it quiet.
+namespace {
+// A window run on SDL's memory-only video driver (no GPU, so frames go to the
+// window surface) with `args`; its exit status and log. The log is what tells the
+// way frames went; the tests' environment keeps it quiet.
+RunResult runWindowIn(const fs::path& dir, const std::string& args) {
     const std::string cmd = "cd '" + dir.string() + "' && env -u LUMAKIN_QUIET SDL_VIDEODRIVER=dummy " +
-                            "SDL_AUDIODRIVER=dummy '" + LUMAKIN_BINARY +
-                            "' --window --seconds 1 --data data --screenshot shot.png 2> err.txt";
+                            "SDL_AUDIODRIVER=dummy '" + LUMAKIN_BINARY + "' --window " + args + " 2> err.txt";
     const int rc = std::system(cmd.c_str());
     std::ifstream e(dir / "err.txt");
     const std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << err;
-    EXPECT_NE(err.find("window: frames go to the window surface"), std::string::npos) << err;
-    EXPECT_EQ(err.find("falling back to offscreen"), std::string::npos) << err;
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err};
+}
+} // namespace
+
+TEST_F(HostRun, AWindowRunWithoutAGpuShowsFramesThroughTheWindowSurface) {
+    const RunResult r = runWindowIn(dir, "--seconds 1 --data data --screenshot shot.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("window: frames go to the window surface"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("falling back to offscreen"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
@@ -241,15 +249,10 @@ TEST_F(HostRun, AWindowAfterAScriptKeepsDrawingTheWorksheetItOpened) {
     for (const char* worksheet : {"4", "2853"}) {
         SCOPED_TRACE(worksheet);
         std::ofstream(dir / "s.txt") << "wait 7.5\nscene ReplaceLevelScreen " << worksheet << "\n";
-        const std::string cmd = "cd '" + dir.string() + "' && env -u LUMAKIN_QUIET SDL_VIDEODRIVER=dummy " +
-                                "SDL_AUDIODRIVER=dummy '" + LUMAKIN_BINARY +
-                                "' --window --seconds 2 --data data --script s.txt --screenshot shot.png 2> err.txt";
-        const int rc = std::system(cmd.c_str());
-        std::ifstream e(dir / "err.txt");
-        const std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << err;
-        EXPECT_NE(err.find("window: frames go to the window surface"), std::string::npos) << err;
-        EXPECT_EQ(err.find("cairo error"), std::string::npos) << err;
+        const RunResult r = runWindowIn(dir, "--seconds 2 --data data --script s.txt --screenshot shot.png");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("window: frames go to the window surface"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cairo error"), std::string::npos) << r.err;
         EXPECT_TRUE(fs::exists(dir / "shot.png"));
         fs::remove(dir / "shot.png");
     }
