@@ -515,7 +515,9 @@ void safePictures(std::vector<Recipe>& all) {
                    .accent = cream});
     all.push_back({.name = "Progress_Key.png", .kind = Kind::Panel, .width = 56, .height = 276, .fill = gold,
                    .accent = gold});
-    all.push_back({.name = "seaShow_Panel.png", .kind = Kind::Panel, .width = 200, .height = 200, .fill = cream,
+    // 176 high: the see-saw's cards at y 88 end on the screen's bottom edge (their 175 faces still fit), and the
+    // tens and ones boxes (0.75 high) leave their header tabs standing above them.
+    all.push_back({.name = "seaShow_Panel.png", .kind = Kind::Panel, .width = 200, .height = 176, .fill = cream,
                    .accent = {0.3, 0.55, 0.85}});
     all.push_back({.name = "Box_panel.png", .kind = Kind::Panel, .width = 1024, .height = 110, .fill = {0.8, 0.6, 0.38},
                    .accent = wood});
