@@ -2,18 +2,11 @@
 // them, in 1024 x 768 design pixels; boxes are picture pixels from the top-left.
 
 #include "assets/pictures/generator/picture_recipe.h"
+#include "assets/pictures/generator/table_kit.h"
 
 namespace pictures {
 namespace {
 
-constexpr Rgb kCream{1.0, 0.97, 0.88};
-constexpr Rgb kWhite{1, 1, 1};
-constexpr Rgb kGreen{0.45, 0.78, 0.35};
-constexpr Rgb kDeepTeal{0.14, 0.4, 0.46};
-constexpr Rgb kSun{1.0, 0.8, 0.25};
-constexpr Rgb kPurple{0.62, 0.5, 0.9};
-constexpr Rgb kWood{0.76, 0.53, 0.32};
-constexpr Rgb kGrey{0.6, 0.62, 0.68};
 constexpr Rgb kBoard{0.16, 0.36, 0.22};
 constexpr Rgb kCurtain{0.72, 0.1, 0.16};
 constexpr Rgb kNight{0.2, 0.12, 0.32};
@@ -21,15 +14,10 @@ constexpr Rgb kDarkWood{0.5, 0.33, 0.18};
 constexpr Rgb kTableWood{0.64, 0.44, 0.26};
 constexpr Rgb kDarkCurtain{0.42, 0.05, 0.1};
 constexpr Rgb kDusk{0.38, 0.3, 0.55};
-constexpr Rgb kLeaf{0.2, 0.45, 0.04};
 constexpr Rgb kRed{0.9, 0.22, 0.2};
 constexpr Rgb kDarkRed{0.6, 0.1, 0.1};
 constexpr Rgb kYellow{1.0, 0.85, 0.25};
 constexpr Rgb kDarkYellow{0.85, 0.6, 0.1};
-
-Recipe panel(const char* name, int w, int h, Rgb fill, Rgb accent) {
-    return {.name = name, .kind = Kind::Panel, .width = w, .height = h, .fill = fill, .accent = accent};
-}
 
 Recipe pill(const char* name, int w, int h, Rgb fill, Rgb accent) {
     return {.name = name, .kind = Kind::Pill, .width = w, .height = h, .fill = fill, .accent = accent, .ink = kWhite};
@@ -50,17 +38,23 @@ Recipe button(const char* name, Rgb fill, int size) {
             .symbol = Symbol::Close};
 }
 
-// A thing the boat carries, shown as a small card with its name.
-Recipe label(const char* name, const char* text, int size) {
-    return {.name = name, .kind = Kind::Badge, .width = size, .height = size, .fill = kSun, .accent = kWood,
-            .ink = kWhite, .text = text};
+// The badge of a thing, showing it: `shows` when given (the stages of a cycle must differ from each other
+// where the dictionary would draw two alike), else what its word names.
+Recipe badge(const char* name, const char* word, int w, int h, const char* shows) {
+    Recipe r = {.name = name, .kind = Kind::Badge, .width = w, .height = h, .fill = kSun, .accent = kWood,
+                .ink = kWhite, .text = word};
+    return shows ? showingEmoji(r, shows) : showing(r);
+}
+
+// A thing the boat carries or a picture of a pattern.
+Recipe label(const char* name, const char* word, int size, const char* shows = nullptr) {
+    return badge(name, word, size, size, shows);
 }
 
 // A stage of a life cycle: fitted to 110 on the candy panel's slots at y 48, a picture 200 x 170 ends
 // above the screen's edge.
-Recipe order(const char* name, const char* text) {
-    return {.name = name, .kind = Kind::Badge, .width = 200, .height = 170, .fill = kSun, .accent = kWood,
-            .ink = kWhite, .text = text};
+Recipe order(const char* name, const char* word, const char* shows = nullptr) {
+    return badge(name, word, 200, 170, shows);
 }
 
 // One frame of a little animation: its own picture with its own look.
@@ -160,9 +154,9 @@ std::vector<Recipe> numberPictures() {
         frame("water_animation_3.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.4}),
         frame("water_animation_4.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.5}),
         frame("water_animation_5.png", Kind::Veil, 1024, 504, {0.3, 0.6, 0.95, 0.5}),
-        label("Arrow.png", "arrow", 280),
+        label("Arrow.png", "arrow", 280, "🏹"),
         label("Helicopter_1.png", "heli", 318),
-        label("X_ray.png", "x-ray", 350),
+        label("X_ray.png", "x-ray", 350, "🩻"),
         label("Pressure_Cooker.png", "cooker", 350),
         // The see-saw in the park.
         thing("seaShow_bg.png", "front grass", 1024, 768, kGreen),
@@ -173,8 +167,8 @@ std::vector<Recipe> numberPictures() {
         panel("seaShow_Front_Arm.png", 70, 160, kWood, kDarkWood),
         panel("seaShow_Number_Icon.png", 150, 150, kCream, kSun),
         panel("seaShow_item_Panel.png", 410, 200, kCream, kWood),
-        {.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun, .accent = kWhite,
-         .ink = kWhite, .text = "Right!"},
+        asWords({.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun,
+                 .accent = kWhite, .ink = kWhite, .text = "Right!"}),
         // Ordering candies: six sticks (a bar filled from its bottom edge; full, it reaches the tallest cap), caps,
         // shadows, the panel.
         background("Ascending_BG.png", {0.98, 0.85, 0.9}, {1.0, 0.95, 0.85}, Motif::SunnySky),
@@ -182,29 +176,28 @@ std::vector<Recipe> numberPictures() {
         frame("Candy_Shadow.png", Kind::Shadow, 130, 34, {0, 0, 0, 0.3}),
         panel("ice_creamDisplay.png", 130, 70, kCream, {1.0, 0.55, 0.7}),
         // The corner candies stand at (71, 57) and (985, 57): narrow enough for the right one to end at the edge.
-        {.name = "Ascending_candy.png", .kind = Kind::Badge, .width = 76, .height = 110, .fill = kSun, .accent = kWood,
-         .ink = kWhite, .text = "candy"},
+        badge("Ascending_candy.png", "candy", 76, 110, "🍭"),
         panel("Ascending_PanalCandy.png", 900, 110, kWood, kDarkWood),
         // the life cycles and the plant's growth, stage by stage
-        order("Order_Egg.png", "egg"), order("Order_Larva.png", "larva"),
+        order("Order_Egg.png", "egg", "🥚@0.7"), order("Order_Larva.png", "larva", "🐛@0.55"),
         order("Order_Caterpillar.png", "caterpillar"), order("Order_Pupa.png", "pupa"),
         order("Order_Cocoon.png", "cocoon"), order("Order_Butterfly.png", "butterfly"),
-        order("Order_Baby.png", "baby"), order("Order_Toddler.png", "toddler"),
-        order("Order_Child.png", "child"), order("Order_Teen.png", "teen"),
-        order("Order_Adult.png", "adult"), order("Order_Elder.png", "elder"),
-        order("Order_Seed.png", "seed"), order("Order_Sprout.png", "sprout"),
-        order("Order_Seedling.png", "seedling"), order("Order_Plant.png", "plant"),
-        order("Order_Bud.png", "bud"), order("Order_Flower.png", "flower"),
+        order("Order_Baby.png", "baby"), order("Order_Toddler.png", "toddler", "🧒@0.75"),
+        order("Order_Child.png", "child"), order("Order_Teen.png", "teen", "🧑‍🎓"),
+        order("Order_Adult.png", "adult", "🧑‍💼"), order("Order_Elder.png", "elder"),
+        order("Order_Seed.png", "seed", "🫘"), order("Order_Sprout.png", "sprout", "🌱@0.6"),
+        order("Order_Seedling.png", "seedling", "🌿"), order("Order_Plant.png", "plant"),
+        order("Order_Bud.png", "bud"), order("Order_Flower.png", "flower", "🌻"),
         // The pattern run: a board of cells over a panel, the piece boxes, the question marks and the
         // pictures of its patterns that no other family draws. Plane shapes are drawn at 100 (board scales
         // 0.7 to 1.0 keep them inside a cell box); cards at 360 or 400 for the scales 0.25 and 0.22, 450 for 0.2.
         background("corvel_jigso_view_background.png", {0.75, 0.9, 0.98}, {0.95, 0.9, 0.75}, Motif::SunnySky),
-        {.name = "corvel_bg_Done.png", .kind = Kind::Pill, .width = 500, .height = 200, .fill = kGreen, .accent = kWhite,
-         .ink = kWhite, .text = "Well done!"},
+        asWords({.name = "corvel_bg_Done.png", .kind = Kind::Pill, .width = 500, .height = 200, .fill = kGreen,
+                 .accent = kWhite, .ink = kWhite, .text = "Well done!"}),
         panel("Home_Ripering_Behind_black_Panal.png", 1000, 560, kDarkWood, kWood), patternBoard,
         panel("Home_Ripering_black_Eat.png", 104, 92, kCream, kGrey), // the cell and piece boxes: their hit rectangle
-        {.name = "corvel_question_mark.png", .kind = Kind::Pill, .width = 70, .height = 90, .fill = kWhite,
-         .accent = kWhite, .ink = {0.15, 0.15, 0.2}, .text = "?"}, // white, so the scene's tint shows
+        asWords({.name = "corvel_question_mark.png", .kind = Kind::Pill, .width = 70, .height = 90, .fill = kWhite,
+                 .accent = kWhite, .ink = {0.15, 0.15, 0.2}, .text = "?"}), // white, so the scene's tint shows
         plane("Circle_Blue.png", Shape::Circle, {0.25, 0.5, 0.95}),
         plane("Circle_Red.png", Shape::Circle, kRed),
         plane("Circle_Purpule.png", Shape::Circle, kPurple),
@@ -222,25 +215,25 @@ std::vector<Recipe> numberPictures() {
         plane("Star_Green.png", Shape::Star, kGreen),
         plane("Star_Blue.png", Shape::Star, {0.25, 0.5, 0.95}),
         plane("Semicircle_2D.png", Shape::Semicircle, kPurple, 450, 250),
-        plane("Sphere.png", Shape::Circle, {0.36, 0.64, 0.95}, 450, 450),
-        label("Cylinder.png", "cylinder", 450), label("coconut.png", "coconut", 450),
+        showingShape(plane("Sphere.png", Shape::Circle, kBlue, 450, 450), Shape::Sphere, kBlue),
+        showingShape(label("Cylinder.png", "cylinder", 450), Shape::Cylinder, kBlue), label("coconut.png", "coconut", 450),
         label("Peacock.png", "peacock", 450),
-        label("Eag_Crack_1.png", "egg", 360), label("Eag_Crack_2.png", "crack", 360),
-        label("Eag_Crack_3.png", "open", 360), label("Eag_Crack_4.png", "chick", 360),
-        label("tree_part_1.png", "tree 1", 360), label("tree_part_2.png", "tree 2", 360),
-        label("tree_part_3.png", "tree 3", 360), label("tree_part_4.png", "tree 4", 360),
-        label("grapes_part_1.png", "grapes 1", 360), label("grapes_part_2.png", "grapes 2", 360),
-        label("grapes_part_3.png", "grapes 3", 360), label("grapes_part_4.png", "grapes 4", 360),
-        label("candy_part_1.png", "candy 1", 360), label("candy_part_2.png", "candy 2", 360),
-        label("candy_part_3.png", "candy 3", 360), label("candy_part_4.png", "candy 4", 360),
-        label("Plant_Cycle_3.png", "sprout", 360), label("Plant_Cycle_4.png", "seedling", 360),
-        label("Plant_Cycle_5.png", "plant", 360), label("Plant_Cycle_6.png", "flower", 360),
-        label("banana_lifecycle_2.png", "shoot", 360), label("banana_lifecycle_3.png", "young", 360),
-        label("banana_lifecycle_4.png", "bloom", 360),
-        label("rain_lifecycle_1.png", "sea", 400), label("rain_lifecycle_2.png", "vapour", 400),
+        label("Eag_Crack_1.png", "egg", 360), label("Eag_Crack_2.png", "crack", 360, "🥚&⚡@0.5"),
+        label("Eag_Crack_3.png", "open", 360, "🐣"), label("Eag_Crack_4.png", "chick", 360, "🐥"),
+        label("tree_part_1.png", "tree 1", 360, "🌳"), label("tree_part_2.png", "tree 2", 360, "🌲"),
+        label("tree_part_3.png", "tree 3", 360, "🌴"), label("tree_part_4.png", "tree 4", 360, "🎄"),
+        label("grapes_part_1.png", "grapes 1", 360, "🍇"), label("grapes_part_2.png", "grapes 2", 360, "🍇*2"),
+        label("grapes_part_3.png", "grapes 3", 360, "🍇*3"), label("grapes_part_4.png", "grapes 4", 360, "🍇*4"),
+        label("candy_part_1.png", "candy 1", 360, "🍬"), label("candy_part_2.png", "candy 2", 360, "🍭"),
+        label("candy_part_3.png", "candy 3", 360, "🍫"), label("candy_part_4.png", "candy 4", 360, "🧁"),
+        label("Plant_Cycle_3.png", "sprout", 360, "🌱@0.6"), label("Plant_Cycle_4.png", "seedling", 360, "🌿"),
+        label("Plant_Cycle_5.png", "plant", 360), label("Plant_Cycle_6.png", "flower", 360, "🌻"),
+        label("banana_lifecycle_2.png", "shoot", 360, "🌱"), label("banana_lifecycle_3.png", "young", 360, "🌴"),
+        label("banana_lifecycle_4.png", "bloom", 360, "🌴&🌺@0.4"),
+        label("rain_lifecycle_1.png", "sea", 400), label("rain_lifecycle_2.png", "vapour", 400, "♨️#grey"),
         label("rain_lifecycle_4.png", "cloud", 400), label("rain_lifecycle_5.png", "rain", 400),
-        label("butterfly_lifecycle_1.png", "egg", 400), label("butterfly_lifecycle_2.png", "larva", 400),
-        label("butterfly_lifecycle_5.png", "wings", 400), label("butterfly_lifecycle_6.png", "butterfly", 400),
+        label("butterfly_lifecycle_1.png", "egg", 400, "🥚@0.7"), label("butterfly_lifecycle_2.png", "larva", 400, "🐛"),
+        label("butterfly_lifecycle_5.png", "wings", 400, "🫛"), label("butterfly_lifecycle_6.png", "butterfly", 400),
     };
 }
 

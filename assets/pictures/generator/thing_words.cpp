@@ -75,7 +75,7 @@ constexpr Word kWords[] = {
     {"ladybug", "🐞"}, {"ladybird", "🐞"}, {"spider", "🕷️"}, {"mosquito", "🦟"}, {"cockroach", "🪳"},
     {"grasshopper", "🦗"}, {"dragonfly", "🪰#blue"}, {"housefly", "🪰"}, {"fly", "🪰"}, {"earthworm", "🪱"},
     {"worm", "🪱"}, {"caterpillar", "🐛"}, {"larva", "🐛"}, {"insect", "🐞"}, {"beetle", "🪲"},
-    {"pupa", "🥜#green"}, {"cocoon", "🥜#white"}, {"bat", "🏏"}, {"animal", "🐘 🦁"}, {"pet", "🐕 🐈"},
+    {"pupa", "🫛"}, {"cocoon", "🥜#grey"}, {"bat", "🏏"}, {"animal", "🐘 🦁"}, {"pet", "🐕 🐈"},
     {"moose", "🫎"}, {"seal", "🦭"}, {"lizard", "🦎"}, {"scorpion", "🦂"}, {"cub", "🦁"},
     // plants
     {"flower", "🌸"}, {"rose", "🌹"}, {"lotus", "🪷"}, {"sunflower", "🌻"}, {"tulip", "🌷"},
