@@ -72,6 +72,8 @@ void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double 
         cairo_line_to(cr, cx - s * 0.27, cy + s / 2);
         cairo_close_path(cr);
         break;
+    case Shape::DoorClosed:
+    case Shape::DoorOpen: roundedRect(cr, cx - s * 0.32, cy - s / 2, s * 0.64, s, s * 0.06); break;
     case Shape::Table:
         roundedRect(cr, cx - s / 2, cy - s * 0.3, s, s * 0.14, s * 0.04);
         for (double x : {-0.44, -0.24, 0.18, 0.38}) cairo_rectangle(cr, cx + s * x, cy - s * 0.18, s * 0.06, s * 0.56);

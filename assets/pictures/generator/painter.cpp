@@ -348,6 +348,39 @@ void paintShowing(cairo_t* cr, const Recipe& r) {
             cairo_restore(cr);
             break;
         }
+        if (r.shape == Shape::DoorClosed || r.shape == Shape::DoorOpen) {
+            // the frame, then the door shut in it or swung open on its left hinge over a lit room
+            const double side = std::min(box.w, box.h), cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+            const double fw = side * 0.64, fh = side, x0 = cx - fw / 2, y0 = cy - fh / 2;
+            const Rgb wood{0.62, 0.38, 0.2}, dark{0.36, 0.2, 0.1};
+            roundedRect(cr, x0, y0, fw, fh, side * 0.04);
+            fillAndStroke(cr, {0.9, 0.85, 0.78}, dark, std::max(2.0, side * 0.03));
+            const double inset = side * 0.06;
+            if (r.shape == Shape::DoorClosed) {
+                roundedRect(cr, x0 + inset, y0 + inset, fw - 2 * inset, fh - inset, side * 0.03);
+                fillAndStroke(cr, wood, dark, std::max(1.5, side * 0.02));
+                for (double py : {0.12, 0.55}) {
+                    roundedRect(cr, x0 + inset * 2, y0 + fh * py, fw - 4 * inset, fh * 0.33, side * 0.02);
+                    setColour(cr, shade(wood, 0.82));
+                    cairo_set_line_width(cr, std::max(1.0, side * 0.015));
+                    cairo_stroke(cr);
+                }
+                circle(cr, x0 + fw - inset * 2.2, y0 + fh * 0.55, side * 0.035);
+                fill(cr, {0.95, 0.78, 0.3});
+            } else {
+                cairo_rectangle(cr, x0 + inset, y0 + inset, fw - 2 * inset, fh - inset);
+                fill(cr, {1.0, 0.9, 0.55});
+                cairo_move_to(cr, x0 + inset, y0 + inset);
+                cairo_line_to(cr, x0 + inset + fw * 0.32, y0 + inset + fh * 0.08);
+                cairo_line_to(cr, x0 + inset + fw * 0.32, y0 + fh - fh * 0.06);
+                cairo_line_to(cr, x0 + inset, y0 + fh);
+                cairo_close_path(cr);
+                fillAndStroke(cr, wood, dark, std::max(1.5, side * 0.02));
+                circle(cr, x0 + inset + fw * 0.25, y0 + fh * 0.55, side * 0.03);
+                fill(cr, {0.95, 0.78, 0.3});
+            }
+            break;
+        }
         if (r.shape == Shape::GlassEmpty || r.shape == Shape::GlassHalf || r.shape == Shape::GlassFull) {
             // clear glass, water up to its level, a rim and a shine
             const double cx = box.x + box.w / 2, cy = box.y + box.h / 2, side = std::min(box.w, box.h) * 0.95;

@@ -54,6 +54,8 @@ enum class Shape {
     GlassEmpty, GlassHalf, GlassFull,
     // a table, its top and four legs (no set draws one)
     Table,
+    // a door, shut or standing open (the set's door cannot open)
+    DoorClosed, DoorOpen,
 };
 
 // The shape of an Outlined picture.

@@ -362,7 +362,19 @@ constexpr GlassWords kGlasses[] = {{"glass", "empty", Shape::GlassEmpty},
                                    {"half", "full", Shape::GlassHalf},
                                    {"empty", "", Shape::GlassEmpty},
                                    {"half", "", Shape::GlassHalf},
-                                   {"full", "", Shape::GlassFull}};
+                                   {"full", "", Shape::GlassFull},
+                                   {"close", "door", Shape::DoorClosed},
+                                   {"closed", "door", Shape::DoorClosed},
+                                   {"open", "door", Shape::DoorOpen}};
+
+// A stand-in the generator draws for two words no set picture shows (an open door, a half-full glass).
+Shape standIn(const std::vector<std::string>& rest) {
+    for (const GlassWords& g : kGlasses) {
+        const bool pair = rest.size() == 2 && ((rest[0] == g.a && rest[1] == g.b) || (rest[0] == g.b && rest[1] == g.a));
+        if (pair || (rest.size() == 1 && !*g.b && rest[0] == g.a)) return g.shape;
+    }
+    return Shape::None;
+}
 
 } // namespace
 
@@ -387,10 +399,7 @@ Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
         for (const ShapeWord& s : kShapeWords)
             if (rest[0] == s.word) return showingShape(std::move(r), s.shape, coloured ? colour : shapeColour);
     if (rest.empty() && coloured) return showingColour(std::move(r), colour);
-    for (const GlassWords& g : kGlasses) {
-        const bool pair = rest.size() == 2 && ((rest[0] == g.a && rest[1] == g.b) || (rest[0] == g.b && rest[1] == g.a));
-        if (pair || (rest.size() == 1 && !*g.b && rest[0] == g.a)) return showingShape(std::move(r), g.shape, shapeColour);
-    }
+    if (const Shape s = standIn(rest); s != Shape::None) return showingShape(std::move(r), s, shapeColour);
     Recipe named = showing(r, said);
     if (named.shows == Shows::Thing || !words.empty()) return named;
     const std::string name = r.name; // the text named nothing: perhaps the file name does
@@ -398,7 +407,17 @@ Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
 }
 
 Recipe showing(Recipe r, std::string_view words) {
-    const std::string spec = thingOf(words.empty() ? std::string_view(r.text.empty() ? r.name : r.text) : words);
+    const std::string_view said = words.empty() ? std::string_view(r.text.empty() ? r.name : r.text) : words;
+    // "corvel_open_Door": the generator's door, as the house opens it
+    std::vector<std::string> rest;
+    for (const std::string& w : wordsOf(said))
+        if (w == "door" || w == "open" || w == "close" || w == "closed") rest.push_back(w);
+    if (rest.size() == 2)
+        if (const Shape s = standIn(rest); s == Shape::DoorClosed || s == Shape::DoorOpen) {
+            r.kind = Kind::Shape; // a door stands on its own, on the house or among the answers, not on a card
+            return showingShape(std::move(r), s, {});
+        }
+    const std::string spec = thingOf(said);
     if (spec.empty()) return r;
     return showingEmoji(std::move(r), spec);
 }

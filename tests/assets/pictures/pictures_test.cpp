@@ -167,6 +167,41 @@ TEST(PictureThings, EachWayDrawsFromItsSource) {
     }
 }
 
+// Rows of the tables, one per way of drawing: each is drawn from its own source.
+TEST(PictureThings, TableRowsShowWhatTheyName) {
+    const Rgb appleRed{0.9, 0.15, 0.1}, capBlue{0.15, 0.4, 0.95}, doorWood{0.62, 0.38, 0.2};
+    const struct {
+        const char* name;
+        Way way;
+        std::vector<std::string> written;
+        Rgb colour;   // a colour much of the picture has
+        double share; // how much of it at least
+    } cases[] = {
+        {"house_jigso_1.png", Way::Set, {}, appleRed, 0.06},               // a story picture of an apple
+        {"FC_Sheet_Apple.png", Way::Set, {"Apple"}, appleRed, 0.05},       // a flash card with its word
+        {"SM_Blue_Cap.png", Way::Set, {}, capBlue, 0.05},                  // a supermarket good in its colour
+        {"Triangle_Purpule.png", Way::Generator, {}, {0.62, 0.5, 0.9}, 0.1}, // the pattern's purple triangle
+        {"corvel_Close_Door.png", Way::Generator, {}, doorWood, 0.2},      // the house's door, a door
+        {"Tile_Number_3.png", Way::Text, {"3"}, {}, 0},                    // a digit stays its digit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Recipe* row = nullptr;
+        for (const Recipe& r : pictureRecipes())
+            if (r.name == c.name) row = &r;
+        ASSERT_NE(row, nullptr);
+        Painted painted = paintNoting(*row);
+        EXPECT_EQ(painted.written, c.written);
+        EXPECT_EQ(wayOf(*row, painted.written), c.way);
+        if (c.share <= 0) continue;
+        Pixels p{row->width, row->height, {}};
+        const int stride = cairo_image_surface_get_stride(painted.image.get());
+        const unsigned char* data = cairo_image_surface_get_data(painted.image.get());
+        for (int y = 0; y < p.height; ++y) p.bytes.insert(p.bytes.end(), data + y * stride, data + y * stride + p.width * 4);
+        EXPECT_GT(shareNear(p, c.colour, 0.25), c.share);
+    }
+}
+
 TEST(PictureTable, EveryPictureDrawsAtItsSizeAndShowsSomething) {
     ASSERT_GT(pictureRecipes().size(), 100u);
     for (const Recipe& r : pictureRecipes()) {
