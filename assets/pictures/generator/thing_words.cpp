@@ -47,7 +47,7 @@ constexpr Word kWords[] = {
     {"rajma", "🫘"}, {"chana", "🫘"}, {"chickpeas", "🫘"}, {"gram", "🫘"}, {"lentils", "🫘"}, {"dal", "🫘"},
     {"peanut", "🥜"}, {"nut", "🥜"}, {"spices", "🌶️ 🧄 🫚"}, {"salt", "🧂"}, {"sugar", "🍬"},
     // food and drink
-    {"bread", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"}, {"paneer", "🧀#white"}, {"ghee", "🫙"}, {"milk", "🥛"},
+    {"bread", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"}, {"paneer", "🧀"}, {"ghee", "🫙"}, {"milk", "🥛"},
     {"egg", "🥚"}, {"cake", "🎂"}, {"biscuit", "🍪"}, {"buiskit", "🍪"}, {"cookie", "🍪"}, {"chocolate", "🍫"},
     {"chokolate", "🍫"}, {"candy", "🍬"}, {"sweet", "🍬"}, {"ice cream", "🍦"}, {"icecream", "🍦"},
     {"ice cream cone", "🍦"}, {"icecream cone", "🍦"}, {"ice candy", "🍧"}, {"icecream candy", "🍧"},
