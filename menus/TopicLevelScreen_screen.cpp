@@ -33,6 +33,7 @@ constexpr float kRowHeight = 220;
 constexpr float kSubTopicWidth = 180;
 constexpr Size kListSize{755, 525};
 constexpr Size kStripSize{490, 180};
+constexpr Size kSubTopicNameBox{136, 40};
 } // namespace
 
 Scene* TopicLevelScreen::createScene() { return kit::sceneOf<TopicLevelScreen>("TopicLevelScreen"); }
@@ -197,8 +198,9 @@ void TopicLevelScreen::buildList() {
             button->setUserDataInt(t);
             button->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { onButtonClick(sender, type); });
             const Size bs = button->getContentSize();
-            Label* name = Label::createWithSystemFont(sub.name, "GROBOLD.ttf", 15, {180, 70}, TextHAlignment::CENTER,
-                                                      TextVAlignment::CENTER);
+            // Two lines fit under the icon, inside the tile's border.
+            Label* name = Label::createWithSystemFont(sub.name, "GROBOLD.ttf", 15, kSubTopicNameBox,
+                                                      TextHAlignment::CENTER, TextVAlignment::CENTER);
             name->setPosition({bs.width / 2, 22});
             button->addChild(name, 0, sub.row);
             // Revision mode offers only what needs revision.

@@ -81,8 +81,11 @@ bool ContactInfo_Page::init() {
     m_background->setPosition({win.width / 2, win.height / 2});
     m_background->setScaleX(scale.sx);
     m_background->setScaleY(scale.sy);
-    // Edit boxes are drawn in the scene, not over it, so the card goes beneath them.
-    addChild(m_background, -1);
+    // The card covers the two pictures (as drawn in this order); edit boxes are drawn
+    // in the scene rather than over it, so they go above the card.
+    addChild(m_background, 0);
+    m_emailBox->setLocalZOrder(1);
+    m_mobileBox->setLocalZOrder(1);
 
     m_ok = MenuItemImage::create("P_Ok.png", "P_Ok.png", [this](Ref*) { LoginAction(); });
     m_ok->setPosition({win.width / 2, scale.sy * 200});

@@ -163,13 +163,21 @@ void Login_Page::textFieldEvent(Ref*, int type) {
 
 void Login_Page::passwordFieldEvent(Ref*, int type) {
     const float raised = LayoutScale::current().sy * kRaisedBy;
+    // The form rises over the keyboard; the background moves down as much, so it stays
+    // where it is and fills the window below the form.
+    const Size win = Director::getInstance()->getWinSize();
+    const Vec2 centre{win.width / 2, win.height / 2};
     if (type == static_cast<int>(TextField::EventType::ATTACH_WITH_IME)) {
         stopAllActions();
         runAction(MoveTo::create(0.1f, {0, raised}));
+        m_background->stopAllActions();
+        m_background->runAction(MoveTo::create(0.1f, {centre.x, centre.y - raised}));
     } else if (type == static_cast<int>(TextField::EventType::DETACH_WITH_IME)) {
         m_typedPassword = m_passwordField->getString();
         stopAllActions();
         runAction(MoveTo::create(0.1f, {0, 0}));
+        m_background->stopAllActions();
+        m_background->runAction(MoveTo::create(0.1f, centre));
     }
 }
 

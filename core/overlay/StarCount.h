@@ -74,6 +74,9 @@ public:
     void instructionText();
     // Cancels the pending instructionText; games that write their own question call it.
     void Instruction_Unschedul();
+    // Reads the lines of entry `key` in place of the running scene's name (a scene that
+    // teaches two kinds of things under one name: the digit sheets of a letter game).
+    void useInstructionEntry(const std::string& key) { instructionKey = key; }
 
     // ---- reactions of the corner mascot; each runs once, `delay` s later (a
     // repeat request while one is pending restarts it)
@@ -123,6 +126,7 @@ public:
     engine::Figure* mascotFigure = nullptr;
     engine::Figure*& cornerMascot = mascotFigure;
     engine::Label* instructionLabel = nullptr;
+    std::string instructionKey; // empty: the running scene's name
     engine::Sprite* characterBox = nullptr;
     engine::Figure* boxFigure = nullptr;
     int panelSlide = 120;

@@ -28,7 +28,7 @@ constexpr float kBurstSeconds = 1.5f;
 
 void StarCount::instructionText() {
     Scene* running = Director::getInstance()->getRunningScene();
-    const std::string name = running ? running->getName() : std::string();
+    const std::string name = !instructionKey.empty() ? instructionKey : running ? running->getName() : std::string();
     log("Class Name : %s", name.c_str());
     const auto lines = instructionLinesFor(readPlist(kInstructionFile), name);
     if (!lines) return;

@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kSceneName = "Tracing_Capital_Alphabet";
 constexpr const char* kNumbersVoice = "(46) Help Pelkon trace the numbers.ogg";
+constexpr const char* kNumberInstructions = "Tracing_Capital_Alphabet_Number";
 constexpr const char* kLettersVoice = "(45)Help Pelkon trace the letters.ogg";
 constexpr const char* kPanel = "Letter_Tracing_Bottom_Panel.png";
 constexpr const char* kFallbackBackground = "Letter_Tracing_BG.png";
@@ -74,6 +75,8 @@ bool Tracing_Capital_Alphabet::init() {
         mascot->setPosition(s.at(kMascotX, kMascotY));
     }
     kit::playOnce(namesDigit(traceKeyName) ? kNumbersVoice : kLettersVoice);
+    // A digit sheet asks for a number, in its own instruction entry.
+    if (namesDigit(traceKeyName)) o_tracing_capitalAlpha_star->useInstructionEntry(kNumberInstructions);
 
     std::string reason;
     const std::optional<CapitalEntry> entry = readCapitalEntry(readPlist(kCapitalContentFile), traceKeyName, reason);

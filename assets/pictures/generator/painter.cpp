@@ -94,6 +94,12 @@ void paintPanel(cairo_t* cr, const Recipe& r) {
         roundedRect(cr, w.x, w.y, w.w, w.h, std::min(16.0, w.h / 2));
         fillAndStroke(cr, shade(r.fill, 0.72), Rgb{1, 1, 1, 0.5}, 2);
     }
+    for (const Mark& m : r.marks) {
+        if (m.symbol != Symbol::None)
+            drawSymbol(cr, m.symbol, m.box.x + m.box.w / 2, m.box.y + m.box.h / 2, std::min(m.box.w, m.box.h), r.ink);
+        else
+            centredText(cr, m.text, m.box.x + m.box.w / 2, m.box.y + m.box.h / 2, m.box.h * 0.6, r.ink, m.box.w);
+    }
     if (r.symbol != Symbol::None) {
         const double band = r.text.empty() ? 0 : std::min(c.h * 0.3, 90.0);
         drawSymbol(cr, r.symbol, c.x + c.w / 2, c.y + band + (c.h - band) * 0.4, (c.h - band) * 0.4, r.ink);

@@ -108,6 +108,14 @@ enum class Shows {
     Text,    // a letter, number, word or sentence the game teaches (`text`)
 };
 
+// A symbol or a short word printed on a panel, centred in its box (the label
+// beside a form's field, so the form reads without the field's placeholder).
+struct Mark {
+    Box box;
+    Symbol symbol = Symbol::None;
+    std::string text;
+};
+
 struct Recipe {
     std::string name;
     Kind kind = Kind::Panel;
@@ -126,6 +134,7 @@ struct Recipe {
     Box card;                  // the panel's card; empty: the whole picture less a margin
     std::vector<Box> wells;    // darker slots inside a panel (fields drawn on the picture)
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
+    std::vector<Mark> marks;   // a panel's symbols and words beside its wells
     int frame = 0;             // frame number of an animation, from 0
     int frames = 1;            // frames in the animation
     Outline outline = Outline::Circle; // an Outlined picture's shape

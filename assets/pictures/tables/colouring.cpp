@@ -20,8 +20,9 @@ Table colouring() {
     // The sheets the masks cut open: the full design size, so the cuts fall on the shapes.
     t.pictures.push_back(background("CZ_Sheet.png", Motif::Paper, {0.98, 0.95, 0.88}, {0.9, 0.86, 0.95}));
     t.pictures.push_back(background("Colore_1_Zoom_backgrouns.jpg", Motif::Meadow, {0.7, 0.87, 1.0}, {0.55, 0.8, 0.45}));
-    // Light grey, so each pencil's tint shows as its colour.
-    t.pictures.push_back(shape("Pencil_Grey.png", Shape::Rectangle, {0.93, 0.93, 0.93}, 70, 150));
+    // Light grey, so each pencil's tint shows as its colour; 140 high, so the crayon sheets'
+    // row centred 70 above the bottom edge stands on it.
+    t.pictures.push_back(shape("Pencil_Grey.png", Shape::Rectangle, {0.93, 0.93, 0.93}, 70, 140));
     // The pencils' panel, turned a quarter and halved across at (1045, 468): 600 across, it reaches left
     // under the pencils at 960 (from x 897) and runs on past the right edge; its card ends 2 under the top.
     Recipe pencilPanel = panel("Body Part Jigsaw_Play screen_panel_paly_pemrod.png", 640, 600, s.card, s.edge);

@@ -26,7 +26,8 @@ std::vector<Row> singles() {
     Recipe contact = popup("Contect_Info_BG.png", 1024, 768, "Your contact details");
     contact.motif = Motif::Meadow;                              // the card sits on a scene
     contact.card = {170, 140, 684, 480};
-    contact.holes = {{360, 334, 480, 62}, {403, 422, 436, 62}}; // the e-mail and mobile slots drawn under it
+    // The edit boxes show their own fields over the card; the card names them on the left.
+    contact.marks = {{{180, 342, 170, 40}, Symbol::None, "E-mail"}, {{190, 433, 200, 40}, Symbol::None, "Mobile"}};
 
     Recipe shelf = background("story_sublevel_Bg.png", Motif::Bookshelf, {1.0, 0.9, 0.78}, {0.98, 0.8, 0.66});
     shelf.wells = {{500, 259, 470, 20}, {500, 428, 470, 20}}; // the boards the two rows of books stand on
@@ -34,12 +35,23 @@ std::vector<Row> singles() {
     Recipe loading = background("Loging_Screen_kor.png", Motif::Loading, {0.6, 0.82, 0.98}, {0.86, 0.95, 1.0});
     loading.text = "Loading...";
 
-    Recipe checkbox = panel("RememberPasswordBg.png", 36, 36, {1, 1, 1, 0.9}, kDeepTeal);
-    Recipe tick = {.name = "RememberPassword.png", .kind = Kind::Badge, .width = 36, .height = 36,
+    // Small enough to stay clear of the password field above it.
+    Recipe checkbox = panel("RememberPasswordBg.png", 30, 30, {1, 1, 1, 0.9}, kDeepTeal);
+    Recipe tick = {.name = "RememberPassword.png", .kind = Kind::Badge, .width = 30, .height = 30,
                    .fill = {1, 1, 1, 0}, .ink = kLeaf, .symbol = Symbol::Tick};
 
-    Recipe logoutPopup = popup("Logout_Popup.png", 600, 400, "Log out?");
+    // Tall enough that Yes and No (at y 230, 154 below its centre) stand on it.
+    Recipe logoutPopup = popup("Logout_Popup.png", 600, 480, "Log out?");
     logoutPopup.symbol = Symbol::Logout;
+
+    // The forms' fields are centred on where the screens put their text (x 625 on the
+    // login and parent forms, 621 on the code form), with a symbol in the room on their left.
+    Recipe login = popup("Login_Popup.png", 720, 500, "Login", {{283, 192, 380, 44}, {283, 297, 380, 44}});
+    login.marks = {{{175, 190, 48, 48}, Symbol::Person}, {{175, 295, 48, 48}, Symbol::Lock}};
+    Recipe otp = popup("OTP_Popup.png", 640, 440, "Enter the code");
+    otp.marks = {{{130, 215, 56, 56}, Symbol::Lock}};
+    Recipe parent = popup("P_Popup.png", 640, 420, "For grown-ups", {{263, 189, 340, 60}});
+    parent.marks = {{{150, 191, 56, 56}, Symbol::Lock}};
 
     // The subject characters on it are red, blue and green.
     Recipe subjectBox = panel("Subject_Box.png", 700, 190, kPurple, kWhite);
@@ -103,8 +115,9 @@ std::vector<Row> singles() {
 
         // the overlay's settings panel
         {settings},
-        {pill("Setting_Up.png", 90, 56, kGreen, kWhite, "\u25B2")},
-        {pill("Setting_Down.png", 90, 56, kGreen, kWhite, "\u25BC")},
+        // The tab hangs 18 below the top edge while the panel is up: no taller than twice that.
+        {pill("Setting_Up.png", 90, 36, kGreen, kWhite, "\u25B2")},
+        {pill("Setting_Down.png", 90, 36, kGreen, kWhite, "\u25BC")},
         {{.name = "CharacterBox.png", .kind = Kind::Frame, .width = 200, .height = 200, .fill = kGreen,
           .accent = kCream}},
 
@@ -117,8 +130,8 @@ std::vector<Row> singles() {
         {withSymbol({.name = "CommonProfilePic.png", .kind = Kind::Badge, .width = 100, .height = 150,
                      .fill = {0.8, 0.9, 1.0}, .ink = kBlue}, Symbol::Person)},
         {logoutPopup},
-        {pill("Logout_Done.png", 180, 70, kGreen, kWhite, "Yes")},
-        {pill("Logout_Cancel.png", 180, 70, kCoral, kWhite, "No")},
+        {pill("Logout_Done.png", 170, 64, kGreen, kWhite, "Yes")},
+        {pill("Logout_Cancel.png", 170, 64, kCoral, kWhite, "No")},
 
         // the sub-topic chooser and the achievement lists
         {chooser},
@@ -159,7 +172,7 @@ std::vector<Row> singles() {
         {figure("Fun_With_NumbersGarden.png", Motif::Garden, 1024, 768, kGreen, {0.98, 0.88, 0.62})},
 
         // the login form, pupil list, contact form, one-time password and parent password
-        {popup("Login_Popup.png", 720, 500, "Login", {{200, 182, 490, 64}, {200, 287, 490, 64}})},
+        {login},
         {pill("Login_Button.png", 220, 76, kCoral, kWhite, "Login")},
         {checkbox},
         {tick},
@@ -167,11 +180,11 @@ std::vector<Row> singles() {
         {{.name = "EmailBg.png", .kind = Kind::Field, .width = 440, .height = 60, .fill = kDeepTeal, .accent = kWhite}},
         {{.name = "mobileNoBg.png", .kind = Kind::Field, .width = 400, .height = 60, .fill = kDeepTeal,
           .accent = kWhite}},
-        {popup("OTP_Popup.png", 640, 440, "Enter the code")},
+        {otp},
         {{.name = "OTPBg.png", .kind = Kind::Field, .width = 360, .height = 60, .fill = kDeepTeal, .accent = kWhite}},
         {pill("ResendOTP.png", 200, 50, kOrange, kWhite, "Send again")},
         {pill("P_Ok.png", 160, 70, kGreen, kWhite, "OK")},
-        {popup("P_Popup.png", 640, 420, "For grown-ups", {{230, 187, 400, 64}})},
+        {parent},
     };
 }
 

@@ -89,6 +89,11 @@ TEST_F(CapitalTest, OpeningVoiceByKey) {
         ASSERT_NE(open(c.key), nullptr);
         EXPECT_EQ(effectCount("(46) Help Pelkon trace the numbers.ogg"), c.numbers ? 1 : 0);
         EXPECT_EQ(effectCount("(45)Help Pelkon trace the letters.ogg"), c.numbers ? 0 : 1);
+        // The instruction says what is traced.
+        Harness::advance(1.2);
+        ASSERT_NE(o_tracing_capitalAlpha_star, nullptr);
+        EXPECT_EQ(o_tracing_capitalAlpha_star->instructionLabel->getString(),
+                  c.numbers ? "Pick a crayon and trace the number!" : "Pick a crayon and trace the letter!");
     }
 }
 
