@@ -1,0 +1,436 @@
+// Every screen laid out to fit: one worksheet of every scene class and content set,
+// the account screens, menus, pickers and the result screen are opened, left to
+// settle, and judged from their nodes: a visible picture or text cut by the screen
+// edge, a text over another text or a button, a text leaving the picture it stands
+// on or cut by its own box. What is placed so on purpose is on the allow list
+// (layout_allow.txt, a reason per line); anything else fails, and so does an allow
+// line that no longer matches anything.
+
+#include "app/scene_args.h"
+#include "app/start_system.h"
+#include "core/intro/core_scenes.h"
+#include "core/state/globals.h"
+#include "core/state/persistent_keys.h"
+#include "core/state/skeleton_caches.h"
+#include "engine/base/log.h"
+#include "engine/input/button.h"
+#include "engine/input/menu_item.h"
+#include "engine/input/scroll_view.h"
+#include "engine/render/clipping_node.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/services/files/file_utils.h"
+#include "engine/services/random/random_sources.h"
+#include "engine/services/store/user_default.h"
+#include "engine/skeleton/figure.h"
+#include "engine/skeleton/figure_files.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/scene_query.h"
+#include "router/catalogue_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kScreenW = 1024, kScreenH = 768;
+constexpr float kSlack = 2;         // pixels a box may pass an edge by
+constexpr uint8_t kSeenOpacity = 40; // fainter than this counts as not shown
+constexpr int kMaxSheetsPerClass = 6;
+
+// One screen to open: a registered class with its words, or a worksheet number.
+struct Screen {
+    std::string key;                // names the screen in findings and the allow list
+    std::vector<std::string> words; // class and arguments
+    bool signedIn = false;
+    int subject = 0;                // subjectNo for the sub-topic chooser and pickers
+    std::vector<int> worksheets;    // the picker's set
+};
+
+// A worksheet's content set, as far as its arguments tell: the class with its small
+// enumerations (type numbers, flags) and the family of its text keys (the part before
+// the first digit or separator once a position holds many keys).
+std::vector<Screen> worksheetScreens() {
+    const ParsedCatalogue& cat = catalogue();
+    std::map<std::string, std::vector<const CatalogueRow*>> byClass;
+    for (const CatalogueRow& row : cat.rows) byClass[row.sceneClass].push_back(&row);
+    // Rows the layout problems were first seen on stay in whatever the choice below.
+    const std::set<int> pinned = {4409, 3524, 3, 3975, 2411, 3304};
+    std::vector<Screen> out;
+    for (const auto& [cls, rows] : byClass) {
+        std::map<size_t, std::set<std::string>> distinct;
+        for (const CatalogueRow* r : rows)
+            for (size_t i = 0; i < r->args.size(); ++i) {
+                const CatalogueArg& a = r->args[i];
+                distinct[i].insert(a.kind == CatalogueArg::Text ? a.text : std::to_string(a.value));
+            }
+        std::vector<std::pair<std::string, int>> firsts; // signature, worksheet
+        std::set<std::string> seen;
+        std::vector<int> pinnedHere;
+        for (const CatalogueRow* r : rows) {
+            if (pinned.count(r->worksheet)) pinnedHere.push_back(r->worksheet);
+            std::string sig;
+            for (size_t i = 0; i < r->args.size(); ++i) {
+                const CatalogueArg& a = r->args[i];
+                const bool many = distinct[i].size() > 12;
+                switch (a.kind) {
+                case CatalogueArg::Text:
+                    sig += many ? a.text.substr(0, a.text.find_first_of("_ 0123456789")) : a.text;
+                    break;
+                case CatalogueArg::TextArray: sig += "[]"; break;
+                default: sig += distinct[i].size() > 6 ? "#" : std::to_string(a.value); break;
+                }
+                sig += '|';
+            }
+            if (seen.insert(sig).second) firsts.emplace_back(sig, r->worksheet);
+        }
+        // Spread over the class when it has more sets than the cap.
+        std::set<int> chosen(pinnedHere.begin(), pinnedHere.end());
+        const size_t n = firsts.size(), take = std::min<size_t>(n, kMaxSheetsPerClass);
+        for (size_t k = 0; k < take && chosen.size() < kMaxSheetsPerClass + pinnedHere.size(); ++k)
+            chosen.insert(firsts[k * n / take].second);
+        for (int w : chosen) out.push_back({"ws" + std::to_string(w) + " " + cls, {"ReplaceLevelScreen", std::to_string(w)}});
+    }
+    return out;
+}
+
+std::vector<Screen> allScreens() {
+    std::vector<Screen> out = {
+        {"Login_Page", {"Login_Page"}},
+        {"ContactInfo_Page", {"ContactInfo_Page"}},
+        {"OTP_Info", {"OTP_Info"}},
+        {"Parent_Password", {"Parent_Password"}, true},
+        {"TeacherLogin", {"TeacherLogin"}},
+        {"Out_Of_Date", {"Out_Of_Date"}},
+        {"MainLevelScreen", {"MainLevelScreen"}, true},
+        {"TopicLevelScreen English", {"TopicLevelScreen"}, true, 1},
+        {"TopicLevelScreen Maths", {"TopicLevelScreen"}, true, 2},
+        {"AchivementSubjectScreen", {"AchivementSubjectScreen"}, true},
+        {"LevelCompleted", {"LevelCompleted"}, true},
+        // The crayon sheets, which no worksheet number opens.
+        {"Tracing_Capital_Alphabet letter", {"Tracing_Capital_Alphabet", "TRACE_A", "1"}},
+        {"Tracing_Capital_Alphabet digit", {"Tracing_Capital_Alphabet", "TRACE_5", "1"}},
+        {"Small_Alphabet_Tracing", {"Small_Alphabet_Tracing", "a", "1"}},
+        {"concept_tacing_line", {"concept_tacing_line"}},
+    };
+    const char themes[] = {'A', 'B', 'C', 'D', 'E'};
+    for (int i = 0; i < 5; ++i) {
+        const std::string cls = std::string("Level_Screen_") + themes[i];
+        out.push_back({cls + " 6 sheets", {cls}, true, i + 1, {5101, 5102, 5103, 5104, 5105, 5106}});
+        out.push_back({cls + " 10 sheets", {cls}, true, i + 1, {5101, 5102, 5103, 5104, 5105, 5106, 5107, 5108, 5109, 5110}});
+    }
+    for (Screen& s : worksheetScreens()) out.push_back(std::move(s));
+    return out;
+}
+
+// ---- what is shown where
+
+struct Shown {
+    Node* node = nullptr;
+    Rect box; // world box (for a label, of its letters)
+    std::string path;
+    bool label = false, picture = false, button = false, moving = false, clipped = false;
+};
+
+Rect worldBox(const Node* n) {
+    if (const auto* l = dynamic_cast<const Label*>(n)) {
+        const Rect ink = l->getInkBox();
+        if (ink.size.width <= 0) return {};
+        return transformRect(ink, l->getNodeToWorldTransform());
+    }
+    const Node* parent = n->getParent();
+    if (!parent) return n->getWorldBoundingBox();
+    return transformRect(n->getBoundingBox(), parent->getNodeToWorldTransform());
+}
+
+// Drawn and not faint (opacity reaches children only where it cascades, as drawn).
+bool seen(const Node* n) {
+    return n->isVisibleInTree() && n->getDisplayedOpacity() >= kSeenOpacity && n->getScaleX() != 0 &&
+           n->getScaleY() != 0;
+}
+
+bool underClipper(const Node* n) {
+    for (const Node* p = n->getParent(); p; p = p->getParent())
+        if (dynamic_cast<const ClippingNode*>(p) || dynamic_cast<const ScrollView*>(p)) return true;
+    return false;
+}
+
+bool isButton(const Node* n) { return dynamic_cast<const MenuItem*>(n) || dynamic_cast<const Button*>(n); }
+
+std::vector<Shown> shownNodes() {
+    std::vector<Shown> out;
+    Node* root = runningRoot();
+    if (!root) return out;
+    for (Node* n : nodesInDrawOrder(root)) {
+        const bool label = dynamic_cast<Label*>(n) && !static_cast<Label*>(n)->getString().empty();
+        const bool picture = dynamic_cast<Sprite*>(n) || dynamic_cast<Figure*>(n);
+        const bool button = isButton(n);
+        if (!label && !picture && !button) continue;
+        if (!seen(n)) continue;
+        // A button's own picture is judged as the button.
+        if (picture && !button && n->getParent() && isButton(n->getParent())) continue;
+        Shown s;
+        s.node = n;
+        s.box = worldBox(n);
+        if (s.box.size.width < 1 || s.box.size.height < 1) continue;
+        s.path = nodePath(n);
+        s.label = label;
+        s.picture = picture;
+        s.button = button;
+        s.clipped = underClipper(n);
+        out.push_back(s);
+    }
+    return out;
+}
+
+bool inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
+           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+float overlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > kSlack && h > kSlack ? w * h : 0;
+}
+
+bool isAncestor(const Node* a, const Node* of) {
+    for (const Node* p = of->getParent(); p; p = p->getParent())
+        if (p == a) return true;
+    return false;
+}
+
+// Scenery: a picture spanning the whole screen across or down (backdrops, skies,
+// ground strips), meant to run past the edges.
+bool isScenery(const Shown& s) {
+    return s.picture && ((s.box.getMinX() <= kSlack && s.box.getMaxX() >= kScreenW - kSlack) ||
+                         (s.box.getMinY() <= kSlack && s.box.getMaxY() >= kScreenH - kSlack));
+}
+
+// A character standing on the bottom edge where its game puts it: its feet may pass the
+// edge by a little, nothing else.
+bool standsOnTheBottomEdge(const Shown& s) {
+    return dynamic_cast<const Figure*>(s.node) && s.box.getMinY() < 0 && s.box.getMinY() > -0.15f * s.box.size.height &&
+           s.box.getMinX() >= -kSlack && s.box.getMaxX() <= kScreenW + kSlack && s.box.getMaxY() <= kScreenH + kSlack;
+}
+
+std::string textOf(const Node* n) {
+    const auto* l = dynamic_cast<const Label*>(n);
+    std::string t = l ? l->getString() : std::string();
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    return t.size() > 40 ? t.substr(0, 40) : t;
+}
+
+std::string describe(const Shown& s) {
+    std::string out = s.path;
+    if (s.label) out += " \"" + textOf(s.node) + "\"";
+    else if (const auto* sp = dynamic_cast<const Sprite*>(s.node)) out += " (" + sp->getFileName() + ")";
+    return out;
+}
+
+std::string boxText(const Rect& r) {
+    std::ostringstream o;
+    o << "[" << std::lround(r.getMinX()) << "," << std::lround(r.getMinY()) << " " << std::lround(r.size.width) << "x"
+      << std::lround(r.size.height) << "]";
+    return o.str();
+}
+
+// Findings of one moment: "kind | what [| other]" and, apart, the boxes for the report.
+void judge(std::map<std::string, std::string>& findings) {
+    const std::vector<Shown> shown = shownNodes();
+    // Nodes that moved in the last quarter second are in motion (sliding, scrolling, falling).
+    std::map<Node*, Rect> before;
+    for (const Shown& s : shown) before[s.node] = s.box;
+    Harness::advance(0.25);
+    std::vector<Shown> now = shownNodes();
+    for (Shown& s : now) {
+        auto it = before.find(s.node);
+        s.moving = it == before.end() || std::fabs(it->second.getMinX() - s.box.getMinX()) > 0.5f ||
+                   std::fabs(it->second.getMinY() - s.box.getMinY()) > 0.5f ||
+                   std::fabs(it->second.size.width - s.box.size.width) > 0.5f ||
+                   std::fabs(it->second.size.height - s.box.size.height) > 0.5f;
+    }
+    const Rect screen(0, 0, kScreenW, kScreenH);
+    auto add = [&](const std::string& f, const std::string& detail) { findings.emplace(f, detail); };
+    for (const Shown& s : now) {
+        if (s.moving || s.clipped) continue;
+        const bool onScreen = overlapArea(s.box, screen) > 0;
+        if (onScreen && !inside(s.box, screen, kSlack) && !isScenery(s) && !standsOnTheBottomEdge(s))
+            add("edge | " + describe(s), boxText(s.box));
+    }
+    for (const Shown& s : now) {
+        if (!s.label) continue;
+        const auto* l = static_cast<const Label*>(s.node);
+        if (l->getShownLineCount() < l->getLineCount()) add("cut by its box | " + describe(s), boxText(s.box));
+        // The picture it stands on: its parent, when that is a picture or a button.
+        const Node* parent = l->getParent();
+        if (parent && (dynamic_cast<const Sprite*>(parent) || isButton(parent)) && seen(parent)) {
+            const Rect pbox = worldBox(parent);
+            const Shown ps{const_cast<Node*>(parent), pbox, "", false, true};
+            if (pbox.size.width > 0 && !isScenery(ps) && !inside(s.box, pbox, kSlack))
+                add("leaves its picture | " + describe(s) + " | " + nodePath(parent),
+                    boxText(s.box) + " on " + boxText(pbox));
+        }
+        if (s.moving) continue;
+        for (const Shown& o : now) {
+            if (&o == &s || o.moving || (!o.label && !o.button)) continue;
+            if (isAncestor(o.node, s.node) || isAncestor(s.node, o.node)) continue;
+            if (overlapArea(s.box, o.box) <= 0) continue;
+            if (o.label) {
+                if (&o < &s) continue; // each pair once
+                // A copy drawn a few pixels off is a shadow.
+                if (textOf(o.node) == textOf(s.node) && std::fabs(o.box.getMinX() - s.box.getMinX()) < 6 &&
+                    std::fabs(o.box.getMinY() - s.box.getMinY()) < 6)
+                    continue;
+                add("text over text | " + describe(s) + " | " + describe(o), boxText(s.box) + " and " + boxText(o.box));
+            } else if (!inside(s.box, o.box, kSlack)) {
+                // A caption wholly on its button is the button's own.
+                add("text over a button | " + describe(s) + " | " + describe(o), boxText(s.box) + " and " + boxText(o.box));
+            }
+        }
+    }
+}
+
+// ---- the allow list
+
+struct Allowed {
+    std::string pattern; // "screen glob | kind | what glob [| other glob]"
+    std::string reason;
+    int line = 0;
+};
+
+std::vector<Allowed> readAllowList() {
+    std::vector<Allowed> out;
+    std::ifstream in(LAYOUT_ALLOW_LIST);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+        if (text.empty() || text[0] == '#') continue;
+        const size_t because = text.find("  # ");
+        Allowed a;
+        a.line = n;
+        a.pattern = text.substr(0, because);
+        while (!a.pattern.empty() && a.pattern.back() == ' ') a.pattern.pop_back();
+        a.reason = because == std::string::npos ? "" : text.substr(because + 4);
+        out.push_back(a);
+    }
+    return out;
+}
+
+bool globMatch(const std::string& pattern, const std::string& text) { return fnmatch(pattern.c_str(), text.c_str(), 0) == 0; }
+
+std::string screenPart(const std::string& pattern) { return pattern.substr(0, pattern.find(" | ")); }
+
+// ---- setting up
+
+std::string dataDir() { return std::string(LUMAKIN_TEST_DATA) + "/layout-" + std::to_string(::getpid()) + "/"; }
+
+void signIn() {
+    KeyValueStore& store = UserDefault::getInstance();
+    store.setString(keys::userType, "student");
+    store.setString(keys::UserId, "1001");
+    store.setString(keys::studentNameKey, "Asha");
+    store.setString(keys::FileName, "syllabus.plist");
+    std::filesystem::copy_file(LAYOUT_SYLLABUS, dataDir() + "syllabus.plist",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+class LayoutTest : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        Harness::resetAll();
+        UserDefault::useMemoryStore();
+        std::filesystem::create_directories(dataDir());
+        FileUtils::getInstance().setWritablePath(dataDir());
+        FigureFiles::setSearchFolders({std::string(LUMAKIN_TEST_BUILD_ASSETS) + "/figures"});
+        preloadSkeletonCaches();
+        lumakin::registerScenes();
+        registerCoreScenes(); // the result screen, registered at start-up
+        RandomSources::shared().reset(7);
+        // Games that shuffle by the time in seconds lay out alike on every run.
+        RandomSources::shared().setTimeSource([] { return int64_t{1700000000}; });
+    }
+    void TearDown() override {
+        Harness::resetAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir(), ignored);
+    }
+};
+
+TEST_P(LayoutTest, NothingCutOrOverlapping) {
+    const Screen& screen = GetParam();
+    if (screen.signedIn) signIn();
+    if (screen.subject) subjectNo = screen.subject;
+    if (!screen.worksheets.empty()) setSelectedWorksheets(screen.worksheets);
+    const SceneClass* cls = SceneRegistry::find(screen.words[0]);
+    ASSERT_NE(cls, nullptr) << screen.key;
+    SceneArgs args;
+    std::string error;
+    ASSERT_TRUE(lumakin::coerceSceneArgs(*cls, {screen.words.begin() + 1, screen.words.end()}, args, error)) << error;
+    Scene* scene = SceneRegistry::create(screen.words[0], args);
+    ASSERT_NE(scene, nullptr) << screen.key;
+    Director::getInstance()->replaceScene(scene);
+    Harness::step(1);
+
+    // Judged while the instruction shows (2 s) and once all has come to rest (5 s).
+    std::map<std::string, std::string> findings;
+    Harness::advance(2);
+    judge(findings);
+    Harness::advanceTo(Harness::now() + 2.75);
+    judge(findings);
+
+    const std::vector<Allowed> allowed = readAllowList();
+    std::vector<bool> used(allowed.size(), false);
+    std::ostringstream report;
+    int fresh = 0;
+    for (const auto& [finding, detail] : findings) {
+        const std::string full = screen.key + " | " + finding;
+        bool ok = false;
+        for (size_t i = 0; i < allowed.size(); ++i)
+            if (globMatch(allowed[i].pattern, full)) {
+                used[i] = true;
+                ok = true;
+            }
+        if (ok) continue;
+        ++fresh;
+        report << "  " << full << "  " << detail << "\n";
+    }
+    EXPECT_EQ(fresh, 0) << "laid out badly (add a line to layout_allow.txt only for what is meant so, with its reason):\n"
+                        << report.str();
+    for (size_t i = 0; i < allowed.size(); ++i) {
+        EXPECT_FALSE(allowed[i].reason.empty()) << "layout_allow.txt:" << allowed[i].line << " has no reason";
+        // A line naming this screen alone that matched nothing here is mended: it goes.
+        const std::string where = screenPart(allowed[i].pattern);
+        if (!used[i] && where.find_first_of("*?[") == std::string::npos && where == screen.key)
+            ADD_FAILURE() << "layout_allow.txt:" << allowed[i].line << " matches nothing any more, remove it: "
+                          << allowed[i].pattern;
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<Screen>& info) {
+    std::string name = info.param.key;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LayoutTest, ::testing::ValuesIn(allScreens()), testName);
+
+} // namespace
