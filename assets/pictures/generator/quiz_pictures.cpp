@@ -286,7 +286,7 @@ const Shown kShown[] = {
     {"Above.png", "⬆️"}, {"Bellowe_1.png", "⬇️"}, {"Top_Wall.png", "⬆️"}, {"Bottom.png", "⬇️"},
     {"Front.png", "🧑"}, {"Back.png", "👤"}, {"In.png", "📥"}, {"Out.png", "📤"}, {"Near.png", "🌳"},
     {"Far.png", "🌳@0.4"}, {"Bead_Empty.png", "🫙"}, {"Bead_Full.png", "🍯"}, {"Mat.png", "🟫"},
-    {"Glass_Empty.png", "🫗"}, {"Glass_Half.png", "🥃"}, {"Glass_Full.png", "🥛"}, {"Vast_wet.png", "🎽 💦"},
+    {"Vast_wet.png", "🎽 💦"},
     {"cotton_balls.png", "☁️"}, {"hot_water.png", "♨️"},
 };
 
@@ -304,6 +304,9 @@ const ShapeCard kShapeCards[] = {
     {"T_Circle_Purpule.png", Shape::Circle, kPurple},  {"Circle_2D.png", Shape::Circle, kCoral},
     {"Triangle_Purpule.png", Shape::Triangle, kPurple}, {"Triangle_Red.png", Shape::Triangle, kRed},
     {"Triangle_pink.png", Shape::Triangle, kPink},
+    // empty, half and full: the generator's glasses, filled to their level with water
+    {"Glass_Empty.png", Shape::GlassEmpty, kBlue}, {"Glass_Half.png", Shape::GlassHalf, kBlue},
+    {"Glass_Full.png", Shape::GlassFull, kBlue},
 };
 
 // The card drawn as what it shows: a shape, a set picture, or its number (which the game reads).
