@@ -280,7 +280,7 @@ const Shown kShown[] = {
     {"OJ_4_belvox.png", "🍍"}, {"HS_OJ_6.png", "🪨"}, {"OJ_6_belvox.png", "🥚"}, {"OJ_2_belvox.png", "🪵"},
     {"soft_OJ_01_belvox.png", "🎈"}, {"OJ_3_belvox.png", "🥥"}, {"soft_OJ_04_belvox.png", "🧸"},
     {"OJ_5_obj.png", "🪶"}, {"Quarter.png", "🪙"}, {"Square_pattan.png", "🏁"},
-    {"center_tabel.png", "🪑"}, {"dining_tabel.png", "🍽️"}, {"popup_item_1.png", "🪴"}, {"popup_item_4.png", "🛋️"},
+    {"popup_item_1.png", "🪴"}, {"popup_item_4.png", "🛋️"},
     {"popup_item_5.png", "🪑"}, {"sorting_blue_Object_3.png", "🧢"},
     // the concepts
     {"Above.png", "⬆️"}, {"Bellowe_1.png", "⬇️"}, {"Top_Wall.png", "⬆️"}, {"Bottom.png", "⬇️"},
@@ -307,6 +307,7 @@ const ShapeCard kShapeCards[] = {
     // empty, half and full: the generator's glasses, filled to their level with water
     {"Glass_Empty.png", Shape::GlassEmpty, kBlue}, {"Glass_Half.png", Shape::GlassHalf, kBlue},
     {"Glass_Full.png", Shape::GlassFull, kBlue},
+    {"center_tabel.png", Shape::Table, kWood}, {"dining_tabel.png", Shape::Table, kWood},
 };
 
 // The card drawn as what it shows: a shape, a set picture, or its number (which the game reads).
