@@ -26,7 +26,7 @@ struct Word {
 constexpr Word kWords[] = {
     // fruit
     {"apple", "🍎"}, {"green apple", "🍏"}, {"banana", "🍌"}, {"grapes", "🍇"}, {"grape", "🍇"}, {"angoor", "🍇"},
-    {"mango", "🥭"}, {"orange", "🍊"}, {"lemon", "🍋"}, {"lime", "🍋#green"}, {"watermelon", "🍉"},
+    {"mango", "🥭"}, {"orange", "🍊"}, {"lemon", "🍋"}, {"lime", "🍋#green"}, {"watermelon", "🍉"}, {"water melon", "🍉"},
     {"strawberry", "🍓"}, {"cherry", "🍒"}, {"peach", "🍑"}, {"pear", "🍐"}, {"pineapple", "🍍"},
     {"coconut", "🥥"}, {"kiwi", "🥝"}, {"blueberry", "🫐"}, {"blue berry", "🫐"}, {"blueberries", "🫐"},
     {"melon", "🍈"}, {"muskmelon", "🍈"}, {"papaya", "🍈#orange"}, {"litchi", "🍒#pink"},
@@ -329,6 +329,7 @@ std::string thingOf(std::string_view words) {
     if (found.empty()) return {};
     // A count or a colour changes a single picture only; a composed entry stays as it is.
     if (found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
+        if (!tint.empty() && found == "⚽") found = "🏀"; // a football's black and white take no tint
         if (!tint.empty()) found.append("#").append(tint);
         if (count > 1) found.append("*").append(std::to_string(count));
     }
