@@ -318,7 +318,11 @@ Recipe shown(Recipe card, const std::string& caption) {
     for (const Shown& c : kShown)
         if (name == c.name) return showingEmoji(card, c.emoji);
     if (name.starts_with("Number_")) {
-        card.text = "card " + caption.substr(caption.find(' ') + 1); // the digits alone
+        // the digits alone, filling a card as the other number cards do (the counting boat shows them at 0.25)
+        card.kind = Kind::Card;
+        card.text = caption.substr(caption.find(' ') + 1);
+        card.accent = {1, 1, 1, 0.95};
+        card.ink = {0.2, 0.2, 0.32};
         return asWords(card);
     }
     return showing(card, caption);
