@@ -28,8 +28,10 @@ constexpr const char* kSceneName = "Tens_Ones_Units";
 constexpr int kHintZ = 111;
 constexpr int kDemonstrated = 23;
 
+// The add buttons' numbers are set at 40, not 80: at 80 they covered the T and O written under them on the
+// 96-high buttons (the letters, at 30, sit at a quarter of the height).
 const TensOnesLayer::Variant kBuild{
-    .sceneName = kSceneName, .backgroundScaleY = 1.1f, .footY = 124, .letters = true, .buttonFontSize = 80,
+    .sceneName = kSceneName, .backgroundScaleY = 1.1f, .footY = 124, .letters = true, .buttonFontSize = 40,
     .buttonTextY = 1 / 1.7f};
 
 // The demonstration: the hand builds 23 while the pieces it touches appear.

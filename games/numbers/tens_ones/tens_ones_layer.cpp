@@ -114,7 +114,7 @@ void TensOnesLayer::buildButton(TensOnesColumn& c, const char* picture, const ch
     c.addButton->addChild(text(c.look->blockText, static_cast<float>(variant.buttonFontSize),
                                {s.width / textX, s.height * variant.buttonTextY}, c.look->textColour));
     if (!variant.letters) return;
-    Label* l = text(letter, 40, {s.width / 2.1f, 0.25f * s.height}, c.look->textColour);
+    Label* l = text(letter, 30, {s.width / 2.1f, 0.25f * s.height}, c.look->textColour);
     l->enableGlow({0, 0, 0, 255});
     c.addButton->addChild(l);
 }
