@@ -1,0 +1,273 @@
+// Frame cost across the whole system, one core:
+// - BM_FullScreenCopy: one opaque 1024 x 768 picture copied over the frame, the
+//   floor every frame pays at least once;
+// - BM_SceneFrame/<class>: one frame (update and render) of the first worksheet of
+//   every scene class the catalogue opens, the crayon scenes, the subject menu and
+//   the result screen, after the scene settled;
+// - BM_LoadingFrames: every class's first worksheet opened through the router with
+//   an empty picture cache, frames paced at 60 per second as a window shows them;
+//   the longest frame from the router's first one to the game's first one;
+// - BM_SweepWorksheets: 500 worksheets spread over 1..5200 opened one after the
+//   other in one session, 3 s each, as a scripted offscreen sweep runs them.
+// After the run it prints the ten costliest scene frames with their ratio to the
+// floor, and how many scenes are over the budget.
+
+#include "app/start_system.h"
+#include "core/intro/core_scenes.h"
+#include "core/result/LevelCompleted.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/services/store/user_default.h"
+#include "engine/testing/harness.h"
+#include "router/catalogue_classes.h"
+#include "router/catalogue_data.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr double kBudgetMs = 2.1;
+
+void prepare() {
+    Harness::resetAll();
+    UserDefault::useMemoryStore();
+    lumakin::registerScenes();
+    registerCoreScenes(); // the result screen; the start-up step adds it in the app
+}
+
+std::string runningName() {
+    Scene* s = Director::getInstance()->getRunningScene();
+    return s ? s->getName() : "none";
+}
+
+// `format`: RGB24 is copied; an ARGB32 picture (even a fully opaque one) is blended.
+void fullScreenPicture(benchmark::State& state, cairo_format_t format) {
+    Renderer renderer;
+    cairo_surface_t* picture = cairo_image_surface_create(format, 1024, 768);
+    cairo_t* fill = cairo_create(picture);
+    cairo_set_source_rgb(fill, 0.3, 0.6, 0.9);
+    cairo_paint(fill);
+    cairo_destroy(fill);
+    for (auto _ : state) {
+        cairo_t* cr = cairo_create(renderer.frameBuffer().surface());
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        benchmark::ClobberMemory();
+    }
+    cairo_surface_destroy(picture);
+}
+void BM_FullScreenCopy(benchmark::State& state) { fullScreenPicture(state, CAIRO_FORMAT_RGB24); }
+void BM_FullScreenBlend(benchmark::State& state) { fullScreenPicture(state, CAIRO_FORMAT_ARGB32); }
+
+struct SweptScene {
+    std::string label;  // what the table shows
+    std::string name;   // opened through the registry
+    SceneArgs args;
+    double settle = 1.0;
+    bool award = false; // the result screen: shown and its award run, as a won game does
+};
+
+// The first worksheet of every class (through the router, which waits half a
+// second), then the scenes no worksheet opens.
+std::vector<SweptScene> sweptScenes() {
+    std::vector<SweptScene> out;
+    std::set<std::string> seen;
+    for (const CatalogueRow& row : catalogue().rows) {
+        if (!seen.insert(row.sceneClass).second) continue;
+        out.push_back({row.sceneClass + " " + std::to_string(row.worksheet), "ReplaceLevelScreen",
+                       {SceneArg::ofInt(row.worksheet)}, 1.5});
+    }
+    out.push_back({"Tracing_Capital_Alphabet", "Tracing_Capital_Alphabet", {SceneArg::ofText("TRACE_E"), SceneArg::ofInt(1)}});
+    out.push_back({"Small_Alphabet_Tracing", "Small_Alphabet_Tracing", {SceneArg::ofText("a"), SceneArg::ofInt(1)}});
+    out.push_back({"concept_tacing_line", "concept_tacing_line", {}});
+    out.push_back({"MainLevelScreen", "MainLevelScreen", {}});
+    out.push_back({"LevelCompleted", "LevelCompleted", {}, 1.5, true});
+    return out;
+}
+
+void sceneFrame(benchmark::State& state, const SweptScene& s) {
+    prepare();
+    Director* d = Director::getInstance();
+    d->runWithScene(SceneRegistry::open(s.name, s.args));
+    if (s.award && d->getRunningScene())
+        for (Node* child : d->getRunningScene()->getChildren())
+            if (auto* result = dynamic_cast<LevelCompleted*>(child)) {
+                result->setVisible(true);
+                result->callStarScreen();
+            }
+    d->advance(s.settle);
+    Renderer renderer;
+    renderer.renderScene();
+    // LUMAKIN_SWEEP_SHOTS=DIR keeps each scene's first measured frame, to compare
+    // the pixels of two builds.
+    const char* shots = std::getenv("LUMAKIN_SWEEP_SHOTS");
+    bool shot = false;
+    for (auto _ : state) {
+        d->step(1);
+        benchmark::DoNotOptimize(renderer.renderScene());
+        if (shots && !shot) {
+            shot = true;
+            std::string file = s.label;
+            std::replace(file.begin(), file.end(), ' ', '_');
+            renderer.savePNG(std::string(shots) + "/" + file + ".png");
+        }
+    }
+    state.SetLabel(runningName());
+    Harness::resetAll();
+}
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// One open through the router at the window's pace: the longest frame until the
+// game's first frame is drawn.
+double longestLoadingFrame(Renderer& renderer, int worksheet) {
+    Director* d = Director::getInstance();
+    double longest = 0;
+    const auto period = std::chrono::microseconds(16667);
+    auto next = Clock::now();
+    for (int frame = 0; frame < 90; ++frame) {
+        const auto start = Clock::now();
+        // The first frame is the one whose update opens the router (a picker's tap).
+        if (frame == 0) d->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(worksheet)}));
+        const bool loading = runningName() == "ReplaceLevelScreen";
+        d->step(1);
+        renderer.renderScene();
+        longest = std::max(longest, msSince(start));
+        if (!loading) break;
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+    return longest;
+}
+
+void BM_LoadingFrames(benchmark::State& state) {
+    prepare();
+    std::vector<int> firsts;
+    std::set<std::string> seen;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (seen.insert(row.sceneClass).second) firsts.push_back(row.worksheet);
+    Renderer renderer;
+    // A first open teaches the router what each worksheet reads, as in a session
+    // that played it before.
+    for (int n : firsts) {
+        Director::getInstance()->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(n)}));
+        Director::getInstance()->advance(0.6);
+    }
+    std::vector<double> all;
+    double worst = 0;
+    int worstSheet = 0;
+    for (auto _ : state) {
+        for (int n : firsts) {
+            TextureCache::getInstance().removeAllTextures();
+            const double ms = longestLoadingFrame(renderer, n);
+            all.push_back(ms);
+            if (ms > worst) worst = ms, worstSheet = n;
+        }
+    }
+    std::sort(all.begin(), all.end());
+    state.counters["longest_ms"] = worst;
+    state.counters["median_ms"] = all.empty() ? 0 : all[all.size() / 2];
+    state.counters["over_16.7"] = static_cast<double>(std::count_if(all.begin(), all.end(), [](double v) { return v > 16.7; }));
+    state.SetLabel("worst at worksheet " + std::to_string(worstSheet));
+    Harness::resetAll();
+}
+
+void BM_SweepWorksheets(benchmark::State& state) {
+    prepare();
+    Director* d = Director::getInstance();
+    for (auto _ : state) {
+        for (int k = 0; k < 500; ++k) {
+            const int n = 1 + k * 5200 / 500;
+            d->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(n)}));
+            d->advance(3.0);
+        }
+    }
+    state.counters["per_worksheet_ms"] =
+        benchmark::Counter(500.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Harness::resetAll();
+}
+
+// Keeps the scene frames' times for the closing table.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    // "BM_SceneFrame/ColorFill 23/min_time:0.200" -> "ColorFill 23".
+    static std::string sceneLabel(const std::string& name) {
+        std::string label = name.substr(14);
+        return label.substr(0, label.find("/min_time"));
+    }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string name = r.benchmark_name();
+            const double ms = r.GetAdjustedRealTime() * unitToMs(r.time_unit);
+            if (name.rfind("BM_FullScreenCopy", 0) == 0) floorMs = ms;
+            else if (name.rfind("BM_FullScreenBlend", 0) == 0) blendMs = ms;
+            else if (name.rfind("BM_SceneFrame/", 0) == 0) scenes.emplace_back(ms, sceneLabel(name));
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (scenes.empty()) return;
+        std::sort(scenes.rbegin(), scenes.rend());
+        const auto over = std::count_if(scenes.begin(), scenes.end(), [](const auto& s) { return s.first > kBudgetMs; });
+        std::printf("\nscene frames: %zu, over %.1f ms: %td; full-screen copy %.3f ms, blend %.3f ms\n", scenes.size(),
+                    kBudgetMs, over, floorMs, blendMs);
+        std::printf("the worst ten:\n");
+        for (size_t i = 0; i < scenes.size() && i < 10; ++i)
+            std::printf("  %-44s %7.3f ms  %5.1f copies\n", scenes[i].second.c_str(), scenes[i].first,
+                        floorMs > 0 ? scenes[i].first / floorMs : 0.0);
+        std::fflush(stdout);
+    }
+
+private:
+    static double unitToMs(benchmark::TimeUnit u) {
+        switch (u) {
+        case benchmark::kNanosecond: return 1e-6;
+        case benchmark::kMicrosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1;
+        case benchmark::kSecond: return 1e3;
+        }
+        return 1;
+    }
+    double floorMs = 0, blendMs = 0;
+    std::vector<std::pair<double, std::string>> scenes;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("BM_FullScreenCopy", BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FullScreenBlend", BM_FullScreenBlend)->Unit(benchmark::kMillisecond);
+    for (const SweptScene& s : sweptScenes())
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + s.label).c_str(), [s](benchmark::State& st) { sceneFrame(st, s); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    benchmark::RegisterBenchmark("BM_LoadingFrames", BM_LoadingFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_SweepWorksheets", BM_SweepWorksheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
