@@ -1,12 +1,15 @@
-// Frame cost across the whole system, one core:
+// Frame cost across the whole system; the figures are quoted for one core
+// (taskset -c N bench_scene_sweep):
 // - BM_FullScreenCopy: one opaque 1024 x 768 picture copied over the frame, the
-//   floor every frame pays at least once;
+//   floor every frame pays at least once (BM_FullScreenBlend: the same picture
+//   with an alpha channel, blended);
 // - BM_SceneFrame/<class>: one frame (update and render) of the first worksheet of
 //   every scene class the catalogue opens, the crayon scenes, the subject menu and
 //   the result screen, after the scene settled;
-// - BM_LoadingFrames: every class's first worksheet opened through the router with
-//   an empty picture cache, frames paced at 60 per second as a window shows them;
-//   the longest frame from the router's first one to the game's first one;
+// - BM_LoadingFrames: every class's first worksheet opened through the router after
+//   another one, frames paced at 60 per second as a window shows them;
+//   the router's first frame, the longest one showing the loading picture and the
+//   one that builds the game;
 // - BM_SweepWorksheets: 500 worksheets spread over 1..5200 opened one after the
 //   other in one session, 3 s each, as a scripted offscreen sweep runs them.
 // After the run it prints the ten costliest scene frames with their ratio to the
@@ -15,6 +18,7 @@
 #include "app/start_system.h"
 #include "core/intro/core_scenes.h"
 #include "core/result/LevelCompleted.h"
+#include "core/state/skeleton_caches.h"
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -49,7 +54,9 @@ void prepare() {
     Harness::resetAll();
     UserDefault::useMemoryStore();
     lumakin::registerScenes();
-    registerCoreScenes(); // the result screen; the start-up step adds it in the app
+    // What the app's start-up step adds: the result screen and the shared figures.
+    registerCoreScenes();
+    preloadSkeletonCaches();
 }
 
 std::string runningName() {
@@ -137,27 +144,60 @@ void sceneFrame(benchmark::State& state, const SweptScene& s) {
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// One open through the router at the window's pace: the longest frame until the
-// game's first frame is drawn.
-double longestLoadingFrame(Renderer& renderer, int worksheet) {
+// One open through the router at the window's pace.
+struct OpenFrames {
+    double open = 0;     // the frame whose update opens the router (a picker's tap)
+    double loading = 0;  // the longest of the others that show the loading picture
+    double loadingCpu = 0; // the same frame's CPU time on the main thread
+    double dispatch = 0; // the frame whose update builds the game, drawn as its first
+};
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+OpenFrames openAtWindowPace(Renderer& renderer, int worksheet) {
     Director* d = Director::getInstance();
-    double longest = 0;
+    OpenFrames out;
     const auto period = std::chrono::microseconds(16667);
     auto next = Clock::now();
     for (int frame = 0; frame < 90; ++frame) {
         const auto start = Clock::now();
-        // The first frame is the one whose update opens the router (a picker's tap).
+        const double cpu = threadCpuMs();
         if (frame == 0) d->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(worksheet)}));
-        const bool loading = runningName() == "ReplaceLevelScreen";
         d->step(1);
         renderer.renderScene();
-        longest = std::max(longest, msSince(start));
+        const double ms = msSince(start);
+        const bool loading = runningName() == "ReplaceLevelScreen";
+        if (frame == 0) out.open = ms;
+        else if (loading && ms > out.loading) out.loading = ms, out.loadingCpu = threadCpuMs() - cpu;
+        else out.dispatch = ms;
         if (!loading) break;
         next += period;
         std::this_thread::sleep_until(next);
     }
-    return longest;
+    return out;
 }
+
+struct Spread {
+    std::vector<double> values;
+    double worst = 0;
+    int worstSheet = 0;
+    void add(double v, int sheet) {
+        values.push_back(v);
+        if (v > worst) worst = v, worstSheet = sheet;
+    }
+    double median() {
+        if (values.empty()) return 0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+    double over(double limit) const {
+        return static_cast<double>(std::count_if(values.begin(), values.end(), [&](double v) { return v > limit; }));
+    }
+};
 
 void BM_LoadingFrames(benchmark::State& state) {
     prepare();
@@ -165,6 +205,15 @@ void BM_LoadingFrames(benchmark::State& state) {
     std::set<std::string> seen;
     for (const CatalogueRow& row : catalogue().rows)
         if (seen.insert(row.sceneClass).second) firsts.push_back(row.worksheet);
+    // LUMAKIN_SWEEP_SHEETS="22 23" opens only those, to profile them.
+    if (const char* only = std::getenv("LUMAKIN_SWEEP_SHEETS")) {
+        firsts.clear();
+        for (char* end = nullptr;; only = end) {
+            const long n = std::strtol(only, &end, 10);
+            if (end == only) break;
+            firsts.push_back(static_cast<int>(n));
+        }
+    }
     Renderer renderer;
     // A first open teaches the router what each worksheet reads, as in a session
     // that played it before.
@@ -172,22 +221,26 @@ void BM_LoadingFrames(benchmark::State& state) {
         Director::getInstance()->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(n)}));
         Director::getInstance()->advance(0.6);
     }
-    std::vector<double> all;
-    double worst = 0;
-    int worstSheet = 0;
+    Spread open, loading, loadingCpu, dispatch;
     for (auto _ : state) {
+        // Each open follows another worksheet, as Next on the result screen does: the
+        // router drops what the last one showed, and this one's pictures are cold.
         for (int n : firsts) {
-            TextureCache::getInstance().removeAllTextures();
-            const double ms = longestLoadingFrame(renderer, n);
-            all.push_back(ms);
-            if (ms > worst) worst = ms, worstSheet = n;
+            const OpenFrames f = openAtWindowPace(renderer, n);
+            open.add(f.open, n);
+            loading.add(f.loading, n);
+            loadingCpu.add(f.loadingCpu, n);
+            dispatch.add(f.dispatch, n);
         }
     }
-    std::sort(all.begin(), all.end());
-    state.counters["longest_ms"] = worst;
-    state.counters["median_ms"] = all.empty() ? 0 : all[all.size() / 2];
-    state.counters["over_16.7"] = static_cast<double>(std::count_if(all.begin(), all.end(), [](double v) { return v > 16.7; }));
-    state.SetLabel("worst at worksheet " + std::to_string(worstSheet));
+    state.counters["loading_longest_ms"] = loading.worst;
+    state.counters["loading_over_16.7"] = loading.over(16.7);
+    state.counters["loading_longest_cpu_ms"] = loadingCpu.worst;
+    state.counters["open_median_ms"] = open.median();
+    state.counters["dispatch_median_ms"] = dispatch.median();
+    state.counters["dispatch_longest_ms"] = dispatch.worst;
+    state.SetLabel("loading worst at " + std::to_string(loading.worstSheet) + ", dispatch worst at " +
+                   std::to_string(dispatch.worstSheet));
     Harness::resetAll();
 }
 
@@ -209,26 +262,25 @@ void BM_SweepWorksheets(benchmark::State& state) {
 // Keeps the scene frames' times for the closing table.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
-    // "BM_SceneFrame/ColorFill 23/min_time:0.200" -> "ColorFill 23".
-    static std::string sceneLabel(const std::string& name) {
-        std::string label = name.substr(14);
-        return label.substr(0, label.find("/min_time"));
-    }
+    // Per run its CPU time (the frames run on one core; other programs on the
+    // machine stretch the wall time); with repetitions, the median's.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.iterations == 0) continue;
-            const std::string name = r.benchmark_name();
-            const double ms = r.GetAdjustedRealTime() * unitToMs(r.time_unit);
-            if (name.rfind("BM_FullScreenCopy", 0) == 0) floorMs = ms;
-            else if (name.rfind("BM_FullScreenBlend", 0) == 0) blendMs = ms;
-            else if (name.rfind("BM_SceneFrame/", 0) == 0) scenes.emplace_back(ms, sceneLabel(name));
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            const std::string& name = r.run_name.function_name;
+            const double ms = r.GetAdjustedCPUTime() * unitToMs(r.time_unit);
+            if (name == "BM_FullScreenCopy") floorMs = ms;
+            else if (name == "BM_FullScreenBlend") blendMs = ms;
+            else if (name.rfind("BM_SceneFrame/", 0) == 0) keep(name.substr(14), ms);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (scenes.empty()) return;
         std::sort(scenes.rbegin(), scenes.rend());
+        std::printf("\n(CPU time of one frame)");
         const auto over = std::count_if(scenes.begin(), scenes.end(), [](const auto& s) { return s.first > kBudgetMs; });
         std::printf("\nscene frames: %zu, over %.1f ms: %td; full-screen copy %.3f ms, blend %.3f ms\n", scenes.size(),
                     kBudgetMs, over, floorMs, blendMs);
@@ -248,6 +300,15 @@ private:
         case benchmark::kSecond: return 1e3;
         }
         return 1;
+    }
+    // A median replaces the repetitions' single runs.
+    void keep(const std::string& label, double ms) {
+        for (auto& s : scenes)
+            if (s.second == label) {
+                s.first = ms;
+                return;
+            }
+        scenes.emplace_back(ms, label);
     }
     double floorMs = 0, blendMs = 0;
     std::vector<std::pair<double, std::string>> scenes;
