@@ -9,9 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -29,7 +35,8 @@ TextureCache& TextureCache::getInstance() {
 }
 
 namespace {
-// Workers are few: the main thread keeps drawing the loading picture meanwhile.
+// Workers are few, and idle-priority (see Prefetch::work): the main thread keeps
+// drawing the loading picture meanwhile.
 constexpr unsigned kMaxWorkers = 3;
 // What a worker decodes: the pictures the asset tables make (plain PNGs); any other
 // file is left to the main thread's loader.
@@ -37,26 +44,43 @@ constexpr int kMaxSide = 8192;
 } // namespace
 
 // Pictures decoded ahead on worker threads. Each item is taken once, by a worker or
-// by the main thread when it needs the picture before a worker reached it.
+// by the main thread when it needs the picture before a worker reached it. The main
+// thread never waits for a worker: a picture still being decoded when it is needed
+// is decoded again on the spot (idle-priority workers may get no core for a while),
+// and the worker's copy is dropped. The workers hold the state, so ending a
+// prefetch lets them finish their last picture on their own.
 struct TextureCache::Prefetch {
     struct Item {
         std::string name, path;
         cairo_surface_t* image = nullptr;
-        bool taken = false; // by a worker or by the main thread
-        bool done = false;  // the worker finished it
-        bool claimed = false; // the main thread adopted (or dropped) its result
+        bool taken = false;   // by a worker or by the main thread
+        bool done = false;    // the worker finished it
+        bool claimed = false; // the main thread adopted (or gave up) its result
     };
-    std::vector<Item> items;
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::vector<std::thread> workers;
+    struct State {
+        std::vector<Item> items;
+        std::mutex mutex;
+        bool stopped = false;
+        ~State() {
+            for (Item& i : items)
+                if (i.image) cairo_surface_destroy(i.image);
+        }
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
 
-    void work() {
+    static void work(const std::shared_ptr<State>& s) {
+#if defined(__linux__)
+        // Decoding runs only on time no frame wants: on a busy or single core the
+        // loading picture keeps its frame rate.
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
         for (;;) {
             Item* item = nullptr;
             {
-                std::lock_guard lock(mutex);
-                for (Item& i : items)
+                std::lock_guard lock(s->mutex);
+                if (s->stopped) return;
+                for (Item& i : s->items)
                     if (!i.taken) {
                         i.taken = true;
                         item = &i;
@@ -65,36 +89,30 @@ struct TextureCache::Prefetch {
             }
             if (!item) return;
             cairo_surface_t* image = readPlainPNG(item->path, kMaxSide);
-            {
-                std::lock_guard lock(mutex);
+            std::lock_guard lock(s->mutex);
+            if (item->claimed || s->stopped) {
+                if (image) cairo_surface_destroy(image);
+            } else {
                 item->image = image;
-                item->done = true;
             }
-            finished.notify_all();
+            item->done = true;
         }
     }
     // The decoded picture for `name` (null: decode it yourself); false when not prefetched.
     bool take(const std::string& name, cairo_surface_t*& image) {
-        std::unique_lock lock(mutex);
-        for (Item& i : items) {
+        std::lock_guard lock(state->mutex);
+        for (Item& i : state->items) {
             if (i.name != name || i.claimed) continue;
             i.claimed = true;
-            if (!i.taken) {
-                i.taken = true; // no worker reached it: the caller decodes at once
-                image = nullptr;
-                return true;
-            }
-            finished.wait(lock, [&] { return i.done; });
-            image = i.image;
-            i.image = nullptr;
+            i.taken = true;
+            image = std::exchange(i.image, nullptr);
             return true;
         }
         return false;
     }
     ~Prefetch() {
-        for (std::thread& t : workers) t.join();
-        for (Item& i : items)
-            if (i.image) cairo_surface_destroy(i.image);
+        std::lock_guard lock(state->mutex);
+        state->stopped = true;
     }
 };
 
@@ -106,14 +124,15 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
     auto p = std::make_unique<Prefetch>();
     for (const std::string& name : names) {
         if (name.empty() || m_textures.count(name)) continue;
-        if (std::any_of(p->items.begin(), p->items.end(), [&](const Prefetch::Item& i) { return i.name == name; })) continue;
+        std::vector<Prefetch::Item>& items = p->state->items;
+        if (std::any_of(items.begin(), items.end(), [&](const Prefetch::Item& i) { return i.name == name; })) continue;
         std::string path = findAssetPath(name);
-        if (!path.empty()) p->items.push_back({name, std::move(path)});
+        if (!path.empty()) items.push_back({name, std::move(path)});
     }
-    if (p->items.empty()) return;
+    if (p->state->items.empty()) return;
     const unsigned n = std::min<unsigned>({kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()),
-                                           static_cast<unsigned>(p->items.size())});
-    for (unsigned i = 0; i < n; ++i) p->workers.emplace_back([q = p.get()] { q->work(); });
+                                           static_cast<unsigned>(p->state->items.size())});
+    for (unsigned i = 0; i < n; ++i) std::thread([s = p->state] { Prefetch::work(s); }).detach();
     m_prefetch = std::move(p);
 }
 

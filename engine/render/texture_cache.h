@@ -34,12 +34,14 @@ public:
     void removeTextureForKey(const std::string& name);
     [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
 
-    // Starts decoding the pictures `names` on worker threads (those not cached and
-    // found through the search paths); addImage then takes the decoded picture, or
-    // waits for one under way, instead of decoding it itself. The pixels are the
-    // same either way. Replaces an earlier prefetch.
+    // Starts decoding the pictures `names` on idle-priority worker threads (those
+    // not cached and found through the search paths); addImage then takes a decoded
+    // picture instead of decoding it itself, and decodes one still under way itself
+    // rather than wait. The pixels are the same either way. Replaces an earlier
+    // prefetch.
     void prefetch(const std::vector<std::string>& names);
-    // Waits for the workers and drops the prefetched pictures nobody asked for.
+    // Drops the prefetched pictures nobody asked for; a worker still decoding drops
+    // its picture when done.
     void endPrefetch();
     // Between the two calls, the names of pictures decoded from files (in order):
     // what a scene being built reads.
