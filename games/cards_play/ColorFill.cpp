@@ -123,8 +123,8 @@ bool ColorFill::init() {
 
 void ColorFill::createView(int game) {
     const std::string key = "Game_" + std::to_string(game);
-    const ValueMap root = readPlistDictionary(kContentFile);
-    const Value* found = root.find(key);
+    const std::shared_ptr<const Value> content = readPlistShared(kContentFile);
+    const Value* found = content->isMap() ? content->asMap().find(key) : nullptr;
     if (!found || !found->isMap()) {
         cards_kit::contentProblem(kContentFile, key, "no entry; the sheet has no picture to colour");
         return;

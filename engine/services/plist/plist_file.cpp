@@ -4,9 +4,15 @@
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_guard.h"
 
+#include "engine/base/reset_hooks.h"
+
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <plist/plist.h>
 
 namespace engine {
@@ -171,6 +177,53 @@ Value readPlist(const std::string& nameOrPath) {
     Value v = parsePlist(bytes);
     if (v.isNull()) log("plist: cannot read %s", nameOrPath.c_str());
     return v;
+}
+
+namespace {
+// Files read through readPlistShared, most recently used first.
+struct SharedPlist {
+    std::string path;
+    int64_t size = 0, modified = 0;
+    std::shared_ptr<const Value> tree;
+};
+constexpr size_t kSharedPlists = 16;
+std::mutex g_sharedMutex;
+std::list<SharedPlist>& sharedPlists() {
+    static std::list<SharedPlist> kept;
+    static const bool hooked = [] {
+        addResetHook("services.plist_shared", [] {
+            std::lock_guard lock(g_sharedMutex);
+            sharedPlists().clear();
+        });
+        return true;
+    }();
+    (void)hooked;
+    return kept;
+}
+} // namespace
+
+std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(nameOrPath);
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::make_shared<const Value>(readPlist(nameOrPath));
+    const int64_t modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    std::lock_guard lock(g_sharedMutex);
+    std::list<SharedPlist>& kept = sharedPlists();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->path != path) continue;
+        if (it->size == st.st_size && it->modified == modified) {
+            kept.splice(kept.begin(), kept, it);
+            return it->tree;
+        }
+        kept.erase(it);
+        break;
+    }
+    auto tree = std::make_shared<const Value>(readPlist(nameOrPath));
+    // A missing or malformed file is read (and logged) again next time.
+    if (tree->isNull()) return tree;
+    kept.push_front({path, static_cast<int64_t>(st.st_size), modified, tree});
+    if (kept.size() > kSharedPlists) kept.pop_back();
+    return tree;
 }
 
 ValueMap readPlistDictionary(const std::string& nameOrPath) {

@@ -5,6 +5,7 @@
 
 #include "engine/services/value/value.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace engine {
 [[nodiscard]] Value readPlist(const std::string& nameOrPath);
 // Root dictionary of the file; empty when missing, malformed or not a dictionary.
 [[nodiscard]] ValueMap readPlistDictionary(const std::string& nameOrPath);
+// The same tree as readPlist, parsed once and shared while the file keeps its
+// size and modification time: content files of a megabyte are read by every
+// build of their scene. Never null (a null value when missing or malformed).
+[[nodiscard]] std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath);
 // Root array of the file; empty when missing, malformed or not an array.
 [[nodiscard]] ValueVector readPlistArray(const std::string& nameOrPath);
 

@@ -98,7 +98,8 @@ QueRead readQueEntry(const Value& root, const std::string& name, const QueShape&
 }
 
 QueRead readQueFile(const std::string& file, const std::string& name, const QueShape& shape) {
-    const Value root = engine::readPlist(file);
+    const std::shared_ptr<const Value> content = engine::readPlistShared(file);
+    const Value& root = *content;
     if (!root.isMap()) {
         QueRead r;
         r.problem = "no content file " + file;

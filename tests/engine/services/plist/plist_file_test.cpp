@@ -126,3 +126,24 @@ TEST_F(PlistTest, WritesAnEmptyRootDictionary) {
 }
 
 } // namespace
+
+TEST_F(PlistTest, SharedReadsParseOnceUntilTheFileChanges) {
+    put(dir / "content.plist", wrap("<dict><key>Game_1</key><integer>1</integer></dict>"));
+    const auto first = readPlistShared("content.plist");
+    EXPECT_EQ(first->at("Game_1").asInt(), 1);
+    EXPECT_EQ(readPlistShared("content.plist"), first) << "the same tree, not parsed again";
+
+    put(dir / "content.plist", wrap("<dict><key>Game_1</key><integer>22</integer></dict>"));
+    const auto changed = readPlistShared("content.plist");
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->at("Game_1").asInt(), 22);
+    EXPECT_EQ(first->at("Game_1").asInt(), 1) << "a tree in use stays as it was";
+
+    for (int i = 0; i < 2; ++i) {
+        clearLoggedLines();
+        const auto missing = readPlistShared("missing.plist");
+        ASSERT_TRUE(missing);
+        EXPECT_TRUE(missing->isNull());
+        EXPECT_TRUE(logContains("missing.plist")) << "logged on every read";
+    }
+}
