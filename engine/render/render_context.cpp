@@ -1,5 +1,6 @@
 #include "engine/render/render_context.h"
 
+#include "engine/render/affine_paint.h"
 #include "engine/render/cairo_check.h"
 
 #include <cairo.h>
@@ -27,6 +28,46 @@ void setMatrix(cairo_t* cr, const Affine& m) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_set_matrix(cr, &cm);
+}
+
+PixelImage pixelsOf(cairo_surface_t* s) {
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return {};
+    cairo_surface_flush(s);
+    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_width(s),
+            cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
+}
+
+// A moving picture straight onto the target when nothing stands between (no
+// group, a clip of at most one whole-pixel rectangle); false: cairo paints it.
+bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* src, const Rect& r, const Affine& m,
+                         uint8_t opacity) {
+    const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
+    if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != target) return false;
+    const PixelImage dst = pixelsOf(target), pic = pixelsOf(src);
+    if (!dst.pixels || !pic.pixels) return false;
+    int clip[4] = {0, 0, dst.width, dst.height};
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool fits = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 1;
+    if (fits && list->num_rectangles == 1) {
+        const cairo_rectangle_t& c = list->rectangles[0];
+        fits = c.x == std::floor(c.x) && c.y == std::floor(c.y) && c.width == std::floor(c.width) &&
+                 c.height == std::floor(c.height);
+        clip[0] = static_cast<int>(c.x), clip[1] = static_cast<int>(c.y);
+        clip[2] = static_cast<int>(c.x + c.width), clip[3] = static_cast<int>(c.y + c.height);
+    } else if (fits) {
+        clip[2] = clip[3] = 0; // clipped away
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!fits) return false;
+    const int box[4] = {static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rx + rw), static_cast<int>(ry + rh)};
+    if (!paintNearestAffine(dst, clip, pic, box, m, opacity)) return false;
+    cairo_surface_mark_dirty(target);
+    return true;
 }
 } // namespace
 
@@ -93,6 +134,7 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     if (!usableSource(src) || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
+    if (moving && !snapped && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity)) return;
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
     const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;
     cairo_surface_t* shown = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);

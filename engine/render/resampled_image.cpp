@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 // Larger copies would cost more memory than the resampling saves.
 constexpr double kMaxCopyPixels = 512.0 * 512.0;
+// A picture covering more of the target than this that turns or scales frame after
+// frame is sampled at the nearest pixel: filtering it costs most of a frame (the
+// turning rays behind the result screen and the menu), and its edges move too fast
+// to be seen sharper.
+constexpr double kMovingNearestPixels = 320.0 * 320.0;
 } // namespace
 
 ResampledImage::~ResampledImage() { drop(); }
@@ -32,8 +37,8 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
     }
     const bool same = key == m_key && m.a == m_linear[0] && m.b == m_linear[1] && m.c == m_linear[2] && m.d == m_linear[3];
     if (!same) {
-        // The same picture turning or scaling frame after frame: too large to keep a
-        // copy of, it is sampled at the nearest pixel while it moves.
+        // The same picture turning or scaling frame after frame: a large one is
+        // sampled at the nearest pixel while it moves.
         const bool sameLook = key == m_key;
         m_movedFrames = sameLook ? m_movedFrames + 1 : 0;
         drop();
@@ -43,7 +48,7 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
         m_linear[2] = m.c;
         m_linear[3] = m.d;
         const bool large = static_cast<double>(srcRect.size.width) * srcRect.size.height * std::fabs(m.a * m.d - m.b * m.c) >
-                           kMaxCopyPixels;
+                           kMovingNearestPixels;
         m_paintedMoving = large && m_movedFrames >= 2;
         rc.paintImage(src, srcRect, m, opacity, m_paintedMoving);
         return;

@@ -1,0 +1,116 @@
+#include "engine/render/affine_paint.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+// A picture with soft and hard alpha, distinct in every pixel.
+cairo_surface_t* makePicture(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(s);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = (x * 7 + y * 3) % 5 == 0 ? 0 : (x * 13 + y * 29) % 256;
+            const uint32_t r = (x * 5) % (a + 1), g = (y * 11) % (a + 1), b = (x + y) % (a + 1);
+            px[y * stride + x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+cairo_surface_t* makeTarget() {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 160, 120);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.4, 0.8, 0.6);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_destroy(cr);
+    return s;
+}
+
+PixelImage pixelsOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_width(s),
+            cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
+}
+
+} // namespace
+
+// The fast path against the general compositor's nearest filter: the same pixels,
+// but for centres that fall within rounding of a source pixel's edge.
+TEST(AffinePaintTest, MatchesTheCompositorsNearestFilter) {
+    struct Case {
+        double degrees, scale, x, y;
+        int opacity;
+        int box[4];
+        int clip[4];
+    } cases[] = {
+        {30, 1.0, 80, 20, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {-71, 1.7, 90, 10, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {200, 0.6, 120, 100, 128, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {12, 2.3, 20, -30, 255, {8, 4, 40, 30}, {10, 5, 150, 100}},
+        {90, 1.2, 150, 40, 77, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {45, 3.0, -40, 60, 255, {0, 0, 64, 48}, {0, 0, 0, 0}},
+    };
+    cairo_surface_t* picture = makePicture(64, 48);
+    for (const Case& c : cases) {
+        const double r = c.degrees * M_PI / 180;
+        const Affine m{c.scale * std::cos(r), c.scale * std::sin(r), -c.scale * std::sin(r), c.scale * std::cos(r), c.x, c.y};
+        cairo_surface_t* want = makeTarget();
+        {
+            cairo_t* cr = cairo_create(want);
+            cairo_rectangle(cr, c.clip[0], c.clip[1], c.clip[2] - c.clip[0], c.clip[3] - c.clip[1]);
+            cairo_clip(cr);
+            cairo_matrix_t cm;
+            cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+            cairo_set_matrix(cr, &cm);
+            cairo_surface_t* part = cairo_surface_create_for_rectangle(picture, c.box[0], c.box[1], c.box[2] - c.box[0],
+                                                                       c.box[3] - c.box[1]);
+            cairo_set_source_surface(cr, part, c.box[0], c.box[1]);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint_with_alpha(cr, c.opacity / 255.0);
+            cairo_surface_destroy(part);
+            cairo_destroy(cr);
+        }
+        cairo_surface_t* got = makeTarget();
+        ASSERT_TRUE(paintNearestAffine(pixelsOf(got), c.clip, pixelsOf(picture), c.box, m, static_cast<uint8_t>(c.opacity)));
+        cairo_surface_mark_dirty(got);
+        const PixelImage a = pixelsOf(want), b = pixelsOf(got);
+        int differing = 0, painted = 0;
+        cairo_surface_t* untouched = makeTarget();
+        const PixelImage before = pixelsOf(untouched);
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                differing += a.pixels[y * a.stride + x] != b.pixels[y * b.stride + x];
+                painted += a.pixels[y * a.stride + x] != before.pixels[y * before.stride + x];
+            }
+        EXPECT_LE(differing, painted / 100 + 2) << c.degrees << " degrees: " << differing << " of " << painted;
+        if (c.clip[2] == 0) {
+            EXPECT_EQ(painted, 0);
+        }
+        cairo_surface_destroy(untouched);
+        cairo_surface_destroy(want);
+        cairo_surface_destroy(got);
+    }
+    cairo_surface_destroy(picture);
+}
+
+TEST(AffinePaintTest, RefusesAMapItCannotStep) {
+    const int clip[4] = {0, 0, 4, 4}, box[4] = {0, 0, 2, 2};
+    uint32_t target[16] = {}, source[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+    const PixelImage dst{target, 4, 4, 4}, src{source, 2, 2, 2};
+    EXPECT_FALSE(paintNearestAffine(dst, clip, src, box, Affine{0, 0, 0, 0, 1, 1}, 255)) << "flat";
+    EXPECT_FALSE(paintNearestAffine(dst, clip, src, box, Affine{1e-9, 0, 0, 1e-9, 0, 0}, 255)) << "nearly flat";
+    for (uint32_t p : target) EXPECT_EQ(p, 0u);
+}
