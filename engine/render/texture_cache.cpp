@@ -15,8 +15,9 @@
 #include <utility>
 
 #if defined(__linux__)
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace engine {
@@ -35,9 +36,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 namespace {
-// Workers are few, and idle-priority (see Prefetch::work): the main thread keeps
+// Workers are few, and of low priority (see Prefetch::work): the main thread keeps
 // drawing the loading picture meanwhile.
 constexpr unsigned kMaxWorkers = 3;
+constexpr int kWorkerNice = 10;
 // What a worker decodes: the pictures the asset tables make (plain PNGs); any other
 // file is left to the main thread's loader.
 constexpr int kMaxSide = 8192;
@@ -46,7 +48,7 @@ constexpr int kMaxSide = 8192;
 // Pictures decoded ahead on worker threads. Each item is taken once, by a worker or
 // by the main thread when it needs the picture before a worker reached it. The main
 // thread never waits for a worker: a picture still being decoded when it is needed
-// is decoded again on the spot (idle-priority workers may get no core for a while),
+// is decoded again on the spot (low-priority workers may get little of a busy core),
 // and the worker's copy is dropped. The workers hold the state, so ending a
 // prefetch lets them finish their last picture on their own.
 struct TextureCache::Prefetch {
@@ -70,10 +72,10 @@ struct TextureCache::Prefetch {
 
     static void work(const std::shared_ptr<State>& s) {
 #if defined(__linux__)
-        // Decoding runs only on time no frame wants: on a busy or single core the
-        // loading picture keeps its frame rate.
-        sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        // Decoding gives way to frames: on a busy or single core the loading picture
+        // keeps its frame rate. (Idle priority would starve the workers on a core
+        // other programs keep busy.)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
         for (;;) {
             Item* item = nullptr;

@@ -34,7 +34,7 @@ public:
     void removeTextureForKey(const std::string& name);
     [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
 
-    // Starts decoding the pictures `names` on idle-priority worker threads (those
+    // Starts decoding the pictures `names` on low-priority worker threads (those
     // not cached and found through the search paths); addImage then takes a decoded
     // picture instead of decoding it itself, and decodes one still under way itself
     // rather than wait. The pixels are the same either way. Replaces an earlier
