@@ -183,16 +183,29 @@ OpenFrames openAtWindowPace(Renderer& renderer, int worksheet) {
 
 struct Spread {
     std::vector<double> values;
+    std::vector<int> sheets;
     double worst = 0;
     int worstSheet = 0;
     void add(double v, int sheet) {
         values.push_back(v);
+        sheets.push_back(sheet);
         if (v > worst) worst = v, worstSheet = sheet;
     }
-    double median() {
+    // The worksheets whose value is over `limit`, "5 23".
+    std::string sheetsOver(double limit) const {
+        std::string out;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i] > limit) {
+                if (!out.empty()) out += ' ';
+                out += std::to_string(sheets[i]);
+            }
+        return out.empty() ? "none" : out;
+    }
+    [[nodiscard]] double median() const {
         if (values.empty()) return 0;
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
     }
     double over(double limit) const {
         return static_cast<double>(std::count_if(values.begin(), values.end(), [&](double v) { return v > limit; }));
@@ -239,7 +252,7 @@ void BM_LoadingFrames(benchmark::State& state) {
     state.counters["open_median_ms"] = open.median();
     state.counters["dispatch_median_ms"] = dispatch.median();
     state.counters["dispatch_longest_ms"] = dispatch.worst;
-    state.SetLabel("loading worst at " + std::to_string(loading.worstSheet) + ", dispatch worst at " +
+    state.SetLabel("loading over 16.7 ms at: " + loading.sheetsOver(16.7) + "; dispatch worst at " +
                    std::to_string(dispatch.worstSheet));
     Harness::resetAll();
 }
