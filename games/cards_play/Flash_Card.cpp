@@ -84,7 +84,7 @@ bool Flash_Card::init() {
     kit::playOnce(FC_KeyName == "FC_LISTEN_SOUND" ? "Lets do this worksheet.ogg" : "Lets learn from flash card.ogg");
 
     std::vector<std::string> problems;
-    const FlashCardSheet sheet = readFlashCardSheet(readPlistDictionary(kContentFile), FC_KeyName, problems);
+    const FlashCardSheet sheet = readFlashCardSheet(rootDictionary(*readPlistShared(kContentFile)), FC_KeyName, problems);
     for (const std::string& p : problems) cards_kit::contentProblem(kContentFile, FC_KeyName, p);
     isAction = sheet.isAction;
     mascotPlace = sheet.mascotPlace;

@@ -226,6 +226,11 @@ std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     return tree;
 }
 
+const ValueMap& rootDictionary(const Value& tree) {
+    static const ValueMap empty;
+    return tree.isMap() ? tree.asMap() : empty;
+}
+
 ValueMap readPlistDictionary(const std::string& nameOrPath) {
     Value v = readPlist(nameOrPath);
     if (!v.isNull() && !v.isMap()) log("plist: %s holds no dictionary", nameOrPath.c_str());

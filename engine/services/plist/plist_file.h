@@ -22,6 +22,8 @@ namespace engine {
 // size and modification time: content files of a megabyte are read by every
 // build of their scene. Never null (a null value when missing or malformed).
 [[nodiscard]] std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath);
+// The root dictionary of a tree; an empty one when the root is none.
+[[nodiscard]] const ValueMap& rootDictionary(const Value& tree);
 // Root array of the file; empty when missing, malformed or not an array.
 [[nodiscard]] ValueVector readPlistArray(const std::string& nameOrPath);
 

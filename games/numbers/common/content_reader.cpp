@@ -11,12 +11,12 @@ std::string contentPath(const std::string& parent, const std::string& key) {
     return parent.empty() ? key : parent + "/" + key;
 }
 
-ContentReader::ContentReader(std::string file) : m_file(std::move(file)), m_root(engine::readPlist(m_file)) {
-    if (!m_root.isMap()) problem("", "no dictionary in the file");
+ContentReader::ContentReader(std::string file) : m_file(std::move(file)), m_root(engine::readPlistShared(m_file)) {
+    if (!m_root->isMap()) problem("", "no dictionary in the file");
 }
 
-ContentReader::ContentReader(std::string file, Value root) : m_file(std::move(file)), m_root(std::move(root)) {
-    if (!m_root.isMap()) problem("", "no dictionary in the file");
+ContentReader::ContentReader(std::string file, Value root) : m_file(std::move(file)), m_root(std::make_shared<const Value>(std::move(root))) {
+    if (!m_root->isMap()) problem("", "no dictionary in the file");
 }
 
 void ContentReader::problem(const std::string& path, const std::string& what) {
@@ -25,8 +25,8 @@ void ContentReader::problem(const std::string& path, const std::string& what) {
 }
 
 ContentDict ContentReader::root() const {
-    if (!m_root.isMap()) return {};
-    return {&m_root.asMap(), ""};
+    if (!m_root->isMap()) return {};
+    return {&m_root->asMap(), ""};
 }
 
 const Value* ContentReader::member(const ContentDict& in, const std::string& key, std::string& path) {

@@ -7,6 +7,7 @@
 
 #include "engine/services/value/value.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,7 +58,7 @@ private:
                                               bool (engine::Value::*is)() const, const char* otherwise);
 
     std::string m_file;
-    engine::Value m_root;
+    std::shared_ptr<const engine::Value> m_root; // shared with later readers of the same file
     bool m_ok = true;
 };
 

@@ -50,7 +50,8 @@ const HintFillItem& HintFillData::option(int i) const {
 }
 
 HintFillData readHintFill(const std::string& file, const std::string& key) {
-    return readHintFill(engine::readPlistDictionary(file), file, key);
+    const std::shared_ptr<const engine::Value> content = engine::readPlistShared(file);
+    return readHintFill(engine::rootDictionary(*content), file, key);
 }
 
 HintFillData readHintFill(const engine::ValueMap& all, const std::string& file, const std::string& key) {
