@@ -202,6 +202,30 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
         box.x1 = static_cast<int>(std::clamp(std::ceil(b[2]) + 1, 0.0, w));
         box.y1 = static_cast<int>(std::clamp(std::ceil(b[3]) + 1, 0.0, h));
         if (box.empty()) return;
+    } else if (g_shortcuts) {
+        // Inverted, everything outside the stencil's box shows: the children are
+        // drawn there straight, and only the box goes through a group and a mask.
+        double b[4] = {1e30, 1e30, -1e30, -1e30};
+        bool any = false, unbounded = false;
+        addSubtreeBox(m_stencil.get(), device, b, any, unbounded);
+        const double w = rc->pixelsWide(), h = rc->pixelsHigh();
+        const PixelBox inner{static_cast<int>(std::clamp(std::floor(b[0]) - 1, 0.0, w)),
+                             static_cast<int>(std::clamp(std::floor(b[1]) - 1, 0.0, h)),
+                             static_cast<int>(std::clamp(std::ceil(b[2]) + 1, 0.0, w)),
+                             static_cast<int>(std::clamp(std::ceil(b[3]) + 1, 0.0, h))};
+        if (any && !unbounded && !inner.empty() &&
+            (inner.x0 > 0 || inner.y0 > 0 || inner.x1 < box.x1 || inner.y1 < box.y1)) {
+            cairo_t* cr = rc->cairo();
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, box.x1, box.y1);
+            cairo_rectangle(cr, inner.x0, inner.y0, inner.x1 - inner.x0, inner.y1 - inner.y0);
+            cairo_clip(cr);
+            Node::visit(ctx, parentToWorld);
+            cairo_restore(cr);
+            box = inner;
+        }
     }
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
 
