@@ -123,15 +123,15 @@ void sceneFrame(benchmark::State& state, const SweptScene& s) {
     d->advance(s.settle);
     Renderer renderer;
     renderer.renderScene();
-    // LUMAKIN_SWEEP_SHOTS=DIR keeps each scene's first measured frame, to compare
-    // the pixels of two builds.
+    // LUMAKIN_SWEEP_SHOTS=DIR keeps each scene's fifth measured frame (moving
+    // pictures have settled on their filter by then), to compare the pixels of two
+    // builds.
     const char* shots = std::getenv("LUMAKIN_SWEEP_SHOTS");
-    bool shot = false;
+    int frames = 0;
     for (auto _ : state) {
         d->step(1);
         benchmark::DoNotOptimize(renderer.renderScene());
-        if (shots && !shot) {
-            shot = true;
+        if (shots && ++frames == 5) {
             std::string file = s.label;
             std::replace(file.begin(), file.end(), ' ', '_');
             renderer.savePNG(std::string(shots) + "/" + file + ".png");
