@@ -3,11 +3,15 @@
 #include "engine/base/log.h"
 
 #include <cairo.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -47,10 +51,136 @@ namespace {
 [[noreturn]] void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarned(png_structp, png_const_charp) {}
 
+// Rows longer than this (8192 pixels of four bytes) are left to the streaming reader.
+constexpr size_t kMaxRowBytes = 4 * 8192;
+
+uint32_t bigEndian(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// Undoes one row's filter in place; `prior` is the row above, already undone (or null).
+bool unfilterRow(unsigned filter, unsigned char* row, const unsigned char* prior, size_t n, size_t bpp) {
+    static const std::vector<unsigned char> none(kMaxRowBytes, 0);
+    if (!prior) prior = none.data(); // the first row's "above" is zero
+    switch (filter) {
+    case 0: return true;
+    case 1:
+        for (size_t i = bpp; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+        return true;
+    case 2:
+        for (size_t i = 0; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+        return true;
+    case 3:
+        for (size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + (prior[i] >> 1));
+        for (size_t i = bpp; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+        return true;
+    case 4:
+        for (size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+        for (size_t i = bpp; i < n; ++i) {
+            const int a = row[i - bpp], b = prior[i], c = prior[i - bpp];
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            const int pred = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+            row[i] = static_cast<unsigned char>(row[i] + pred);
+        }
+        return true;
+    default: return false;
+    }
+}
+
+// The plain PNGs the asset tables make, read whole and inflated in one call (about
+// twice as fast as the streaming reader). Null for anything else (interlaced, a
+// transparent colour, an unknown critical chunk, a bad checksum): the streaming
+// reader then has its say.
+cairo_surface_t* readPlainPNGInOneGo(const std::string& path, int maxSide) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    std::vector<unsigned char> file;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && size < (1L << 30) && std::fseek(f, 0, SEEK_SET) == 0) {
+            file.resize(static_cast<size_t>(size));
+            if (std::fread(file.data(), 1, file.size(), f) != file.size()) file.clear();
+        }
+    }
+    std::fclose(f);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (file.size() < 8 + 25 || std::memcmp(file.data(), kSignature, 8) != 0) return nullptr;
+    uint32_t w = 0, h = 0;
+    size_t bpp = 0;
+    std::vector<unsigned char> compressed;
+    bool ended = false;
+    for (size_t at = 8; !ended;) {
+        if (file.size() - at < 12) return nullptr;
+        const uint32_t length = bigEndian(&file[at]);
+        if (length > file.size() - at - 12) return nullptr;
+        const unsigned char* type = &file[at + 4];
+        const unsigned char* body = type + 4;
+        if (libdeflate_crc32(0, type, length + 4) != bigEndian(body + length)) return nullptr;
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            if (length != 13 || at != 8) return nullptr;
+            w = bigEndian(body);
+            h = bigEndian(body + 4);
+            const unsigned depth = body[8], colour = body[9];
+            if (depth != 8 || (colour != 2 && colour != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0) return nullptr;
+            if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide)) return nullptr;
+            bpp = colour == 6 ? 4 : 3;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!bpp) return nullptr;
+            compressed.insert(compressed.end(), body, body + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            ended = true;
+        } else if (std::memcmp(type, "tRNS", 4) == 0 || (type[0] & 0x20) == 0) {
+            if (std::memcmp(type, "PLTE", 4) != 0) return nullptr; // a suggested palette changes nothing
+        }
+        at += 12 + length;
+    }
+    if (!bpp || compressed.empty()) return nullptr;
+    const size_t rowBytes = static_cast<size_t>(w) * bpp;
+    if (rowBytes > kMaxRowBytes) return nullptr;
+    // Every byte is written by the inflate, so none is cleared first.
+    std::unique_ptr<unsigned char[]> raw(new (std::nothrow) unsigned char[(rowBytes + 1) * h]);
+    if (!raw) return nullptr;
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return nullptr;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), raw.get(), (rowBytes + 1) * h, nullptr);
+    libdeflate_free_decompressor(inflater);
+    if (result != LIBDEFLATE_SUCCESS) return nullptr;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* prior = nullptr;
+    for (uint32_t y = 0; y < h; ++y) {
+        unsigned char* row = &raw[y * (rowBytes + 1)];
+        if (!unfilterRow(row[0], row + 1, prior, rowBytes, bpp)) {
+            cairo_surface_destroy(image);
+            return nullptr;
+        }
+        prior = row + 1;
+        auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const unsigned char* in = row + 1;
+        if (bpp == 4) {
+            for (uint32_t x = 0; x < w; ++x, in += 4)
+                out[x] = uint32_t{in[3]} << 24 | uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+            premultiplyPixels(out, w);
+        } else {
+            for (uint32_t x = 0; x < w; ++x, in += 3) out[x] = 0xff000000u | uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+
 } // namespace
 
 cairo_surface_t* readPlainPNG(const std::string& path, int maxSide) {
     if constexpr (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__) return nullptr; // rows are filled as BGRA bytes
+    if (cairo_surface_t* image = readPlainPNGInOneGo(path, maxSide)) return image;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return nullptr;
     unsigned char signature[8];

@@ -116,3 +116,50 @@ TEST_F(RenderTest, DamagedOrForeignPictureFilesAreRefused) {
     EXPECT_EQ(readPlainPNG(folder + "/whole.png", 3), nullptr); // wider than allowed
     EXPECT_EQ(readPlainPNG(folder + "/none.png", 8192), nullptr);
 }
+
+// Pictures of many rows written with each row filter come back as the pixels put in.
+TEST_F(RenderTest, EveryRowFilterGivesThePixelsWritten) {
+    constexpr int kW = 37, kH = 9;
+    const struct {
+        const char* what;
+        int filter;
+    } filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB}, {"up", PNG_FILTER_UP},
+                   {"average", PNG_FILTER_AVG}, {"paeth", PNG_FILTER_PAETH}, {"mixed", PNG_ALL_FILTERS}};
+    for (const bool alpha : {true, false}) {
+        for (const auto& f : filters) {
+            SCOPED_TRACE(std::string(f.what) + (alpha ? " RGBA" : " RGB"));
+            const size_t channels = alpha ? 4 : 3;
+            std::vector<unsigned char> pixels(kW * kH * channels);
+            for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>((i * 97 + i / 7 * 13) % 251);
+            const std::string path = folder + "/filtered.png";
+            FILE* out = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+            png_infop info = png_create_info_struct(png);
+            png_init_io(png, out);
+            png_set_IHDR(png, info, kW, kH, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, f.filter);
+            png_write_info(png, info);
+            for (int y = 0; y < kH; ++y) png_write_row(png, &pixels[static_cast<size_t>(y) * kW * channels]);
+            png_write_end(png, nullptr);
+            png_destroy_write_struct(&png, &info);
+            std::fclose(out);
+
+            cairo_surface_t* image = readPlainPNG(path, 8192);
+            ASSERT_NE(image, nullptr);
+            const auto* got = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image));
+            const int stride = cairo_image_surface_get_stride(image) / 4;
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const unsigned char* p = &pixels[(static_cast<size_t>(y) * kW + x) * channels];
+                    uint32_t want = uint32_t{alpha ? p[3] : 255u} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+                    premultiplyPixels(&want, 1);
+                    wrong += got[y * stride + x] != want;
+                }
+            EXPECT_EQ(wrong, 0);
+            cairo_surface_destroy(image);
+        }
+    }
+}
