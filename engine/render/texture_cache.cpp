@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -40,6 +42,9 @@ namespace {
 // drawing the loading picture meanwhile.
 constexpr unsigned kMaxWorkers = 3;
 constexpr int kWorkerNice = 10;
+// How long the main thread waits for a picture a worker is decoding before it
+// decodes the picture itself (a busy core may give the worker little time).
+constexpr std::chrono::milliseconds kLongestWait{8};
 // What a worker decodes: the pictures the asset tables make (plain PNGs); any other
 // file is left to the main thread's loader.
 constexpr int kMaxSide = 8192;
@@ -47,8 +52,8 @@ constexpr int kMaxSide = 8192;
 
 // Pictures decoded ahead on worker threads. Each item is taken once, by a worker or
 // by the main thread when it needs the picture before a worker reached it. The main
-// thread never waits for a worker: a picture still being decoded when it is needed
-// is decoded again on the spot (low-priority workers may get little of a busy core),
+// thread waits for a worker only briefly: a picture still being decoded then is
+// decoded again on the spot (low-priority workers may get little of a busy core),
 // and the worker's copy is dropped. The workers hold the state, so ending a
 // prefetch lets them finish their last picture on their own.
 struct TextureCache::Prefetch {
@@ -62,6 +67,7 @@ struct TextureCache::Prefetch {
     struct State {
         std::vector<Item> items;
         std::mutex mutex;
+        std::condition_variable finished;
         bool stopped = false;
         ~State() {
             for (Item& i : items)
@@ -91,20 +97,26 @@ struct TextureCache::Prefetch {
             }
             if (!item) return;
             cairo_surface_t* image = readPlainPNG(item->path, kMaxSide);
-            std::lock_guard lock(s->mutex);
-            if (item->claimed || s->stopped) {
-                if (image) cairo_surface_destroy(image);
-            } else {
-                item->image = image;
+            {
+                std::lock_guard lock(s->mutex);
+                if (item->claimed || s->stopped) {
+                    if (image) cairo_surface_destroy(image);
+                } else {
+                    item->image = image;
+                }
+                item->done = true;
             }
-            item->done = true;
+            s->finished.notify_all();
         }
     }
     // The decoded picture for `name` (null: decode it yourself); false when not prefetched.
     bool take(const std::string& name, cairo_surface_t*& image) {
-        std::lock_guard lock(state->mutex);
+        std::unique_lock lock(state->mutex);
         for (Item& i : state->items) {
             if (i.name != name || i.claimed) continue;
+            // One under way is waited for a little: on a free core it is nearly
+            // done, and decoding it twice would cost a single core the more.
+            if (i.taken && !i.done) state->finished.wait_for(lock, kLongestWait, [&] { return i.done; });
             i.claimed = true;
             i.taken = true;
             image = std::exchange(i.image, nullptr);

@@ -37,8 +37,8 @@ public:
     // Starts decoding the pictures `names` on low-priority worker threads (those
     // not cached and found through the search paths); addImage then takes a decoded
     // picture instead of decoding it itself, and decodes one still under way itself
-    // rather than wait. The pixels are the same either way. Replaces an earlier
-    // prefetch.
+    // rather than wait for it long. The pixels are the same either way. Replaces an
+    // earlier prefetch.
     void prefetch(const std::vector<std::string>& names);
     // Drops the prefetched pictures nobody asked for; a worker still decoding drops
     // its picture when done.
