@@ -56,7 +56,9 @@ std::vector<Row> singles() {
     // The subject characters on it are red, blue and green.
     Recipe subjectBox = panel("Subject_Box.png", 700, 190, kPurple, kWhite);
     Recipe topicBox = panel("Topic_Box.png", 180, 200, kOrange, kWhite);
+    // The card reaches near the bottom, so the name's two lines (centred 22 up) stand on it.
     Recipe subTopicBox = panel("SubTopicBox.png", 160, 170, kBlue, kWhite);
+    subTopicBox.card = {5, 3, 150, 163};
     Recipe strip = panel("SubTopicBg.png", 490, 180, {1, 1, 1, 0.35}, {1, 1, 1, 0.7});
     Recipe chooser = panel("TopicSelection_Popup.png", 880, 640, {1.0, 0.97, 0.88, 0.96}, kGreen);
     Recipe settings = panel("Setting_Panal_panel.png", 520, 120, kCream, kGreen);
