@@ -134,7 +134,8 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     if (!usableSource(src) || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
-    if (moving && !snapped && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity)) return;
+    // Only a turned one: the compositor's own path for a scaled, upright picture is faster.
+    if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity)) return;
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
     const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;
     cairo_surface_t* shown = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);
