@@ -79,6 +79,16 @@ void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double 
         for (double x : {-0.44, -0.24, 0.18, 0.38}) cairo_rectangle(cr, cx + s * x, cy - s * 0.18, s * 0.06, s * 0.56);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         break;
+    case Shape::Stomach:
+        // the tube comes down on the left into a pouch that bulges left and turns up to the right
+        cairo_move_to(cr, cx - s * 0.14, cy - s * 0.5);
+        cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.26, cx - s * 0.48, cy - s * 0.18, cx - s * 0.42, cy + s * 0.16);
+        cairo_curve_to(cr, cx - s * 0.34, cy + s * 0.52, cx + s * 0.30, cy + s * 0.52, cx + s * 0.46, cy + s * 0.16);
+        cairo_curve_to(cr, cx + s * 0.50, cy + s * 0.04, cx + s * 0.42, cy - s * 0.02, cx + s * 0.32, cy + s * 0.06);
+        cairo_curve_to(cr, cx + s * 0.14, cy + s * 0.22, cx - s * 0.06, cy + s * 0.12, cx + s * 0.02, cy - s * 0.14);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.5);
+        cairo_close_path(cr);
+        break;
     case Shape::Cube: roundedRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.06); break;
     case Shape::Cylinder: roundedRect(cr, cx - s * 0.35, cy - s / 2, s * 0.7, s, s * 0.2); break;
     case Shape::Cone:

@@ -56,6 +56,8 @@ enum class Shape {
     Table,
     // a door, shut or standing open (the set's door cannot open)
     DoorClosed, DoorOpen,
+    // a stomach, the pouch with its tube above (no set draws one)
+    Stomach,
 };
 
 // The shape of an Outlined picture.

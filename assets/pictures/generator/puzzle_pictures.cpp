@@ -743,7 +743,7 @@ void showThings(std::vector<Recipe>& all) {
         } else if (r.text.ends_with(" Rs.")) {
             r = captioned(showingEmoji(r, r.text == "10 Rs." ? "💵" : "🪙"));
         } else if (r.text == "Stomach") {
-            r = asWords(r); // no set draws a stomach, and no stand-in reads as one
+            r = showingShape(r, Shape::Stomach, {0.95, 0.55, 0.6}); // no set draws a stomach
         } else if (r.text == "Carrom board") {
             r = showingShape(r, Shape::Square, wood);
         } else if (r.text == "Carrom") {

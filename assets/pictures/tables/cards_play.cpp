@@ -21,8 +21,8 @@ constexpr const char* kNumberNames[] = {"One",      "Two",     "Three",     "Fou
 // What a word card shows: a number name that many stars, a letter of the Hindi
 // sheets itself, anything else the thing, shape or colour it names.
 Recipe wordPicture(Recipe r, Rgb shapeColour) {
-    // No set draws a stomach, and no stand-in reads as one.
-    if (static_cast<unsigned char>(r.text[0]) >= 0x80 || r.text == "Zero" || r.text == "Stomach") return asWords(r);
+    if (static_cast<unsigned char>(r.text[0]) >= 0x80 || r.text == "Zero") return asWords(r);
+    if (r.text == "Stomach") return showingShape(r, Shape::Stomach, {0.95, 0.55, 0.6}); // no set draws one
     if (r.text == "Sink") return showingEmoji(r, "⚓"); // beside "Float": what goes down in water
     if (r.text == "Heart") return showingEmoji(r, "🫀"); // with the lungs and the stomach
     for (int n = 1; n <= 20; ++n)
