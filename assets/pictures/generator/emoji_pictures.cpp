@@ -137,19 +137,19 @@ bool tintColour(const std::string& name, Rgb& out) {
     return false;
 }
 
-std::vector<EmojiPart> parseEmoji(const std::string& spec) {
+std::vector<EmojiPart> parseEmoji(const std::string& look) {
     std::vector<EmojiPart> parts;
     size_t at = 0;
     bool joinNext = false;
-    while (at < spec.size()) {
-        if (spec[at] == ' ') {
+    while (at < look.size()) {
+        if (look[at] == ' ') {
             ++at;
             continue;
         }
-        const size_t space = std::min(spec.find(' ', at), spec.size());
-        const size_t join = spec.find('&', at);
+        const size_t space = std::min(look.find(' ', at), look.size());
+        const size_t join = look.find('&', at);
         const size_t end = std::min(space, join);
-        const std::string word = spec.substr(at, end - at);
+        const std::string word = look.substr(at, end - at);
         const bool overNext = end == join && join < space;
         at = overNext ? end + 1 : end;
         // The marks are ASCII after the emoji (which starts with a non-ASCII byte or a keycap digit).
@@ -184,14 +184,14 @@ std::vector<EmojiPart> parseEmoji(const std::string& spec) {
     return parts;
 }
 
-int emojiCount(const std::string& spec) {
+int emojiCount(const std::string& look) {
     int n = 0;
-    for (const EmojiPart& p : parseEmoji(spec)) n += p.copies;
+    for (const EmojiPart& p : parseEmoji(look)) n += p.copies;
     return n;
 }
 
-bool emojiInSet(const std::string& spec) {
-    const std::vector<EmojiPart> parts = parseEmoji(spec);
+bool emojiInSet(const std::string& look) {
+    const std::vector<EmojiPart> parts = parseEmoji(look);
     if (parts.empty()) return false;
     drawing::Surface scratch = drawing::newImage(1, 1);
     cairo_t* cr = cairo_create(scratch.get());
@@ -215,11 +215,11 @@ bool emojiInSet(const std::string& spec) {
     return ok;
 }
 
-void paintEmoji(cairo_t* cr, const std::string& spec, Box box) {
+void paintEmoji(cairo_t* cr, const std::string& look, Box box) {
     std::vector<EmojiPart> items;
     std::vector<int> place; // the cell each picture stands in
     int cells = 0;
-    for (const EmojiPart& p : parseEmoji(spec))
+    for (const EmojiPart& p : parseEmoji(look))
         for (int i = 0; i < p.copies; ++i) {
             items.push_back(p);
             place.push_back(p.over && i == 0 && cells > 0 ? cells - 1 : cells++);

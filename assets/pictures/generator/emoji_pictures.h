@@ -2,7 +2,7 @@
 // Pictures of things from the emoji set (Noto Color Emoji, drawn by pango in
 // colour), alone or a few composed into one picture.
 //
-// A spec is one or more parts separated by spaces; each part is one emoji with
+// A look is one or more parts separated by spaces; each part is one emoji with
 // optional marks after it:
 //   "🍎"            one apple
 //   "🍎*5"          five apples (many)
@@ -30,17 +30,17 @@ struct EmojiPart {
     bool over = false; // drawn over the part before it, in the same place
 };
 
-// The parts of a spec; empty when the spec is empty or a mark is malformed.
-[[nodiscard]] std::vector<EmojiPart> parseEmoji(const std::string& spec);
-// How many pictures of the set the spec draws (copies counted).
-[[nodiscard]] int emojiCount(const std::string& spec);
-// True when the spec parses and the set itself draws every part (no missing
+// The parts of a look; empty when the look is empty or a mark is malformed.
+[[nodiscard]] std::vector<EmojiPart> parseEmoji(const std::string& look);
+// How many pictures of the set the look draws (copies counted).
+[[nodiscard]] int emojiCount(const std::string& look);
+// True when the look parses and the set itself draws every part (no missing
 // glyph, no fallback to a plain font).
-[[nodiscard]] bool emojiInSet(const std::string& spec);
+[[nodiscard]] bool emojiInSet(const std::string& look);
 // The colour a tint mark names; false for a name the marks do not know.
 bool tintColour(const std::string& name, Rgb& out);
 
-// Draws the spec to fill `box` (each picture keeps its proportions).
-void paintEmoji(cairo_t* cr, const std::string& spec, Box box);
+// Draws the look to fill `box` (each picture keeps its proportions).
+void paintEmoji(cairo_t* cr, const std::string& look, Box box);
 
 } // namespace pictures

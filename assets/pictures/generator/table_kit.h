@@ -173,14 +173,14 @@ inline Recipe pointingHand(const char* name, double tipAt = 0.1, int w = 120, in
 // (emoji_pictures.h says how a few are composed), drawn to fill the kind's card,
 // circle or frame at the picture's size; words stay only where the game teaches words.
 
-// The emoji spec for the words of a name or caption, from the shared dictionary
+// The emoji look for the words of a name or caption, from the shared dictionary
 // (thing_words.cpp): "Many_Apples" -> "🍎*6", "Red_Bus" -> "🚌#red"; empty when no
 // word names a thing.
 [[nodiscard]] std::string thingOf(std::string_view words);
 
-inline Recipe showingEmoji(Recipe r, std::string spec) {
+inline Recipe showingEmoji(Recipe r, std::string look) {
     r.shows = Shows::Thing;
-    r.emoji = std::move(spec);
+    r.emoji = std::move(look);
     return r;
 }
 // The thing the words (by default the text, else the name) name, from the

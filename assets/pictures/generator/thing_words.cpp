@@ -418,9 +418,9 @@ Recipe showing(Recipe r, std::string_view words) {
             r.kind = Kind::Shape; // a door stands on its own, on the house or among the answers, not on a card
             return showingShape(std::move(r), s, {});
         }
-    const std::string spec = thingOf(said);
-    if (spec.empty()) return r;
-    return showingEmoji(std::move(r), spec);
+    const std::string look = thingOf(said);
+    if (look.empty()) return r;
+    return showingEmoji(std::move(r), look);
 }
 
 } // namespace pictures

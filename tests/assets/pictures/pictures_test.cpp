@@ -108,7 +108,7 @@ TEST(PictureThings, NamesResolveThroughTheDictionary) {
     for (const auto& c : cases) EXPECT_EQ(thingOf(c.words), c.emoji) << c.words;
 }
 
-TEST(PictureThings, SpecsParseAndTheSetDrawsTheDictionary) {
+TEST(PictureThings, LooksParseAndTheSetDrawsTheDictionary) {
     EXPECT_EQ(emojiCount("🍎*5"), 5);
     EXPECT_EQ(emojiCount("🐘 🪶"), 2);
     EXPECT_EQ(emojiCount("🌳 🌳@0.4 🚗#blue*2"), 4);
