@@ -9,8 +9,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 namespace lumakin {
 
@@ -50,17 +54,14 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     bool open(int w, int h) {
+        // Without a GPU the GL renderer would be drawn by the CPU anyway, and loading
+        // the GL driver would cost more than everything else before the first frame.
+        if (!gpuMayDraw() && openSurface()) return true;
         m_sdl = SDL_CreateRenderer(m_window, -1, 0);
         if (m_sdl && drawsInSoftware(m_sdl)) {
             SDL_DestroyRenderer(m_sdl);
             m_sdl = nullptr;
-            // Else the window surface would sit on a renderer of its own again.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (SDL_GetWindowSurface(m_window)) {
-                log("window: frames go to the window surface");
-                return true;
-            }
-            log("window: no window surface (%s); using the renderer", SDL_GetError());
+            if (openSurface()) return true;
             m_sdl = SDL_CreateRenderer(m_window, -1, 0);
         }
         m_texture = m_sdl ? SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
@@ -94,6 +95,38 @@ public:
     }
 
 private:
+    bool openSurface() {
+        // Else the window surface would sit on a renderer of its own again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(m_window)) {
+            log("window: frames go to the window surface");
+            return true;
+        }
+        log("window: no window surface (%s); using the renderer", SDL_GetError());
+        return false;
+    }
+
+    // False when no GPU can be behind a renderer: no device node a GL driver could
+    // open, or software GL asked for. A renderer chosen by name is always tried.
+    static bool gpuMayDraw() {
+        if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver && *driver) return true;
+        if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string_view(soft) != "0")
+            return false;
+#ifdef __linux__
+        if (::access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+            const std::string name = entry.path().filename().string();
+            if ((name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) &&
+                ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+                return true;
+        }
+        return false;
+#else
+        return true;
+#endif
+    }
+
     // SDL's own software renderer, or GL drawn by the CPU (no GPU on the machine).
     static bool drawsInSoftware(SDL_Renderer* sdl) {
         SDL_RendererInfo info{};
