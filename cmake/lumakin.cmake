@@ -87,6 +87,8 @@ function(lumakin_generated_assets target generator out comment)
   add_custom_target(${target} ALL DEPENDS ${stamp})
   # The asset manifest test waits for every generator, wherever it is declared.
   set_property(GLOBAL APPEND PROPERTY LUMAKIN_ASSET_TARGETS ${target})
+  # The pictures' decoded copies are checked again after any generator ran.
+  set_property(GLOBAL APPEND PROPERTY LUMAKIN_ASSET_STAMPS ${stamp})
 endfunction()
 
 # lumakin_closure(TARGET OUT) : the project's own libraries TARGET links,

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -178,7 +180,7 @@ cairo_surface_t* readPlainPNGInOneGo(const std::string& path, int maxSide) {
 
 } // namespace
 
-cairo_surface_t* readPlainPNG(const std::string& path, int maxSide) {
+cairo_surface_t* decodePlainPNG(const std::string& path, int maxSide) {
     if constexpr (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__) return nullptr; // rows are filled as BGRA bytes
     if (cairo_surface_t* image = readPlainPNGInOneGo(path, maxSide)) return image;
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -230,6 +232,139 @@ cairo_surface_t* readPlainPNG(const std::string& path, int maxSide) {
         for (png_uint_32 y = 0; y < h; ++y) premultiplyPixels(reinterpret_cast<uint32_t*>(rows[y]), w);
     cairo_surface_mark_dirty(image);
     return image;
+}
+
+namespace {
+
+// The copy: "LKP1", width, height, the PNG's size and CRC-32, the deflated size
+// (little-endian words), then the zlib stream of the rows, 4 * width bytes each.
+constexpr unsigned char kCopyMagic[4] = {'L', 'K', 'P', '1'};
+constexpr size_t kCopyHeader = 24;
+// libdeflate's level 9: the copy is made once, at build time; every level reads as fast.
+constexpr int kCopyLevel = 9;
+constexpr size_t kMaxFileBytes = size_t{1} << 30;
+
+uint32_t littleEndian(const unsigned char* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+void putLittleEndian(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// The whole file into `out` (reused, so a run of pictures reallocates rarely).
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+              static_cast<size_t>(st.st_size) < kMaxFileBytes;
+    if (ok) {
+        out.resize(static_cast<size_t>(st.st_size));
+        for (size_t got = 0; ok && got < out.size();) {
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n <= 0) ok = false;
+            else got += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+struct Inflater {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Inflater() { libdeflate_free_decompressor(d); }
+};
+
+void freePixels(void* pixels) { std::free(pixels); }
+const cairo_user_data_key_t kOwnedPixels{};
+
+} // namespace
+
+std::string decodedCopyPath(const std::string& pngPath) { return pngPath + ".argb"; }
+
+cairo_surface_t* readDecodedCopy(const std::string& pngPath, int maxSide) {
+    if constexpr (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__) return nullptr; // the rows are native words
+    thread_local std::vector<unsigned char> copy, png;
+    thread_local Inflater inflater;
+    if (!inflater.d || !readWholeFile(decodedCopyPath(pngPath), copy) || copy.size() < kCopyHeader ||
+        std::memcmp(copy.data(), kCopyMagic, 4) != 0)
+        return nullptr;
+    const uint32_t w = littleEndian(&copy[4]), h = littleEndian(&copy[8]);
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide) ||
+        littleEndian(&copy[20]) != copy.size() - kCopyHeader)
+        return nullptr;
+    if (!readWholeFile(pngPath, png) || png.size() != littleEndian(&copy[12]) ||
+        libdeflate_crc32(0, png.data(), png.size()) != littleEndian(&copy[16]))
+        return nullptr;
+    const int stride = static_cast<int>(w) * 4;
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(w)) != stride) return nullptr;
+    const size_t bytes = static_cast<size_t>(stride) * h;
+    // Every byte is written by the inflate: no cleared image first.
+    auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!pixels) return nullptr;
+    if (libdeflate_zlib_decompress(inflater.d, copy.data() + kCopyHeader, copy.size() - kCopyHeader, pixels, bytes,
+                                   nullptr) != LIBDEFLATE_SUCCESS) {
+        std::free(pixels);
+        return nullptr;
+    }
+    cairo_surface_t* image = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, static_cast<int>(w),
+                                                                 static_cast<int>(h), stride);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(image, &kOwnedPixels, pixels, freePixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        std::free(pixels);
+        return nullptr;
+    }
+    return image;
+}
+
+bool writeDecodedCopy(const std::string& pngPath) {
+    std::vector<unsigned char> png;
+    if (!readWholeFile(pngPath, png)) return false;
+    cairo_surface_t* image = decodePlainPNG(pngPath, 8192);
+    if (!image) return false;
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    std::vector<unsigned char> rows(static_cast<size_t>(w) * 4 * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&rows[static_cast<size_t>(y) * w * 4], data + static_cast<size_t>(y) * stride, static_cast<size_t>(w) * 4);
+    cairo_surface_destroy(image);
+    libdeflate_compressor* deflater = libdeflate_alloc_compressor(kCopyLevel);
+    if (!deflater) return false;
+    std::vector<unsigned char> out(kCopyHeader + libdeflate_zlib_compress_bound(deflater, rows.size()));
+    const size_t packed = libdeflate_zlib_compress(deflater, rows.data(), rows.size(), out.data() + kCopyHeader,
+                                                   out.size() - kCopyHeader);
+    libdeflate_free_compressor(deflater);
+    if (packed == 0) return false;
+    out.resize(kCopyHeader + packed);
+    std::memcpy(out.data(), kCopyMagic, 4);
+    putLittleEndian(&out[4], static_cast<uint32_t>(w));
+    putLittleEndian(&out[8], static_cast<uint32_t>(h));
+    putLittleEndian(&out[12], static_cast<uint32_t>(png.size()));
+    putLittleEndian(&out[16], libdeflate_crc32(0, png.data(), png.size()));
+    putLittleEndian(&out[20], static_cast<uint32_t>(packed));
+    const std::string path = decodedCopyPath(pngPath);
+    std::string tmp = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (size_t put = 0; ok && put < out.size();) {
+        const ssize_t n = ::write(fd, out.data() + put, out.size() - put);
+        if (n <= 0) ok = false;
+        else put += static_cast<size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+cairo_surface_t* readPlainPNG(const std::string& path, int maxSide) {
+    if (cairo_surface_t* image = readDecodedCopy(path, maxSide)) return image;
+    return decodePlainPNG(path, maxSide);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Pictures read from PNG files: every kind of PNG gives the same premultiplied
-// pixels, whichever reader takes it.
+// pixels, whichever reader takes it, and so does a picture's decoded copy.
 
 #include "engine/render/image_io.h"
 #include "engine/render/texture.h"
@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 #include "render_fixture.h"
 
@@ -162,4 +163,133 @@ TEST_F(RenderTest, EveryRowFilterGivesThePixelsWritten) {
             cairo_surface_destroy(image);
         }
     }
+}
+
+namespace {
+
+// A plain RGBA PNG of `w` x `h` whose pixels step through every alpha and many colours.
+void writeStepPicture(const std::string& path, int w, int h, unsigned seed, bool alpha = true, int depth = 8) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, w, h, depth, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const size_t channels = alpha ? 4 : 3, bytes = depth / 8;
+    std::vector<unsigned char> row(static_cast<size_t>(w) * channels * bytes);
+    for (int y = 0; y < h; ++y) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<unsigned char>((i * 97 + static_cast<size_t>(y) * 31 + seed) % 256);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+// Both images' rows, byte for byte (null is equal only to null).
+bool sameBytes(cairo_surface_t* a, cairo_surface_t* b) {
+    if (!a || !b) return a == b;
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b) ||
+        cairo_image_surface_get_format(a) != cairo_image_surface_get_format(b))
+        return false;
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
+                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b), static_cast<size_t>(w) * 4))
+            return false;
+    return true;
+}
+
+std::vector<char> fileBytes(const std::string& path) {
+    std::vector<char> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void putFileBytes(const std::string& path, const std::vector<char>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+} // namespace
+
+// The decoded copy gives the bytes the PNG decodes to; readPlainPNG takes it only while it is
+// current and whole, and otherwise decodes the PNG.
+TEST_F(RenderTest, DecodedCopyGivesThePngsBytesOrIsPassedOver) {
+    const std::string png = folder + "/pic.png", copy = decodedCopyPath(png);
+    EXPECT_EQ(copy, png + ".argb");
+    struct Case {
+        const char* what;
+        int w, h;
+        bool alpha;
+    } sizes[] = {{"RGBA, every alpha", 256, 5, true}, {"RGB", 37, 9, false}, {"one pixel", 1, 1, true}};
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(c.what);
+        writeStepPicture(png, c.w, c.h, 7, c.alpha);
+        ASSERT_TRUE(writeDecodedCopy(png));
+        cairo_surface_t* fromPng = decodePlainPNG(png, 8192);
+        cairo_surface_t* fromCopy = readDecodedCopy(png, 8192);
+        ASSERT_NE(fromCopy, nullptr);
+        EXPECT_TRUE(sameBytes(fromCopy, fromPng));
+        EXPECT_EQ(readDecodedCopy(png, c.w - 1 > 0 ? c.w - 1 : 0), nullptr); // wider than allowed
+        cairo_surface_t* read = readPlainPNG(png, 8192);
+        EXPECT_TRUE(sameBytes(read, fromPng));
+        RefPtr<Texture> tex = Texture::createFromFile(png, "pic.png");
+        ASSERT_NE(tex, nullptr);
+        EXPECT_TRUE(sameBytes(tex->surface(), fromPng));
+        for (cairo_surface_t* s : {fromPng, fromCopy, read}) cairo_surface_destroy(s);
+    }
+
+    writeStepPicture(png, 64, 16, 1);
+    ASSERT_TRUE(writeDecodedCopy(png));
+    const std::vector<char> good = fileBytes(copy);
+    ASSERT_GT(good.size(), 24u);
+    // Each spoiled copy is passed over; the PNG's own pixels come back.
+    const struct {
+        const char* what;
+        size_t at; // byte flipped, or the length kept when `cut`
+        bool cut;
+    } spoiled[] = {{"magic", 0, false},      {"width", 4, false},           {"the PNG's size", 12, false},
+                   {"the PNG's checksum", 16, false}, {"the deflated pixels", 40, false}, {"cut short", good.size() - 5, true},
+                   {"only the header", 24, true},     {"empty", 0, true}};
+    for (const auto& s : spoiled) {
+        SCOPED_TRACE(s.what);
+        std::vector<char> bytes = good;
+        if (s.cut) bytes.resize(s.at);
+        else bytes[s.at] = static_cast<char>(bytes[s.at] ^ 0x21);
+        putFileBytes(copy, bytes);
+        EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
+        cairo_surface_t* fromPng = decodePlainPNG(png, 8192);
+        cairo_surface_t* read = readPlainPNG(png, 8192);
+        EXPECT_TRUE(sameBytes(read, fromPng));
+        cairo_surface_destroy(fromPng);
+        cairo_surface_destroy(read);
+    }
+
+    // A PNG drawn again after its copy was made: the copy is stale.
+    putFileBytes(copy, good);
+    writeStepPicture(png, 64, 16, 2);
+    EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
+    cairo_surface_t* fresh = decodePlainPNG(png, 8192);
+    cairo_surface_t* read = readPlainPNG(png, 8192);
+    EXPECT_TRUE(sameBytes(read, fresh));
+    cairo_surface_destroy(fresh);
+    cairo_surface_destroy(read);
+
+    // No copy, and none for a PNG the plain decoder refuses.
+    std::remove(copy.c_str());
+    EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
+    writeStepPicture(png, 8, 2, 3, true, 16);
+    EXPECT_FALSE(writeDecodedCopy(png));
+    EXPECT_TRUE(fileBytes(copy).empty());
+    EXPECT_FALSE(writeDecodedCopy(folder + "/none.png"));
 }
