@@ -124,7 +124,12 @@ void StarCount::buildPanel() {
 
 void StarCount::buildMascots() {
     const LayoutScale& s = m_scale;
-    boxFigure = Figure::create("pelko.json", "pelko.atlas", 1.0f);
+    // The mascot's files, loaded at start-up for its cached figure: that data is shared
+    // rather than read and parsed again by every overlay.
+    auto preloaded = skeleRendererCache.find("pelkoMain");
+    boxFigure = preloaded != skeleRendererCache.end() && preloaded->second && preloaded->second->hasData()
+                    ? Figure::createWithData(preloaded->second->getSkeletonData())
+                    : Figure::create("pelko.json", "pelko.atlas", 1.0f);
     boxFigure->setPosition({characterBox->getContentSize().width / 1.35f, 0});
     boxFigure->setToSetupPose();
     boxFigure->clearTracks();

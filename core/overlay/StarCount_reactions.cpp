@@ -30,7 +30,8 @@ void StarCount::instructionText() {
     Scene* running = Director::getInstance()->getRunningScene();
     const std::string name = !instructionKey.empty() ? instructionKey : running ? running->getName() : std::string();
     log("Class Name : %s", name.c_str());
-    const auto lines = instructionLinesFor(readPlist(kInstructionFile), name);
+    // Parsed once and shared: every worksheet's overlay reads the same file.
+    const auto lines = instructionLinesFor(*readPlistShared(kInstructionFile), name);
     if (!lines) return;
     // Every line goes into the one label; the last one's look stays, every
     // line's show-and-fade runs side by side.
