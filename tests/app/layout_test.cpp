@@ -232,6 +232,31 @@ bool standsOnTheBottomEdge(const Shown& s) {
            s.box.getMinX() >= -kSlack && s.box.getMaxX() <= kScreenW + kSlack && s.box.getMaxY() <= kScreenH + kSlack;
 }
 
+// Whether a picture shows anything past the screen edge: its pixels that are seen
+// (as opaque as a seen node), taken through its transform. A transparent margin
+// (a glow fading out, the room round a tilted card) may pass the edge.
+bool showsPastTheEdge(const Shown& s) {
+    const auto* sprite = dynamic_cast<const Sprite*>(s.node);
+    const Texture* t = sprite ? sprite->getTexture() : nullptr;
+    const Rect r = sprite ? sprite->getTextureRect() : Rect();
+    if (!t || r.size.width < 1 || r.size.height < 1) return true;
+    const Size size = sprite->getContentSize();
+    const Affine toWorld = sprite->getNodeToWorldTransform();
+    const int opacity = sprite->getDisplayedOpacity();
+    constexpr int kStep = 2;
+    for (int y = 0; y < static_cast<int>(r.size.height); y += kStep)
+        for (int x = 0; x < static_cast<int>(r.size.width); x += kStep) {
+            const int alpha = t->pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y).a;
+            if (alpha * opacity < kSeenOpacity * 255) continue;
+            float lx = (static_cast<float>(x) + 0.5f) * size.width / r.size.width;
+            if (sprite->isFlippedX()) lx = size.width - lx;
+            const float ly = size.height - (static_cast<float>(y) + 0.5f) * size.height / r.size.height;
+            const Vec2 w = toWorld.apply({lx, ly});
+            if (w.x < -kSlack || w.y < -kSlack || w.x > kScreenW + kSlack || w.y > kScreenH + kSlack) return true;
+        }
+    return false;
+}
+
 std::string textOf(const Node* n) {
     const auto* l = dynamic_cast<const Label*>(n);
     std::string t = l ? l->getString() : std::string();
@@ -273,7 +298,8 @@ void judge(std::map<std::string, std::string>& findings) {
     for (const Shown& s : now) {
         if (s.moving || s.clipped) continue;
         const bool onScreen = overlapArea(s.box, screen) > 0;
-        if (onScreen && !inside(s.box, screen, kSlack) && !isScenery(s) && !standsOnTheBottomEdge(s))
+        if (onScreen && !inside(s.box, screen, kSlack) && !isScenery(s) && !standsOnTheBottomEdge(s) &&
+            showsPastTheEdge(s))
             add("edge | " + describe(s), boxText(s.box));
     }
     for (const Shown& s : now) {
