@@ -90,11 +90,17 @@ std::vector<Recipe> numberPictures() {
     front.card = {0, 0, 1024, 768};
     front.holes = {{40, 110, 944, 700}};
 
+    // The see-saw's picture pan holds its places (14..398 across); the card starts 14 in, so that tilted
+    // with the beam by -14 degrees its upper left corner stays inside the left edge.
+    Recipe seesawPan = panel("seaShow_item_Panel.png", 410, 200, kCream, kWood);
+    seesawPan.card = {14, 8, 390, 184};
+
     return {
         background("Line Tracing_Bg_kor.png", {0.93, 0.88, 0.76}, {0.84, 0.74, 0.6}),
         board,
         panel("Answerpanal.png", 1000, 130, kWood, kDarkWood),
-        panel("bg_Panal.png", 170, 150, kCream, kGreen),
+        // 104 wide: the board's fifth tile slot at x 982 shows it at 0.8, ending at the right edge.
+        panel("bg_Panal.png", 104, 120, kCream, kGreen),
 
         background("car_rep_step2_bg.png", {0.98, 0.9, 0.78}, {0.86, 0.7, 0.55}),
         panel("Door.png", 240, 380, kWood, kDarkWood),
@@ -108,20 +114,21 @@ std::vector<Recipe> numberPictures() {
         front,
         panel("magic_left_curtain.png", 520, 700, kCurtain, kDarkCurtain),
         panel("magic_right_curtain.png", 520, 700, kCurtain, kDarkCurtain),
-        // the bubbling water and the swinging lamps' glow, frame by frame
+        // the bubbling water and the swinging lamps' glow, frame by frame; 128 wide, so that turned up by 90
+        // degrees at (906, 656) and (115, 656) from their hook (0.87, 0.95) the lamps end at the top edge
         frame("magic_water_ani_01.png", Kind::Shadow, 150, 40, {0.4, 0.7, 1.0, 0.8}),
         frame("magic_water_ani_02.png", Kind::Shadow, 150, 40, {0.5, 0.78, 1.0, 0.9}),
         frame("magic_water_ani_03.png", Kind::Shadow, 150, 40, {0.45, 0.74, 1.0, 1.0}),
-        frame("magic_anim_Light_01.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.5}),
-        frame("magic_anim_Light_02.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.6}),
-        frame("magic_anim_Light_03.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.7}),
-        frame("magic_anim_Light_04.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.8}),
-        frame("magic_anim_Light_05.png", Kind::Rays, 160, 160, {1, 0.95, 0.6, 0.9}),
+        frame("magic_anim_Light_01.png", Kind::Rays, 128, 160, {1, 0.95, 0.6, 0.5}),
+        frame("magic_anim_Light_02.png", Kind::Rays, 128, 160, {1, 0.95, 0.6, 0.6}),
+        frame("magic_anim_Light_03.png", Kind::Rays, 128, 160, {1, 0.95, 0.6, 0.7}),
+        frame("magic_anim_Light_04.png", Kind::Rays, 128, 160, {1, 0.95, 0.6, 0.8}),
+        frame("magic_anim_Light_05.png", Kind::Rays, 128, 160, {1, 0.95, 0.6, 0.9}),
 
         // Tens and ones: a meadow, a board, two columns of blocks (nine fit below the top edge).
         background("tens_ones_bg.png", {0.6, 0.83, 0.98}, {0.86, 0.95, 1.0}, Motif::Meadow),
         thing("tens_ones_bg_2.png", "front grass", 1024, 768, kGreen),
-        thing("tens_ones_bg_tree.png", "plant", 160, 420, kGreen, kWood),
+        thing("tens_ones_bg_tree.png", "plant", 150, 420, kGreen, kWood), // at x 75: ends at the left edge
         thing("seaShow_Cloud.png", "cloud", 200, 110, kWhite),
         thing("tens_ones_grass_1.png", "tuft", 110, 80, kGreen),
         thing("tens_ones_grass_2.png", "tuft", 90, 70, kLeaf),
@@ -144,7 +151,7 @@ std::vector<Recipe> numberPictures() {
         // balloon game's pictures).
         background("background_sky.png", {0.55, 0.8, 0.98}, {0.86, 0.95, 1.0}, Motif::SunnySky),
         thing("bg_river.png", "river", 1024, 504, {0.4, 0.7, 0.95}),
-        thing("bg_Grass.png", "tuft", 90, 80, kGreen),
+        thing("bg_Grass.png", "tuft", 72, 80, kGreen), // the tuft at x 40 stays inside while it sways
         thing("bg_Leaf.png", "tuft", 50, 40, kLeaf),
         panel("bg_Bot_behind.png", 700, 260, kDarkWood, kWood),
         panel("bg_Bot_Up.png", 720, 80, kWood, kDarkWood), // low enough to show the things on board
@@ -166,7 +173,7 @@ std::vector<Recipe> numberPictures() {
         panel("seaShow_Behind_Arm.png", 60, 150, kDarkWood, kDarkWood),
         panel("seaShow_Front_Arm.png", 70, 160, kWood, kDarkWood),
         panel("seaShow_Number_Icon.png", 150, 150, kCream, kSun),
-        panel("seaShow_item_Panel.png", 410, 200, kCream, kWood),
+        seesawPan,
         asWords({.name = "Right_Text.png", .kind = Kind::Pill, .width = 320, .height = 96, .fill = kSun,
                  .accent = kWhite, .ink = kWhite, .text = "Right!"}),
         // Ordering candies: six sticks (a bar filled from its bottom edge; full, it reaches the tallest cap), caps,

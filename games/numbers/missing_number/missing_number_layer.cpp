@@ -25,6 +25,8 @@ constexpr const char* kFont = "debussy.ttf";
 constexpr const char* kInstructionVoice = "Fill in the blanks with correct answer.ogg";
 constexpr const char* kGapText = "?";
 constexpr int kQuestionZ = 2;
+// The share of a panel's width a number may take; a wider one is drawn smaller.
+constexpr float kFaceShare = 0.8f;
 constexpr int kSparkleZ = 10;
 
 // Entrance of the tiles: panels rise one after another, then their labels grow.
@@ -130,9 +132,13 @@ bool MissingNumberLayer::getData() {
     for (int k = 0; k < rowLength; ++k)
         questionPlaces.push_back(layout.at(xs[static_cast<size_t>(k)], skin.numberY));
 
+    const float questionWidth = kFaceShare * Sprite::create(skin.questionPanel)->getContentSize().width;
+    const float tileWidth =
+        kFaceShare * skin.tilePanelScale * Sprite::create(skin.tilePanel)->getContentSize().width;
     for (int k = 0; k < rowLength; ++k) {
         const std::string& text = level.row[static_cast<size_t>(k)];
         Label* label = Label::createWithTTF(text, kFont, static_cast<float>(questionFontSize));
+        label->setMaxLineWidth(questionWidth);
         label->setName(text);
         label->setPosition(questionPlaces[static_cast<size_t>(k)] + skin.labelOffset);
         label->setScale(layout.sx, layout.sy);
@@ -143,6 +149,7 @@ bool MissingNumberLayer::getData() {
     for (int i = 0; i < optionCount; ++i) {
         const std::string& text = level.tiles[static_cast<size_t>(i)];
         Label* label = Label::createWithTTF(text, kFont, static_cast<float>(tileFontSize));
+        label->setMaxLineWidth(tileWidth);
         label->setName(text);
         label->setScale(0);
         label->setColor(skin.tileColour);
