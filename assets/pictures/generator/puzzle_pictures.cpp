@@ -459,8 +459,9 @@ void riversidePictures(std::vector<Recipe>& all) {
     all.push_back(riverside("MS_Cloude.png", Motif::Cloud, 300, 150, {1, 1, 1, 0.95}));
     all.push_back(riverside("MS_Hill.png", Motif::Bank, 1024, 768, {0.4, 0.72, 0.3}));
     all.push_back(riverside("bunny_hole_bg1_kor_New_Ship.png", Motif::Ship, 400, 300, {0.7, 0.35, 0.2}));
-    all.push_back(riverside("MS_Stone_Behind_L.png", Motif::Stone, 120, 80, shade(stone, 0.85)));
-    all.push_back(riverside("MS_Stone_L.png", Motif::Stone, 100, 60, stone));
+    // The stones stand at the edges (x 42 and 980 behind, 43 and 988 in front): narrow enough to end inside.
+    all.push_back(riverside("MS_Stone_Behind_L.png", Motif::Stone, 80, 60, shade(stone, 0.85)));
+    all.push_back(riverside("MS_Stone_L.png", Motif::Stone, 72, 50, stone));
     all.push_back(riverside("MS_Strick.png", Motif::Stick, 124, 280, wood));
     for (int k = 1; k <= 8; ++k)
         all.push_back(riverside(numbered("MS_Leaf_0%d.png", k), Motif::StickLeaf, 60, 28, shade(leaf, 0.8 + 0.05 * k)));
