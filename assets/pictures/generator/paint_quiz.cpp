@@ -321,9 +321,10 @@ void thing(cairo_t* cr, const Recipe& rc) {
         }
     } else if (t == "hills") {
         for (int k = 0; k < 2; ++k) {
+            const auto crest = [&](double x) { return h * (0.35 + 0.25 * k) - 50 * std::sin(x / w * kPi * (2 + k) + k); };
             cairo_move_to(cr, 0, h);
-            for (double x = 0; x <= w; x += 8)
-                cairo_line_to(cr, x, h * (0.35 + 0.25 * k) - 50 * std::sin(x / w * kPi * (2 + k) + k));
+            for (double x = 0; x < w; x += 8) cairo_line_to(cr, x, crest(x));
+            cairo_line_to(cr, w, crest(w)); // the crest reaches the right edge whatever the width
             cairo_line_to(cr, w, h);
             cairo_close_path(cr);
             fill(cr, k ? f : a);

@@ -552,9 +552,11 @@ constexpr Sized kConnectPictures[] = {
     {"Carrom_Cookies.png", "Carrom", 360},         {"FC_shape_3_2.png", "Carrom board", 220},
     {"Triangle_2D.png", "Triangle", 250},          {"Rectangle_2D.png", "Rectangle", 250},
     {"FC_shape_3_1.png", "Dice", 220},             {"FC_shape_4_4.png", "Tent", 220},
-    {"Listen_Ear.png", "Listen", 150},
-    {"One_Eye.png", "Eye", 150},                   {"Teeth_1.png", "Teeth", 150},
-    {"Eat_Mouth.png", "Eat", 150},                 {"Smell_Nose.png", "Smell", 150},
+    // The senses are the road line pairs' too, at 0.8 on rows about 101 apart, the lowest at y 54: 125 keeps
+    // them 100 high, clear of each other and of the bottom edge ("See_Eye.png" is the quiz's, the same size).
+    {"Listen_Ear.png", "Listen", 125},
+    {"One_Eye.png", "Eye", 125},                   {"Teeth_1.png", "Teeth", 125},
+    {"Eat_Mouth.png", "Eat", 125},                 {"Smell_Nose.png", "Smell", 125},
     {"FC_Girl_girl_shoes.png", "Shoes", 150},      {"Hive.png", "Hive", 600},
     {"Kennel.png", "Kennel", 600},                 {"sparrow_new.png", "Sparrow", 600},
     {"Doctor.png", "Doctor", 360},                 {"Doctor_use.png", "Stethoscope", 360},
@@ -673,15 +675,16 @@ void carPictures(std::vector<Recipe>& all) {
 }
 
 // The sky is stretched 1.12 high about y 520; drawn 940 high it still reaches the bottom edge.
+// The hill and the grass stand at x 495: 1060 wide, they reach both side edges.
 void roadPictures(std::vector<Recipe>& all) {
     const Rgb asphalt{0.35, 0.36, 0.4}, cream{1.0, 0.97, 0.88}, wood{0.55, 0.36, 0.2}, red{0.88, 0.25, 0.22};
     all.push_back({.name = "raod_background_sky.png", .kind = Kind::Background, .width = 1024, .height = 940,
                    .fill = {0.55, 0.8, 0.98}, .accent = {0.86, 0.95, 1.0}, .motif = Motif::SunnySky});
     all.push_back({.name = "raod_back-tree.png", .kind = Kind::Thing, .width = 1024, .height = 300,
                    .fill = {0.3, 0.62, 0.28}, .accent = {0.4, 0.7, 0.35}, .text = "bushes"});
-    all.push_back({.name = "raod_hill.png", .kind = Kind::Thing, .width = 1024, .height = 400,
+    all.push_back({.name = "raod_hill.png", .kind = Kind::Thing, .width = 1060, .height = 400,
                    .fill = {0.55, 0.8, 0.45}, .accent = {0.7, 0.86, 0.6}, .text = "hills"});
-    all.push_back({.name = "road_grass.png", .kind = Kind::Thing, .width = 1024, .height = 768,
+    all.push_back({.name = "road_grass.png", .kind = Kind::Thing, .width = 1060, .height = 768,
                    .fill = {0.42, 0.74, 0.32}, .accent = {0.35, 0.65, 0.28}, .text = "front grass"});
     all.push_back({.name = "left-side.png", .kind = Kind::Panel, .width = 500, .height = 110, .fill = asphalt,
                    .accent = {1, 1, 1, 1}});

@@ -119,7 +119,7 @@ const Card kOddOneOutCards[] = {
     {"Rocket.png", 360},
     {"School_ground.png", 360},
     {"Scooter.png", 360},
-    {"See_Eye.png", 150},
+    {"See_Eye.png", 125}, // the road line pairs show it at 0.8 on their lowest row, y 54
     {"Shocks_2.png", 360},
     {"Shower_bathroom.png", 360},
     {"Smiley_HeadPhone.png", 360},
