@@ -167,7 +167,8 @@ FigureSpec mascot(const std::string& base, const std::string& atlas, MascotOptio
         {"body", "body", Paint::Ellipse, kMascot, 0, 45, 128, 112},
     };
     if (opt.face) f.parts.push_back({"belly", "body", Paint::Ellipse, {1.0, 0.92, 0.70}, 0, 38, 78, 64});
-    f.parts.push_back({"head", "head", Paint::Ellipse, kMascot, 0, 60, 152, 136});
+    // 146 wide: the house's front mascot at x 64 and half size keeps its head inside the left edge.
+    f.parts.push_back({"head", "head", Paint::Ellipse, kMascot, 0, 60, 146, 136});
     if (opt.face) {
         f.parts.push_back({"eyeL", "eyes", Paint::EyeOpen, kWhite, -27, 0, 30, 36, false, kEyeLooks});
         f.parts.push_back({"eyeR", "eyes", Paint::EyeOpen, kWhite, 27, 0, 30, 36, false, kEyeLooks});
