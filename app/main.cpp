@@ -22,6 +22,7 @@
 #include "engine/services/host/host_activity.h"
 #include "engine/services/net/http_client.h"
 #include "engine/services/store/user_default.h"
+#include "engine/visuals/video_player.h"
 
 #include <SDL2/SDL.h>
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         ExitConfirmation::setQuitCallback([] { lumakin::closeWindow(); });
     }
     if (offscreen) lumakin::seedTimeFromVirtualClock();
+    // A window's first frame need not wait for the video libraries; scripted runs
+    // keep the virtual clock's frames the same every time.
+    if (!offscreen && script.commands.empty()) VideoPlayer::setOpensInBackground(true);
     DesktopHost::setExitConfirmationHook([] { ExitConfirmation::request(); });
     lumakin::registerDumpFields();
 
@@ -124,6 +128,9 @@ int main(int argc, char** argv) {
     };
     // The script's leading store and put lines prepare the writable folder for the start-up step.
     const bool prepared = play(lumakin::takePreparation(script)).ok;
+    // Without a script the window opens first: the start-up step then builds the first
+    // scene while the window system maps it, and the video libraries load meanwhile.
+    if (!offscreen && !scripted) lumakin::openWindow(renderer);
     lumakin::startSystem();
 
     // In a window a script runs first, on the virtual clock, and the window then goes

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -154,7 +155,8 @@ void runFrames(Renderer& renderer, Presenter& presenter, SDL_Window* window, std
     Director* d = Director::getInstance();
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t frameCounts = frequency / 60;
-    uint64_t last = SDL_GetPerformanceCounter(), owed = 0;
+    // The first frame is stepped at once: the window has waited for it since it opened.
+    uint64_t last = SDL_GetPerformanceCounter(), owed = frameCounts;
     const uint64_t maxFrames = seconds ? static_cast<uint64_t>(*seconds * 60.0 + 0.5) : UINT64_MAX;
     uint64_t frames = 0;
     bool running = true, inBackground = false, mouseDown = false, textOn = false;
@@ -249,7 +251,18 @@ void runFrames(Renderer& renderer, Presenter& presenter, SDL_Window* window, std
 
 void closeWindow() { g_closeAsked = true; }
 
-bool runWindow(Renderer& renderer, std::optional<double> seconds, const std::function<void()>& afterFirstFrame) {
+namespace {
+struct OpenedWindow {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Presenter> presenter;
+    bool tried = false;
+};
+OpenedWindow g_opened;
+} // namespace
+
+bool openWindow(const Renderer& renderer) {
+    if (g_opened.tried) return g_opened.presenter != nullptr;
+    g_opened.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("no window: %s", SDL_GetError());
         return false;
@@ -265,15 +278,26 @@ bool runWindow(Renderer& renderer, std::optional<double> seconds, const std::fun
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    bool opened = false;
-    {
-        Presenter presenter(window);
-        opened = presenter.open(w, h);
-        if (opened) runFrames(renderer, presenter, window, seconds, afterFirstFrame);
+    auto presenter = std::make_unique<Presenter>(window);
+    if (!presenter->open(w, h)) {
+        presenter.reset();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
     }
-    SDL_DestroyWindow(window);
+    g_opened.window = window;
+    g_opened.presenter = std::move(presenter);
+    return true;
+}
+
+bool runWindow(Renderer& renderer, std::optional<double> seconds, const std::function<void()>& afterFirstFrame) {
+    if (!openWindow(renderer)) return false;
+    runFrames(renderer, *g_opened.presenter, g_opened.window, seconds, afterFirstFrame);
+    g_opened.presenter.reset();
+    SDL_DestroyWindow(g_opened.window);
+    g_opened.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return opened;
+    return true;
 }
 
 } // namespace lumakin

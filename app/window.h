@@ -12,6 +12,10 @@ class Renderer;
 
 namespace lumakin {
 
+// Opens the window and what shows frames in it, ahead of runWindow (which
+// otherwise opens it); false, logged, when none opens. Opening it before the
+// start-up step lets its set-up overlap the work started in the background.
+bool openWindow(const engine::Renderer& renderer);
 // Runs until the window closes, closeWindow() is called or `seconds` of frames
 // have passed; `afterFirstFrame` runs once the first frame is shown (slow start-up
 // work that need not delay it). Returns false when no window could be opened.

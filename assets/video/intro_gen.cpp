@@ -1,11 +1,15 @@
 // Writes the intro video "Varnel Tobble with SFX .m4v" into the folder named on
 // the command line: about seven seconds of the mascot waving under the title on
 // the intro's sky, stars twinkling in one by one, and a jingle made from the note
-// table below. Run by the build, so no video is kept in the repository.
+// table below. Run by the build, so no video is kept in the repository. Beside it
+// goes its first picture as the player decodes it ("<file>.first.png"), which a
+// window shows while the video opens.
 
 #include "assets/figures/generator/figure_model.h"
 #include "assets/figures/generator/figure_paint.h"
 #include "assets/video/video_writer.h"
+#include "engine/render/image_io.h"
+#include "engine/visuals/video_decoder.h"
 
 #include <cairo.h>
 
@@ -197,6 +201,26 @@ int main(int argc, char** argv) {
     std::filesystem::rename(part, out, ec);
     if (ec) {
         std::fprintf(stderr, "intro_gen: cannot write %s: %s\n", out.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    // The same decoder and conversion as the player's, so the picture is its first frame to the byte.
+    std::unique_ptr<engine::VideoDecoder> decoder = engine::VideoDecoder::open(out.string(), error);
+    cairo_surface_t* frame = decoder ? decoder->frameAt(0) : nullptr;
+    // Opaque, so written without alpha: it reads back faster, to the same pixels.
+    cairo_surface_t* first = frame ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, decoder->width(), decoder->height())
+                                   : nullptr;
+    if (first) {
+        cairo_t* cr = cairo_create(first);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, frame, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    const bool saved = first && engine::saveImagePNG(first, out.string() + ".first.png");
+    if (first) cairo_surface_destroy(first);
+    if (!saved) {
+        std::fprintf(stderr, "intro_gen: cannot write the first picture of %s: %s\n", out.string().c_str(),
+                     decoder ? "no frame" : error.c_str());
         return 1;
     }
     return 0;

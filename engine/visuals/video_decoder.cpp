@@ -1,13 +1,6 @@
 #include "engine/visuals/video_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/visuals/video_libs.h"
 
 #include <cairo.h>
 
@@ -20,9 +13,12 @@ namespace {
 
 constexpr size_t kQueued = 3;  // frames decoded ahead
 
+// Only called once open() has found the libraries.
+const VideoLibs& av() { return *videoLibs(); }
+
 std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -30,16 +26,16 @@ std::string avError(int code) {
 constexpr AVPixelFormat kCairoFormat = std::endian::native == std::endian::little ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
 
 struct FormatCloser {
-    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+    void operator()(AVFormatContext* f) const { av().avformat_close_input(&f); }
 };
 struct CodecCloser {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { av().avcodec_free_context(&c); }
 };
 struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { av().av_packet_free(&p); }
 };
 struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { av().av_frame_free(&f); }
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
@@ -47,24 +43,24 @@ using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 // Opens the file and the decoder of its best stream of `type`; "" on success.
 std::string openStream(const std::string& path, AVMediaType type, FormatPtr& format, CodecPtr& codec, int& index) {
     AVFormatContext* raw = nullptr;
-    int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
+    int rc = av().avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
     if (rc < 0) return "not a video (" + avError(rc) + ")";
     format.reset(raw);
-    rc = avformat_find_stream_info(raw, nullptr);
+    rc = av().avformat_find_stream_info(raw, nullptr);
     if (rc < 0) return "its streams cannot be read (" + avError(rc) + ")";
     const AVCodec* decoder = nullptr;
-    index = av_find_best_stream(raw, type, -1, -1, &decoder, 0);
+    index = av().av_find_best_stream(raw, type, -1, -1, &decoder, 0);
     if (index == AVERROR_DECODER_NOT_FOUND) {
-        const int any = av_find_best_stream(raw, type, -1, -1, nullptr, 0);
-        const char* name = any >= 0 ? avcodec_get_name(raw->streams[any]->codecpar->codec_id) : "unknown";
+        const int any = av().av_find_best_stream(raw, type, -1, -1, nullptr, 0);
+        const char* name = any >= 0 ? av().avcodec_get_name(raw->streams[any]->codecpar->codec_id) : "unknown";
         return std::string("unsupported codec ") + name;
     }
     if (index < 0) return type == AVMEDIA_TYPE_VIDEO ? "no picture stream" : "no sound stream";
-    codec.reset(avcodec_alloc_context3(decoder));
+    codec.reset(av().avcodec_alloc_context3(decoder));
     if (!codec) return "out of memory";
-    avcodec_parameters_to_context(codec.get(), raw->streams[index]->codecpar);
+    av().avcodec_parameters_to_context(codec.get(), raw->streams[index]->codecpar);
     codec->thread_count = 1;  // one worker is enough and keeps the output order plain
-    rc = avcodec_open2(codec.get(), decoder, nullptr);
+    rc = av().avcodec_open2(codec.get(), decoder, nullptr);
     if (rc < 0) return std::string("cannot open the ") + decoder->name + " decoder (" + avError(rc) + ")";
     return {};
 }
@@ -78,11 +74,12 @@ struct VideoDecoder::Stream {
     double timeBase = 0;
     int64_t start = 0;
     SwsContext* scale = nullptr;
-    ~Stream() { sws_freeContext(scale); }
+    ~Stream() { av().sws_freeContext(scale); }
 };
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, std::string& error) {
-    av_log_set_level(AV_LOG_QUIET);  // the player logs one line of its own
+    if (!videoLibs(&error)) return nullptr;
+    av().av_log_set_level(AV_LOG_QUIET);  // the player logs one line of its own
     auto stream = std::make_unique<Stream>();
     error = openStream(path, AVMEDIA_TYPE_VIDEO, stream->format, stream->codec, stream->index);
     if (!error.empty()) return nullptr;
@@ -99,7 +96,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, std::s
     d->m_width = cc->width;
     d->m_height = cc->height;
     if (stream->format->duration > 0) d->m_duration = static_cast<double>(stream->format->duration) / AV_TIME_BASE;
-    d->m_hasSound = av_find_best_stream(stream->format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    d->m_hasSound = av().av_find_best_stream(stream->format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
     d->m_stream = std::move(stream);
     d->m_worker = std::thread([raw = d.get()] { raw->run(); });
     return d;
@@ -131,8 +128,8 @@ cairo_surface_t* VideoDecoder::takeSurface() {
 
 void VideoDecoder::run() {
     Stream& s = *m_stream;
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFree> packet(av().av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av().av_frame_alloc());
     std::string failure;
     auto stopping = [this] {
         std::lock_guard lock(m_mutex);
@@ -140,9 +137,9 @@ void VideoDecoder::run() {
     };
     // Converts and queues every frame the decoder has ready; false when told to stop.
     auto drain = [&]() -> bool {
-        while (avcodec_receive_frame(s.codec.get(), frame.get()) == 0) {
+        while (av().avcodec_receive_frame(s.codec.get(), frame.get()) == 0) {
             cairo_surface_t* image = takeSurface();
-            s.scale = sws_getCachedContext(s.scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+            s.scale = av().sws_getCachedContext(s.scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                            m_width, m_height, kCairoFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!s.scale || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
                 cairo_surface_destroy(image);
@@ -152,11 +149,11 @@ void VideoDecoder::run() {
             cairo_surface_flush(image);
             uint8_t* dst[4] = {cairo_image_surface_get_data(image), nullptr, nullptr, nullptr};
             int dstStride[4] = {cairo_image_surface_get_stride(image), 0, 0, 0};
-            sws_scale(s.scale, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+            av().sws_scale(s.scale, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
             cairo_surface_mark_dirty(image);
             const int64_t pts = frame->best_effort_timestamp == AV_NOPTS_VALUE ? s.start : frame->best_effort_timestamp;
             const double time = static_cast<double>(pts - s.start) * s.timeBase;
-            av_frame_unref(frame.get());
+            av().av_frame_unref(frame.get());
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return m_stopping || m_queue.size() < kQueued; });
             if (m_stopping) {
@@ -170,19 +167,19 @@ void VideoDecoder::run() {
     };
     bool go = true;
     while (go && !stopping()) {
-        const int rc = av_read_frame(s.format.get(), packet.get());
+        const int rc = av().av_read_frame(s.format.get(), packet.get());
         if (rc < 0) {
             if (rc != AVERROR_EOF) failure = "damaged (" + avError(rc) + ")";
-            avcodec_send_packet(s.codec.get(), nullptr);
+            av().avcodec_send_packet(s.codec.get(), nullptr);
             drain();
             break;
         }
         if (packet->stream_index == s.index) {
-            const int sent = avcodec_send_packet(s.codec.get(), packet.get());
+            const int sent = av().avcodec_send_packet(s.codec.get(), packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN)) failure = "damaged (" + avError(sent) + ")";
             go = drain() && failure.empty();
         }
-        av_packet_unref(packet.get());
+        av().av_packet_unref(packet.get());
     }
     std::lock_guard lock(m_mutex);
     m_ended = true;
@@ -222,38 +219,38 @@ std::vector<int16_t> VideoDecoder::decodeSound(int rate) const {
     if (!openStream(m_path, AVMEDIA_TYPE_AUDIO, format, codec, index).empty()) return out;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* swr = nullptr;
-    if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
+    if (av().swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
                             codec->sample_rate, 0, nullptr) < 0 ||
-        swr_init(swr) < 0) {
-        swr_free(&swr);
+        av().swr_init(swr) < 0) {
+        av().swr_free(&swr);
         return out;
     }
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFree> packet(av().av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av().av_frame_alloc());
     auto convert = [&](const AVFrame* f) {
-        const int room = swr_get_out_samples(swr, f ? f->nb_samples : 0);
+        const int room = av().swr_get_out_samples(swr, f ? f->nb_samples : 0);
         if (room <= 0) return;
         const size_t at = out.size();
         out.resize(at + static_cast<size_t>(room) * 2);
         auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-        const int made = swr_convert(swr, &dst, room, f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
+        const int made = av().swr_convert(swr, &dst, room, f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
                                      f ? f->nb_samples : 0);
         out.resize(at + static_cast<size_t>(std::max(made, 0)) * 2);
     };
     auto drain = [&] {
-        while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+        while (av().avcodec_receive_frame(codec.get(), frame.get()) == 0) {
             convert(frame.get());
-            av_frame_unref(frame.get());
+            av().av_frame_unref(frame.get());
         }
     };
-    while (av_read_frame(format.get(), packet.get()) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(codec.get(), packet.get()) >= 0) drain();
-        av_packet_unref(packet.get());
+    while (av().av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && av().avcodec_send_packet(codec.get(), packet.get()) >= 0) drain();
+        av().av_packet_unref(packet.get());
     }
-    avcodec_send_packet(codec.get(), nullptr);
+    av().avcodec_send_packet(codec.get(), nullptr);
     drain();
     convert(nullptr);
-    swr_free(&swr);
+    av().swr_free(&swr);
     return out;
 }
 

@@ -2,11 +2,16 @@
 
 #include "engine/base/log.h"
 #include "engine/base/reset_hooks.h"
+#include "engine/render/image_io.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/draw_state.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/visuals/video_decoder.h"
+
+#include <cairo.h>
+
+#include <chrono>
 
 namespace engine {
 
@@ -20,11 +25,25 @@ std::vector<std::string>& allCalls() {
     (void)hooked;
     return calls;
 }
+
+bool g_opensInBackground = false;
 } // namespace
+
+struct VideoPlayer::Opened {
+    std::unique_ptr<VideoDecoder> decoder;
+    std::string error;
+    std::shared_ptr<const std::vector<int16_t>> samples;
+};
+
+void VideoPlayer::setOpensInBackground(bool on) { g_opensInBackground = on; }
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::~VideoPlayer() { stopSound(); }
+VideoPlayer::~VideoPlayer() {
+    stopSound();
+    if (m_opening.valid()) m_opening.wait();
+    if (m_poster) cairo_surface_destroy(m_poster);
+}
 
 bool VideoPlayer::init() {
     setAnchorPoint({0.5f, 0.5f});
@@ -45,6 +64,8 @@ void VideoPlayer::play() {
     m_playing = true;
     record("play");
     stopSound();
+    if (m_opening.valid()) m_opening.wait();  // an earlier play's file, no longer wanted
+    m_opening = {};
     m_decoder.reset();
     m_played = 0;
     if (m_fileName.empty()) return;
@@ -53,21 +74,39 @@ void VideoPlayer::play() {
         log("video: %s: no such file", m_fileName.c_str());
         return;
     }
-    std::string error;
-    m_decoder = VideoDecoder::open(path, error);
+    // Without a device the play is only recorded, so there is nothing to decode.
+    const bool withSound = AudioEngine::getInstance().playsSound();
+    if (!g_opensInBackground) {
+        start(openFile(path, withSound));
+        return;
+    }
+    if (!m_poster) {
+        const std::string poster = FileUtils::getInstance().fullPathForFilename(m_fileName + ".first.png");
+        if (!poster.empty()) m_poster = readPlainPNG(poster, 8192);
+    }
+    m_opening = std::async(std::launch::async, [path, withSound] { return openFile(path, withSound); });
+    scheduleUpdate();
+}
+
+std::unique_ptr<VideoPlayer::Opened> VideoPlayer::openFile(const std::string& path, bool withSound) {
+    auto opened = std::make_unique<Opened>();
+    opened->decoder = VideoDecoder::open(path, opened->error);
+    if (opened->decoder && opened->decoder->hasSound() && withSound)
+        opened->samples =
+            std::make_shared<const std::vector<int16_t>>(opened->decoder->decodeSound(AudioEngine::kSampleRate));
+    return opened;
+}
+
+void VideoPlayer::start(std::unique_ptr<Opened> opened) {
+    m_decoder = std::move(opened->decoder);
     if (!m_decoder) {
-        log("video: %s: %s", m_fileName.c_str(), error.c_str());
+        log("video: %s: %s", m_fileName.c_str(), opened->error.c_str());
         return;
     }
     scheduleUpdate();
-    if (m_decoder->hasSound()) {
-        AudioEngine& audio = AudioEngine::getInstance();
-        // Without a device the play is only recorded, so there is nothing to decode.
-        std::shared_ptr<const std::vector<int16_t>> samples;
-        if (audio.playsSound())
-            samples = std::make_shared<const std::vector<int16_t>>(m_decoder->decodeSound(AudioEngine::kSampleRate));
-        m_soundId = audio.playSamples(m_fileName, std::move(samples));
-    }
+    // Stopped while it opened: the picture stays at its start and no sound plays.
+    if (m_decoder->hasSound() && m_playing)
+        m_soundId = AudioEngine::getInstance().playSamples(m_fileName, std::move(opened->samples));
 }
 
 void VideoPlayer::stop() {
@@ -95,25 +134,31 @@ void VideoPlayer::setKeepAspectRatioEnabled(bool on) {
 }
 
 void VideoPlayer::update(float dt) {
+    if (m_opening.valid() && m_opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        start(m_opening.get());
     if (m_playing && m_decoder) m_played += dt;
 }
 
 void VideoPlayer::addDrawState(DrawState& state) const {
     // Which frame shows is the decoder's answer for the played time.
     state.mixPointer(m_decoder.get());
+    state.mixPointer(m_poster);
     state.mixFloat(m_played);
 }
 
 void VideoPlayer::draw(DrawContext& ctx, const Affine& nodeToWorld) {
-    if (!m_decoder) return;
+    if (!m_decoder && !(m_opening.valid() && m_poster)) return;
     RenderContext* rc = RenderContext::from(ctx);
     if (!rc) return;
-    cairo_surface_t* image = m_decoder->frameAt(m_played);
-    const std::string failure = m_decoder->takeFailure();
-    if (!failure.empty()) log("video: %s: %s", m_fileName.c_str(), failure.c_str());
+    cairo_surface_t* image = m_poster;
+    if (m_decoder) {
+        image = m_decoder->frameAt(m_played);
+        const std::string failure = m_decoder->takeFailure();
+        if (!failure.empty()) log("video: %s: %s", m_fileName.c_str(), failure.c_str());
+    }
     if (!image || getDisplayedOpacity() == 0) return;
     const Size box = getContentSize();
-    const double w = m_decoder->width(), h = m_decoder->height();
+    const double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     if (box.width <= 0 || box.height <= 0) return;
     // The picture fills the content rectangle.
     const Affine fit{box.width / w, 0, 0, box.height / h, 0, 0};

@@ -8,9 +8,12 @@
 
 #include "engine/scene/node.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -40,6 +43,13 @@ public:
     // Whether a picture is being shown (a playable file was opened).
     [[nodiscard]] bool hasVideo() const { return m_decoder != nullptr; }
 
+    // In a window a file opens on a worker thread, so a scene that plays a video at
+    // once (the intro) shows its first frame without waiting for the video libraries:
+    // until the video can play, its clock waits and its first picture shows, read from
+    // "<file>.first.png" beside it (made with the video) when there is one. Offscreen
+    // runs open it at once, so they show the same frames every time.
+    static void setOpensInBackground(bool on);
+
     // This player's calls in order, e.g. "setFileName intro.m4v", "play".
     [[nodiscard]] const std::vector<std::string>& calls() const { return m_calls; }
     // Every player's calls since the last reset, in the same form.
@@ -54,6 +64,9 @@ public:
     ~VideoPlayer() override;
 
 private:
+    struct Opened;  // what a worker opened: the decoder, or why not, and the sound track
+    static std::unique_ptr<Opened> openFile(const std::string& path, bool withSound);
+    void start(std::unique_ptr<Opened> opened);
     void record(std::string call);
     void stopSound();
 
@@ -64,6 +77,8 @@ private:
     std::vector<std::string> m_calls;
 
     std::unique_ptr<VideoDecoder> m_decoder;
+    std::future<std::unique_ptr<Opened>> m_opening;
+    cairo_surface_t* m_poster = nullptr;
     double m_played = 0;
     int m_soundId = 0;
 };

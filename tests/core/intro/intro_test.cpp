@@ -12,11 +12,17 @@
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scene_query.h"
+#include "engine/render/image_io.h"
+#include "engine/visuals/video_decoder.h"
 #include "engine/visuals/video_player.h"
+#include "core/state/start_rules.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 using namespace engine;
@@ -157,4 +163,28 @@ TEST(AppMainStore, BackgroundAndExitFlushThePlayTime) {
     Director::getInstance()->startAnimation();
     UserDefault::useMemoryStore();
     FileUtils::getInstance().reset();
+}
+
+// A window shows this picture while the intro opens: it must be the frame the player then shows first.
+TEST(IntroVideo, ItsFirstPictureIsTheDecodersFirstFrameToTheByte) {
+    const std::string video = buildAssets() + "/" + kIntroVideo;
+    std::string error;
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::open(video, error);
+    ASSERT_TRUE(decoder) << error;
+    cairo_surface_t* frame = decoder->frameAt(0);
+    ASSERT_NE(frame, nullptr);
+    cairo_surface_t* first = readPlainPNG(video + ".first.png", 8192);
+    ASSERT_NE(first, nullptr) << "no first picture beside the intro";
+    const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+    ASSERT_EQ(cairo_image_surface_get_width(first), w);
+    ASSERT_EQ(cairo_image_surface_get_height(first), h);
+    cairo_surface_flush(frame);
+    int differing = 0;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* a = cairo_image_surface_get_data(frame) + y * cairo_image_surface_get_stride(frame);
+        const unsigned char* b = cairo_image_surface_get_data(first) + y * cairo_image_surface_get_stride(first);
+        differing += std::memcmp(a, b, static_cast<size_t>(w) * 4) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows differ";
+    cairo_surface_destroy(first);
 }

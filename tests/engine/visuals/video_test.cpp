@@ -1,13 +1,17 @@
 #include "engine/services/audio/audio_engine.h"
+#include "engine/render/image_io.h"
 #include "engine/visuals/video_player.h"
 #include "assets/video/video_writer.h"
 #include "visuals_fixture.h"
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 using namespace engine;
 
@@ -98,6 +102,7 @@ std::string aviOfUnknownCodec() {
 class VideoTest : public VisualsTest {
 protected:
     void TearDown() override {
+        VideoPlayer::setOpensInBackground(false);
         AudioEngine::getInstance().closeDevice();
         AudioEngine::getInstance().clearCalls();
         VisualsTest::TearDown();
@@ -142,6 +147,59 @@ TEST_F(VideoTest, ShowsTheFrameOfTheVirtualTimeScaledToItsBoxAndKeepsTheLast) {
     const std::vector<std::string> expected{"setFileName colours.m4v", "play"};
     EXPECT_EQ(video->calls(), expected);
     EXPECT_EQ(VideoPlayer::recordedCalls(), expected);
+}
+
+TEST_F(VideoTest, OpenedInTheBackgroundItShowsItsFirstPictureAndWaitsThenPlaysTheSameFrames) {
+    writeTestVideo(folder + "/colours.m4v", false);
+    writeTestVideo(folder + "/bare.m4v", false);
+    // Magenta, so it cannot pass for a frame of the video.
+    cairo_surface_t* poster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 48);
+    cairo_t* cr = cairo_create(poster);
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_TRUE(saveImagePNG(poster, folder + "/colours.m4v.first.png"));
+    cairo_surface_destroy(poster);
+    const Color4B kMagenta{255, 0, 255, 255};
+
+    VideoPlayer::setOpensInBackground(true);
+    VideoPlayer* video = player("colours.m4v");
+    VideoPlayer* bare = player("bare.m4v");  // no first picture: nothing until it opens
+    bare->setScale(0.25f);
+    bare->setPosition(900, 100);
+    // Nothing has opened before a frame has run.
+    renderer.renderScene();
+    EXPECT_TRUE(near(at(10, 10), kMagenta, 12)) << str(at(10, 10));
+    EXPECT_TRUE(near(at(900, 100), kMagenta, 12)) << "the bare video draws nothing yet";
+    for (int i = 0; i < 5000 && !video->hasVideo(); ++i) {
+        frames(1);
+        if (!video->hasVideo()) {
+            EXPECT_DOUBLE_EQ(video->playedSeconds(), 0.0) << "its clock waits for the file";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(video->hasVideo());
+    // From then on the frames of the clock since it opened, as when it opens at once.
+    const double opened = video->playedSeconds();
+    EXPECT_LE(opened, 1.0 / 60 + 1e-9);
+    const struct {
+        double at;
+        int frame;
+    } rows[] = {{0.0, 0}, {0.3, 1}, {0.8, 3}};
+    double now = opened;
+    for (const auto& r : rows) {
+        frames(std::max(0, static_cast<int>(std::lround((r.at - now) * 60))));
+        now = std::max(now, r.at);
+        renderer.renderScene();
+        EXPECT_TRUE(near(at(10, 10), kFrameColours[r.frame], 12)) << "at " << r.at << " s: " << str(at(10, 10));
+    }
+    const std::vector<std::string> expected{"setFileName colours.m4v", "play"};
+    EXPECT_EQ(video->calls(), expected);
+    for (int i = 0; i < 5000 && !bare->hasVideo(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(bare->hasVideo());
 }
 
 TEST_F(VideoTest, AFileThatIsNoPlayableVideoDrawsNothingAndSaysWhyOnce) {
