@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/lazy_library.h"
 #include "engine/base/log.h"
 #include "engine/render/image_io.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +22,20 @@ namespace {
 constexpr int kMaxSide = 8192;
 
 Texture* adopt(cairo_surface_t* s, const std::string& key) { return Texture::createWithSurface(s, key); }
+
+// The general picture reader (and the JPEG, TIFF and WebP libraries it pulls in)
+// only for what the plain PNG reader leaves: loaded on first use, not with the program.
+decltype(&::IMG_Load) generalLoader() {
+    static std::once_flag once;
+    static decltype(&::IMG_Load) load = nullptr;
+    std::call_once(once, [] {
+        std::string error;
+        const char* soname = "libSDL2_image-2.0.so.0";
+        void* image = openLibrary(soname, error);
+        if (!image || !resolveSymbol(image, soname, "IMG_Load", load, error)) log("pictures: %s", error.c_str());
+    });
+    return load;
+}
 } // namespace
 
 Texture::~Texture() {
@@ -72,7 +89,8 @@ Texture* Texture::createEmpty(int width, int height, const std::string& key) {
 
 Texture* Texture::createFromFile(const std::string& path, const std::string& key) {
     if (cairo_surface_t* plain = readPlainPNG(path, kMaxSide)) return adopt(plain, key);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const auto load = generalLoader();
+    SDL_Surface* loaded = load ? load(path.c_str()) : nullptr;
     if (!loaded) {
         log("picture unreadable: %s", key.c_str());
         return nullptr;

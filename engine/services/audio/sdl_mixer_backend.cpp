@@ -1,11 +1,13 @@
 #include "engine/services/audio/sdl_mixer_backend.h"
 
+#include "engine/base/lazy_library.h"
 #include "engine/base/log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +15,41 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
+
+// SDL2_mixer and its decoders are loaded when the device opens, after the first
+// frame, not with the program (offscreen runs never load them).
+#define ENGINE_MIXER_FUNCTIONS(X)                                                                               \
+    X(Mix_OpenAudio) X(Mix_AllocateChannels) X(Mix_ChannelFinished) X(Mix_HaltChannel) X(Mix_HaltMusic)         \
+    X(Mix_FreeMusic) X(Mix_FreeChunk) X(Mix_CloseAudio) X(Mix_Quit) X(Mix_LoadMUS) X(Mix_PlayMusic)             \
+    X(Mix_VolumeMusic) X(Mix_LoadWAV) X(Mix_PlayChannel) X(Mix_Volume) X(Mix_SetPanning) X(Mix_QuickLoad_RAW)
+struct MixerLibs {
+#define ENGINE_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+    ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_POINTER)
+#undef ENGINE_MIXER_POINTER
+};
+
+const MixerLibs* mixerLibs(std::string& error) {
+    static std::once_flag once;
+    static MixerLibs libs;
+    static std::string failure;
+    std::call_once(once, [] {
+        const char* soname = "libSDL2_mixer-2.0.so.0";
+        void* mixer = openLibrary(soname, failure);
+        if (!mixer) return;
+#define ENGINE_MIXER_RESOLVE(name) \
+    if (!resolveSymbol(mixer, soname, #name, libs.name, failure)) return;
+        ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_RESOLVE)
+#undef ENGINE_MIXER_RESOLVE
+    });
+    if (!failure.empty()) {
+        error = failure;
+        return nullptr;
+    }
+    return &libs;
+}
+
+// Set once the device opened, which only happens with the functions found.
+const MixerLibs* g_mix = nullptr;
 
 // Which effect id plays on each channel; the mixer clears entries from its own thread.
 std::mutex g_channelMutex;
@@ -39,7 +76,7 @@ struct SdlMixerBackend::Impl {
     void freeDecoded(int id) {
         auto it = decoded.find(id);
         if (it == decoded.end()) return;
-        Mix_FreeChunk(it->second.chunk);
+        g_mix->Mix_FreeChunk(it->second.chunk);
         decoded.erase(it);
     }
     // Frees the decoded sounds no channel plays any more.
@@ -55,27 +92,33 @@ struct SdlMixerBackend::Impl {
 };
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
+    std::string error;
+    g_mix = mixerLibs(error);
+    if (!g_mix) {
+        log("audio: %s", error.c_str());
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (g_mix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(onChannelFinished);
+    g_mix->Mix_AllocateChannels(kChannels);
+    g_mix->Mix_ChannelFinished(onChannelFinished);
     std::unique_ptr<SdlMixerBackend> b(new SdlMixerBackend());
     b->m_impl = std::make_unique<Impl>();
     return b;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_ChannelFinished(nullptr);
-    if (m_impl->music) Mix_FreeMusic(m_impl->music);
-    for (auto& [path, chunk] : m_impl->chunks) Mix_FreeChunk(chunk);
-    for (auto& [id, d] : m_impl->decoded) Mix_FreeChunk(d.chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    g_mix->Mix_HaltChannel(-1);
+    g_mix->Mix_HaltMusic();
+    g_mix->Mix_ChannelFinished(nullptr);
+    if (m_impl->music) g_mix->Mix_FreeMusic(m_impl->music);
+    for (auto& [path, chunk] : m_impl->chunks) g_mix->Mix_FreeChunk(chunk);
+    for (auto& [id, d] : m_impl->decoded) g_mix->Mix_FreeChunk(d.chunk);
+    g_mix->Mix_CloseAudio();
+    g_mix->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard lock(g_channelMutex);
     std::fill(g_channelIds.begin(), g_channelIds.end(), 0);
@@ -83,41 +126,41 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
     stopMusic();
-    m_impl->music = Mix_LoadMUS(path.c_str());
+    m_impl->music = g_mix->Mix_LoadMUS(path.c_str());
     if (!m_impl->music) {
         log("audio: cannot play music %s", path.c_str());
         return;
     }
-    Mix_PlayMusic(m_impl->music, loop ? -1 : 1);
+    g_mix->Mix_PlayMusic(m_impl->music, loop ? -1 : 1);
 }
 
 void SdlMixerBackend::stopMusic() {
-    Mix_HaltMusic();
-    if (m_impl->music) Mix_FreeMusic(m_impl->music);
+    g_mix->Mix_HaltMusic();
+    if (m_impl->music) g_mix->Mix_FreeMusic(m_impl->music);
     m_impl->music = nullptr;
 }
 
-void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(toMixVolume(volume)); }
+void SdlMixerBackend::setMusicVolume(float volume) { g_mix->Mix_VolumeMusic(toMixVolume(volume)); }
 
 void SdlMixerBackend::playEffect(int id, const std::string& path, bool loop, float, float pan, float gain) {
     Mix_Chunk*& chunk = m_impl->chunks[path];
-    if (!chunk) chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) chunk = g_mix->Mix_LoadWAV(path.c_str());
     if (!chunk) {
         m_impl->chunks.erase(path);
         log("audio: cannot play effect %s", path.c_str());
         return;
     }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = g_mix->Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;  // all channels busy: the effect is skipped
     {
         std::lock_guard lock(g_channelMutex);
         g_channelIds[static_cast<size_t>(channel)] = id;
     }
-    Mix_Volume(channel, toMixVolume(gain));
+    g_mix->Mix_Volume(channel, toMixVolume(gain));
     float p = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f - p));
     auto right = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f + p));
-    Mix_SetPanning(channel, left, right);
+    g_mix->Mix_SetPanning(channel, left, right);
 }
 
 void SdlMixerBackend::stopEffect(int id) {
@@ -127,12 +170,12 @@ void SdlMixerBackend::stopEffect(int id) {
         for (int c = 0; c < kChannels; ++c)
             if (g_channelIds[static_cast<size_t>(c)] == id) channel = c;
     }
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) g_mix->Mix_HaltChannel(channel);
     m_impl->freeDecoded(id);
 }
 
 void SdlMixerBackend::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    g_mix->Mix_HaltChannel(-1);
     m_impl->sweepDecoded();
 }
 
@@ -140,19 +183,19 @@ void SdlMixerBackend::playSamples(int id, std::shared_ptr<const std::vector<int1
     m_impl->sweepDecoded();
     if (!samples || samples->empty()) return;
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples->data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size() * sizeof(int16_t)));
+    Mix_Chunk* chunk = g_mix->Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size() * sizeof(int16_t)));
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = g_mix->Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0 || channel >= kChannels) {
-        Mix_FreeChunk(chunk);
+        g_mix->Mix_FreeChunk(chunk);
         return;
     }
     {
         std::lock_guard lock(g_channelMutex);
         g_channelIds[static_cast<size_t>(channel)] = id;
     }
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    Mix_SetPanning(channel, 255, 255);
+    g_mix->Mix_Volume(channel, MIX_MAX_VOLUME);
+    g_mix->Mix_SetPanning(channel, 255, 255);
     m_impl->decoded[id] = {chunk, std::move(samples)};
 }
 

@@ -1,7 +1,8 @@
 #include "engine/services/net/curl_transport.h"
 
+#include "engine/services/net/curl_libs.h"
+
 #include <cstdio>
-#include <curl/curl.h>
 
 namespace engine {
 
@@ -87,9 +88,7 @@ TransferFailure classify(CURLcode code) {
 
 } // namespace
 
-// libcurl counts its global set-up: each transport holds one while its worker runs.
 CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     m_worker = std::thread([this] { run(); });
 }
 
@@ -101,10 +100,14 @@ CurlTransport::~CurlTransport() {
     }
     m_wake.notify_all();
     if (m_worker.joinable()) m_worker.join();
-    curl_global_cleanup();
+    if (m_curl) m_curl->curl_global_cleanup();
 }
 
 void CurlTransport::start(TransferJob job, Progress progress, Done done) {
+    // libcurl counts its global set-up: a transport holds one from its first job
+    // (when the library is loaded) until it ends.
+    if (!m_curl && m_loadError.empty() && (m_curl = curlLibs(&m_loadError)))
+        m_curl->curl_global_init(CURL_GLOBAL_DEFAULT);
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back({std::move(job), std::move(progress), std::move(done)});
@@ -132,7 +135,14 @@ void CurlTransport::run() {
             item = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        TransferResult result = perform(item);
+        TransferResult result;
+        if (m_curl) {
+            result = perform(*m_curl, item);
+        } else {
+            result.status = -1;
+            result.failure = TransferFailure::Transfer;
+            result.errorText = m_loadError;
+        }
         if (!m_stop && item.done) item.done(std::move(result));
         {
             std::lock_guard lock(m_mutex);
@@ -142,10 +152,10 @@ void CurlTransport::run() {
     }
 }
 
-TransferResult CurlTransport::perform(const Item& item) {
+TransferResult CurlTransport::perform(const CurlLibs& lib, const Item& item) {
     const TransferJob& job = item.job;
     TransferResult result;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.curl_easy_init();
     if (!curl) {
         result.failure = TransferFailure::Transfer;
         result.errorText = failureCategory(result.failure);
@@ -158,7 +168,7 @@ TransferResult CurlTransport::perform(const Item& item) {
     if (download) {
         sink.file = std::fopen(job.filePath.c_str(), "wb");
         if (!sink.file) {
-            curl_easy_cleanup(curl);
+            lib.curl_easy_cleanup(curl);
             result.failure = TransferFailure::File;
             result.errorText = failureCategory(result.failure);
             return result;
@@ -167,42 +177,42 @@ TransferResult CurlTransport::perform(const Item& item) {
     ProgressState progress{&item.progress, &m_stop};
 
     curl_slist* headers = nullptr;
-    for (const std::string& h : job.headers) headers = curl_slist_append(headers, h.c_str());
+    for (const std::string& h : job.headers) headers = lib.curl_slist_append(headers, h.c_str());
     // No "Expect: 100-continue" round trip before bodies.
-    headers = curl_slist_append(headers, "Expect:");
+    headers = lib.curl_slist_append(headers, "Expect:");
 
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.settings.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.settings.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    lib.curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    lib.curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.settings.connectTimeoutMs);
+    lib.curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.settings.totalTimeoutMs);
+    lib.curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    lib.curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    lib.curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib.curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
+    lib.curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
     if (download) {
         // One hop per job: the downloader judges where a redirect points before it goes there.
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        lib.curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     } else if (job.post || (!job.body.empty() && job.settings.sendBodyOnGet)) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
-        if (!job.post) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
+        lib.curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        lib.curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        if (!job.post) lib.curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
     } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        lib.curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = lib.curl_easy_perform(curl);
     if (sink.file && std::fclose(sink.file) != 0) sink.fileError = true;
     if (code == CURLE_OK && !sink.fileError) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        lib.curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         result.status = status;
         const char* location = nullptr;
         if (download && status >= 300 && status < 400 &&
-            curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            lib.curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
             result.redirectUrl = location;
     } else {
         result.status = -1;
@@ -212,10 +222,10 @@ TransferResult CurlTransport::perform(const Item& item) {
                          : sink.fileError ? TransferFailure::File
                                           : classify(code);
         // curl's static description of the code; the error buffer would name the host.
-        result.errorText = curl_easy_strerror(code);
+        result.errorText = lib.curl_easy_strerror(code);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    lib.curl_slist_free_all(headers);
+    lib.curl_easy_cleanup(curl);
     return result;
 }
 

@@ -7,9 +7,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace engine {
+
+struct CurlLibs;
 
 class CurlTransport : public Transport {
 public:
@@ -27,7 +30,7 @@ private:
         Done done;
     };
     void run();
-    TransferResult perform(const Item& item);
+    TransferResult perform(const CurlLibs& lib, const Item& item);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -35,6 +38,9 @@ private:
     std::deque<Item> m_queue;
     size_t m_busy = 0;  // queued + running
     std::atomic<bool> m_stop{false};
+    // Set by the first start(), before its job is queued (the worker reads them after).
+    const CurlLibs* m_curl = nullptr;
+    std::string m_loadError;
     std::thread m_worker;
 };
 
