@@ -48,6 +48,13 @@ constexpr float kArrive = 10, kLeave = 10, kLeavePause = 0.2f, kDonePause = 1;
 constexpr float kHintVoiceEvery = 6;
 constexpr float kHintSpin = 0.5f;
 constexpr float kNameWidth = 500;
+// What a text may cover on screen: an option's keeps to its shell's width (180, places
+// 214 to 230 apart) and clear of the rows above and below (134 apart) and, in the top
+// row, of the overlay's tab; the hint's stays inside the screen (it is held at x 59)
+// and clear of the first column.
+const Size kOptionTextBox{180, 84};
+const Size kHintTextBox{100, 84};
+constexpr float kMascotScale = 0.5f;
 constexpr uint8_t kGoneOpacity = 200;
 const Vec2 kFarAway{1e8f, 1e8f};
 
@@ -144,10 +151,13 @@ void Snail_TrainFill::buildShellsAndOptions() {
         card.sprite->setTag(sorting::optionTag(k, content.hintAction));
         card.text->setOpacity(opacity);
         if (card.isText) {
+            const float k = card.text->getScaleX() * scale;
+            const Size box{kOptionTextBox.width / k, kOptionTextBox.height / k};
             if (numberNameKey()) {
-                card.text->setWidth(kNameWidth);
+                card.text->setWidth(std::min(kNameWidth, box.width));
                 card.text->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
             }
+            sorting::fitCardText(card.text, sorting::kCardTextSize, box);
         } else {
             card.sprite->setOpacity(opacity);
             card.text->setOpacity(0);
@@ -162,7 +172,7 @@ void Snail_TrainFill::buildMascotAndHint() {
     const LayoutScale s = LayoutScale::current();
     balloonMascot = figureFromCache(skeleRendererCache5, kMascotKey);
     balloonMascot->setPosition(s.at(110, -20));
-    balloonMascot->setScale(0.5f * s.sx, 0.5f * s.sy);
+    balloonMascot->setScale(kMascotScale * s.sx, kMascotScale * s.sy);
     balloonMascot->setAnimation(0, "Water_Idle_EB", true);
     for (const char* slot : {"Train/Green", "Train/RED", "Bubules/Gun"}) balloonMascot->setSlotAlpha(slot, 0);
     balloonMascot->setSlotAlpha("Mask", 1);
@@ -179,8 +189,18 @@ void Snail_TrainFill::buildMascotAndHint() {
     balloonMascot->addChild(hint.sprite);
     if (snailTrainKey == "Game_28") hint.sprite->setColor(Color3B::YELLOW);
     if (snailTrainKey == "Game_32") hint.sprite->setColor(Color3B::RED);
-    if (oneOf(kHintText80, snailTrainKey)) hint.text->setSystemFontSize(80);
-    if (oneOf(kHintText50, snailTrainKey)) hint.text->setSystemFontSize(50);
+    fitHintText();
+}
+
+void Snail_TrainFill::fitHintText() {
+    if (!hint.text) return;
+    float size = sorting::kCardTextSize;
+    if (oneOf(kHintText80, snailTrainKey)) size = 80;
+    if (oneOf(kHintText50, snailTrainKey)) size = 50;
+    // Through the hint's own scale, not its size of the moment (it spins to 0 and back).
+    const float k = hint.text->getScaleX() * content.hintScale * kMascotScale * LayoutScale::current().sx;
+    if (k <= 0) return;
+    sorting::fitCardText(hint.text, size, {kHintTextBox.width / k, kHintTextBox.height / k});
 }
 
 void Snail_TrainFill::getImageInfo() {
@@ -277,9 +297,10 @@ void Snail_TrainFill::release(bool cancelled) {
         const std::string& name = content.option(k).imageName;
         sorting::Card load = train.load(targetSlot, name, inTrain, optionScales[static_cast<size_t>(k)], loadLook(k));
         if (load.isText && numberNameKey()) {
-            load.text->setWidth(kNameWidth);
+            load.text->setWidth(option.text->getDimensions().width);
             load.text->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
         }
+        if (load.isText) load.text->setFontSize(option.text->getFontSize());
         if (snailTrainKey == "Game_28") load.sprite->setColor(Color3B::YELLOW);
         if (snailTrainKey == "Game_32") load.sprite->setColor(Color3B::RED);
         option.sprite->stopAllActions();
@@ -324,6 +345,7 @@ void Snail_TrainFill::Change_Hint() {
         return;
     }
     sorting::showOnCard(hint, content.hint(rightCount).imageName);
+    fitHintText();
     if (content.hintAction) hint.sprite->setTag(rightCount);
 }
 

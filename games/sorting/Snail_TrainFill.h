@@ -94,4 +94,5 @@ private:
     void sendHome(int k);
     [[nodiscard]] sorting::CardLook loadLook(int k) const;
     [[nodiscard]] bool numberNameKey() const;
+    void fitHintText();
 };

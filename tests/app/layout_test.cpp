@@ -145,12 +145,37 @@ std::vector<Screen> allScreens() {
 
 struct Shown {
     Node* node = nullptr;
-    Rect box; // world box (for a label, of its letters)
+    Rect box;   // world box (for a label, of its letters; for a figure, of the slots it draws)
+    Rect still; // what must keep still for it to count as at rest (a posing figure's node box)
     std::string path;
     bool label = false, picture = false, button = false, moving = false, clipped = false;
 };
 
+// A figure by what it draws now: the slots of its pose that show an attachment and
+// are not see-through (its file's box also holds the slots a game hides).
+Rect figureBox(const Figure* f) {
+    const SkeletonData* data = f->getSkeletonData();
+    if (!data) return {};
+    const Affine toWorld = f->getNodeToWorldTransform();
+    const auto& slots = data->getSlots();
+    const auto& poses = f->getPose().getSlots();
+    float minX = kScreenW * 100, minY = minX, maxX = -minX, maxY = -minX;
+    for (size_t i = 0; i < slots.size() && i < poses.size(); ++i) {
+        const SlotPose& pose = poses[i];
+        if (pose.attachment < 0 || pose.color.a <= 0) continue;
+        const RegionAttachment& a = slots[i].attachments[static_cast<size_t>(pose.attachment)];
+        const Rect r = transformRect(Rect(-0.5f, -0.5f, 1, 1),
+                                     toWorld * f->getPose().boneToFigure(slots[i].bone) * a.quadTransform());
+        minX = std::min(minX, r.getMinX());
+        minY = std::min(minY, r.getMinY());
+        maxX = std::max(maxX, r.getMaxX());
+        maxY = std::max(maxY, r.getMaxY());
+    }
+    return minX > maxX ? Rect() : Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 Rect worldBox(const Node* n) {
+    if (const auto* f = dynamic_cast<const Figure*>(n)) return figureBox(f);
     if (const auto* l = dynamic_cast<const Label*>(n)) {
         const Rect ink = l->getInkBox();
         if (ink.size.width <= 0) return {};
@@ -191,6 +216,7 @@ std::vector<Shown> shownNodes() {
         s.node = n;
         s.box = worldBox(n);
         if (s.box.size.width < 1 || s.box.size.height < 1) continue;
+        s.still = dynamic_cast<Figure*>(n) ? n->getWorldBoundingBox() : s.box;
         s.path = nodePath(n);
         s.label = label;
         s.picture = picture;
@@ -283,15 +309,15 @@ void judge(std::map<std::string, std::string>& findings) {
     const std::vector<Shown> shown = shownNodes();
     // Nodes that moved in the last quarter second are in motion (sliding, scrolling, falling).
     std::map<Node*, Rect> before;
-    for (const Shown& s : shown) before[s.node] = s.box;
+    for (const Shown& s : shown) before[s.node] = s.still;
     Harness::advance(0.25);
     std::vector<Shown> now = shownNodes();
     for (Shown& s : now) {
         auto it = before.find(s.node);
-        s.moving = it == before.end() || std::fabs(it->second.getMinX() - s.box.getMinX()) > 0.5f ||
-                   std::fabs(it->second.getMinY() - s.box.getMinY()) > 0.5f ||
-                   std::fabs(it->second.size.width - s.box.size.width) > 0.5f ||
-                   std::fabs(it->second.size.height - s.box.size.height) > 0.5f;
+        s.moving = it == before.end() || std::fabs(it->second.getMinX() - s.still.getMinX()) > 0.5f ||
+                   std::fabs(it->second.getMinY() - s.still.getMinY()) > 0.5f ||
+                   std::fabs(it->second.size.width - s.still.size.width) > 0.5f ||
+                   std::fabs(it->second.size.height - s.still.size.height) > 0.5f;
     }
     const Rect screen(0, 0, kScreenW, kScreenH);
     auto add = [&](const std::string& f, const std::string& detail) { findings.emplace(f, detail); };
@@ -310,14 +336,17 @@ void judge(std::map<std::string, std::string>& findings) {
         const Node* parent = l->getParent();
         if (parent && (dynamic_cast<const Sprite*>(parent) || isButton(parent)) && seen(parent)) {
             const Rect pbox = worldBox(parent);
-            const Shown ps{const_cast<Node*>(parent), pbox, "", false, true};
+            Shown ps;
+            ps.box = pbox;
+            ps.picture = true;
             if (pbox.size.width > 0 && !isScenery(ps) && !inside(s.box, pbox, kSlack))
                 add("leaves its picture | " + describe(s) + " | " + nodePath(parent),
                     boxText(s.box) + " on " + boxText(pbox));
         }
-        if (s.moving) continue;
+        // Texts waiting wholly off the screen (cards to slide in) are not seen over anything.
+        if (s.moving || overlapArea(s.box, screen) <= 0) continue;
         for (const Shown& o : now) {
-            if (&o == &s || o.moving || (!o.label && !o.button)) continue;
+            if (&o == &s || o.moving || (!o.label && !o.button) || overlapArea(o.box, screen) <= 0) continue;
             if (isAncestor(o.node, s.node) || isAncestor(s.node, o.node)) continue;
             if (overlapArea(s.box, o.box) <= 0) continue;
             if (o.label) {

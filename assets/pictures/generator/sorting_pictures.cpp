@@ -286,7 +286,9 @@ void steamTrainPictures(std::vector<Recipe>& all) {
                    .fill = {1, 1, 1, 0.02}});
     all.push_back({.name = "TS_Button.png", .kind = Kind::Panel, .width = 178, .height = 176,
                    .fill = {0.98, 0.9, 0.55}, .accent = {0.85, 0.55, 0.15}});
-    all.push_back({.name = "Cloude_object.png", .kind = Kind::Riverside, .width = 190, .height = 130,
+    // 158 wide: the cloud train's places at x 70 and 947 (at 0.9) and the cloud
+    // game's at 90 and 938 (at 1.05) keep it inside the screen.
+    all.push_back({.name = "Cloude_object.png", .kind = Kind::Riverside, .width = 158, .height = 110,
                    .fill = {1, 1, 1, 0.97}, .accent = {1, 1, 1, 1}, .motif = Motif::Cloud});
 }
 
@@ -357,9 +359,11 @@ void loadingYardPictures(std::vector<Recipe>& all) {
                    .fill = {0.6, 0.42, 0.25}, .accent = {0.4, 0.26, 0.14}});
     all.push_back({.name = "corvel_back_part .png", .kind = Kind::Panel, .width = 130, .height = 140, .fill = steel,
                    .accent = dark, .holes = {{20, 20, 90, 40}}});
-    all.push_back({.name = "corvel_frant-part.png", .kind = Kind::Panel, .width = 100, .height = 140, .fill = dark,
+    // The belt ends' fronts stand at x 45 and 980: 90 wide keeps both inside the screen.
+    all.push_back({.name = "corvel_frant-part.png", .kind = Kind::Panel, .width = 90, .height = 140, .fill = dark,
                    .accent = steel});
-    all.push_back({.name = "corvel_down-part.png", .kind = Kind::Panel, .width = 900, .height = 40, .fill = dark,
+    // Stretched by 1.2 at x 453, the belt's base runs across the whole screen.
+    all.push_back({.name = "corvel_down-part.png", .kind = Kind::Panel, .width = 952, .height = 40, .fill = dark,
                    .accent = steel});
     all.push_back({.name = "corvel_pato.png", .kind = Kind::Panel, .width = 1024, .height = 50, .fill = {0.3, 0.3, 0.32},
                    .accent = {0.15, 0.15, 0.17}, .wells = {{0, 20, 1024, 10}}});
@@ -445,9 +449,11 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
         all.push_back({.name = numbered("background_water_%d.png", n), .kind = Kind::Veil, .width = 1024,
                        .height = 130, .fill = {0.2, 0.5 + 0.04 * n, 0.85, 1}, .frame = n - 1, .frames = 3});
     // The beach reaches down to the screen's bottom edge; its top part stays clear for the sky.
-    all.push_back({.name = "corvel_sand-.png", .kind = Kind::Panel, .width = 1040, .height = 722, .fill = sand,
-                   .accent = sand, .card = {0, 150, 1040, 572}});
-    all.push_back({.name = "corvel_sand-tempal.png", .kind = Kind::Panel, .width = 120, .height = 170,
+    // Its place x 498 is left of the centre: 1052 wide, it reaches both side edges.
+    all.push_back({.name = "corvel_sand-.png", .kind = Kind::Panel, .width = 1052, .height = 722, .fill = sand,
+                   .accent = sand, .card = {0, 150, 1052, 572}});
+    // The temple stands at x 985, by the right edge.
+    all.push_back({.name = "corvel_sand-tempal.png", .kind = Kind::Panel, .width = 80, .height = 170,
                    .fill = {0.95, 0.75, 0.5}, .accent = {0.75, 0.5, 0.3}});
     all.push_back({.name = "corvel_back-home.png", .kind = Kind::Riverside, .width = 190, .height = 170,
                    .fill = {0.85, 0.55, 0.4}, .motif = Motif::RiverHouse});

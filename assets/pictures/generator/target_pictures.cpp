@@ -234,9 +234,10 @@ void cricketAndRunnerScenery(std::vector<Recipe>& out) {
     Recipe ball = figure("cricket_ball.png", Motif::SportBall, 200, 200, {0.97, 0.95, 0.92});
     ball.text = "cricket";
     out.push_back(ball);
-    out.push_back({.name = "cricket_stumps.png", .kind = Kind::Riverside, .width = 90, .height = 150,
+    // The stumps stand at y 66 on the bottom edge: 132 high, they end on it.
+    out.push_back({.name = "cricket_stumps.png", .kind = Kind::Riverside, .width = 90, .height = 132,
                    .fill = {0.85, 0.7, 0.45}, .motif = Motif::Stick});
-    out.push_back({.name = "cricket_bold.png", .kind = Kind::Riverside, .width = 90, .height = 150,
+    out.push_back({.name = "cricket_bold.png", .kind = Kind::Riverside, .width = 90, .height = 132,
                    .fill = {0.9, 0.35, 0.25}, .motif = Motif::Stick});
     // Clouds and no sun: the sky scrolls beside a mirrored copy of itself.
     out.push_back({.name = "RAJ_Sky.png", .kind = Kind::Background, .width = 1024, .height = 768,

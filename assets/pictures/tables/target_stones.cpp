@@ -18,10 +18,11 @@ Recipe riverside(const char* name, Motif motif, int w, int h, Rgb fill, Rgb acce
 
 Table target_stones() {
     Table t;
-    // A stone's text sits at (145, 105) and its picture at (145, 120): 290 x 220.
+    // A stone's text sits at (145, 105) and its picture at (145, 120): 290 wide. 200 high, the
+    // nearest stone (at y 84, scale 0.85) ends on the bottom edge.
     t.pictures = {
-        riverside("LionStandStone.png", Motif::Stone, 290, 220, {0.86, 0.85, 0.8}),
-        riverside("LionStandStone2.png", Motif::Stone, 290, 220, {0.97, 0.97, 0.97}),
+        riverside("LionStandStone.png", Motif::Stone, 290, 200, {0.86, 0.85, 0.8}),
+        riverside("LionStandStone2.png", Motif::Stone, 290, 200, {0.97, 0.97, 0.97}),
         {.name = "WaterCutPart.png", .kind = Kind::Veil, .width = 874, .height = 240, .fill = {1, 1, 1, 0.06}},
         // The boat stands at (250, 80); the mascot lands at (300, 30) behind the hull's front.
         riverside("LionBoat.png", Motif::Ship, 400, 300, {0.7, 0.42, 0.22}, {0.98, 0.95, 0.85}),

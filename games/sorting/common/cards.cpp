@@ -4,6 +4,9 @@
 #include "engine/render/sprite.h"
 #include "engine/services/random/random_sources.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sorting {
 namespace {
 
@@ -58,6 +61,22 @@ void showOnCard(const Card& card, const std::string& name) {
         card.sprite->setOpacity(255); // a text card before left the card transparent
         card.sprite->setVisible(true);
         centre(card.text, card.sprite);
+    }
+}
+
+void fitCardText(engine::Label* text, float size, engine::Size box) {
+    if (!text) return;
+    text->setFontSize(size);
+    // Letters do not shrink quite in step with the font: a few rounds settle it. The
+    // text may already be drawn smaller than asked (a word wider than its box).
+    for (int round = 0; round < 4; ++round) {
+        const engine::Rect ink = text->getInkBox();
+        if (ink.size.width <= 0 || ink.size.height <= 0) return;
+        const float k = std::min(box.width / ink.size.width, box.height / ink.size.height);
+        if (k >= 1) return;
+        size = std::floor(text->getShownFontSize() * k);
+        if (size < 1) return;
+        text->setFontSize(size);
     }
 }
 

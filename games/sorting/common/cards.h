@@ -50,6 +50,10 @@ struct Card {
 // and makes the card transparent.
 void showOnCard(const Card& card, const std::string& name);
 
+// Sets the text's font to `size`, or smaller so that its letters fit `box` (in the
+// text's own units, before its scale): a long word or a tall letter keeps to its place.
+void fitCardText(engine::Label* text, float size, engine::Size box);
+
 // Red, green and blue each a uniform draw from 0 to 255.
 [[nodiscard]] engine::Color3B randomTextColour();
 

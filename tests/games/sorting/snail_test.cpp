@@ -200,7 +200,12 @@ TEST_F(SnailTest, KeysWithTheirOwnLook) {
     ASSERT_NE(open("NUMBER_NAME_53", false), nullptr);
     const Label* name = layer->options[0].text;
     EXPECT_EQ(name->getString(), "Fifty three");
-    EXPECT_FLOAT_EQ(name->getDimensions().width, 500);
+    // The name wraps (at most at 500) and shrinks to its place: on screen it covers at most 180 x 84.
+    EXPECT_LE(name->getDimensions().width, 500);
+    EXPECT_EQ(name->getLineCount(), 2);
+    const Rect shown = transformRect(name->getInkBox(), name->getNodeToWorldTransform());
+    EXPECT_LE(shown.size.width, 180.5f);
+    EXPECT_LE(shown.size.height, 84.5f);
     EXPECT_EQ(name->getHorizontalAlignment(), TextHAlignment::CENTER);
     EXPECT_EQ(layer->options[0].sprite->getOpacity(), 0);
     EXPECT_EQ(name->getOpacity(), 255);
