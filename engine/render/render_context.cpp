@@ -2,10 +2,13 @@
 
 #include "engine/render/affine_paint.h"
 #include "engine/render/cairo_check.h"
+#include "engine/render/picture_rows.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -67,6 +70,56 @@ bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* 
     const int box[4] = {static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rx + rw), static_cast<int>(ry + rh)};
     if (!paintNearestAffine(dst, clip, pic, box, m, opacity)) return false;
     cairo_surface_mark_dirty(target);
+    return true;
+}
+// Runs of clear or opaque rows shorter than this are blended with their
+// neighbours: each run is a paint of its own.
+constexpr int kMinRowRun = 4;
+
+// A picture placed one to one on whole pixels (`m` a whole-pixel translation),
+// painted in runs of rows: clear ones skipped, opaque ones copied from the RGB24
+// view, the rest blended; every pixel as one paint of it gives. False when the
+// rows give nothing to skip or copy.
+bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const PictureRows& rows, const Rect& r,
+                 const Affine& m, uint8_t opacity) {
+    const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
+    if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
+    const int first = static_cast<int>(std::max(ry, targetHigh > 0 ? -m.ty : ry));
+    const int last = static_cast<int>(std::min(ry + rh, targetHigh > 0 ? targetHigh - m.ty : ry + rh));
+    if (last > static_cast<int>(rows.rows.size()) || first < 0) return false;
+    struct Run {
+        int from, to;
+        PictureRows::Kind kind;
+    };
+    std::vector<Run> runs;
+    auto add = [&](int from, int to, PictureRows::Kind kind) {
+        if (kind != PictureRows::Mixed && to - from < kMinRowRun) kind = PictureRows::Mixed;
+        if (kind == PictureRows::Opaque && !rows.opaqueView()) kind = PictureRows::Mixed;
+        if (!runs.empty() && runs.back().kind == kind) runs.back().to = to;
+        else runs.push_back({from, to, kind});
+    };
+    for (int y = first; y < last;) {
+        int end = y + 1;
+        while (end < last && rows.rows[static_cast<size_t>(end)] == rows.rows[static_cast<size_t>(y)]) ++end;
+        add(y, end, rows.rows[static_cast<size_t>(y)]);
+        y = end;
+    }
+    if (runs.empty()) return true; // nothing of it on the target
+    if (runs.size() == 1 && runs[0].kind == PictureRows::Mixed) return false;
+    for (const Run& run : runs) {
+        if (run.kind == PictureRows::Clear) continue;
+        cairo_save(cr);
+        setMatrix(cr, m);
+        cairo_rectangle(cr, rx, run.from, rw, run.to - run.from);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, run.kind == PictureRows::Opaque ? rows.opaqueView() : src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (opacity == 255)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, opacity / 255.0);
+        cairo_restore(cr);
+    }
     return true;
 }
 } // namespace
@@ -136,6 +189,11 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     const bool snapped = snapToPixels(m);
     // Only a turned one: the compositor's own path for a scaled, upright picture is faster.
     if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity)) return;
+    if (const PictureRows* rows = keptRows(src)) {
+        if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity)) return;
+        // Sampled at the nearest pixel, a wholly opaque picture is copied the same.
+        if (moving && !snapped && m.b == 0 && m.c == 0 && rows->allOpaque && rows->opaqueView()) src = rows->opaqueView();
+    }
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
     const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;
     cairo_surface_t* shown = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/cairo_check.h"
 #include "engine/render/image_io.h"
+#include "engine/render/picture_rows.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/draw_state.h"
 
@@ -33,6 +34,8 @@ bool RenderTexture::initWithSize(int width, int height) {
 
 void RenderTexture::begin() {
     if (m_ctx) return;
+    // Its pixels are about to change: what was worked out of them is gone.
+    forgetRows(m_texture->surface());
     m_ctx = std::make_unique<RenderContext>(m_texture->surface(), m_texture->getContentSize());
 }
 

@@ -1,17 +1,20 @@
 #include "engine/render/resampled_image.h"
 
 #include "engine/render/cairo_check.h"
+#include "engine/render/picture_rows.h"
 #include "engine/render/render_context.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-// Larger copies would cost more memory than the resampling saves.
-constexpr double kMaxCopyPixels = 512.0 * 512.0;
+// Copies larger than the target would cost more memory than the resampling saves
+// (one as large as the frame saves resampling a full-screen background every frame).
+constexpr double kMinMaxCopyPixels = 512.0 * 512.0;
 // A picture covering more of the target than this that turns or scales frame after
 // frame is sampled at the nearest pixel: filtering it costs most of a frame (the
 // turning rays behind the result screen and the menu), and its edges move too fast
@@ -35,6 +38,10 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
         rc.paintImage(src, srcRect, m, opacity);
         return;
     }
+    const double baseX = std::floor(m.tx), baseY = std::floor(m.ty);
+    const bool still = baseX == m_lastBaseX && baseY == m_lastBaseY;
+    m_lastBaseX = baseX;
+    m_lastBaseY = baseY;
     const bool same = key == m_key && m.a == m_linear[0] && m.b == m_linear[1] && m.c == m_linear[2] && m.d == m_linear[3];
     if (!same) {
         // The same picture turning or scaling frame after frame: a large one is
@@ -54,15 +61,30 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
         return;
     }
     m_movedFrames = 0;
-    const double baseX = std::floor(m.tx), baseY = std::floor(m.ty);
-    // The same look as last time: make the copy.
-    if (!m_image) {
-        // The rect's corners through the turn/scale part, placed at the current fraction.
-        const Affine local{m.a, m.b, m.c, m.d, m.tx - baseX, m.ty - baseY};
-        const Rect box = transformRect(srcRect, local);
-        const double x0 = std::floor(box.getMinX()) - 1, y0 = std::floor(box.getMinY()) - 1;
-        const double x1 = std::ceil(box.getMaxX()) + 1, y1 = std::ceil(box.getMaxY()) + 1;
-        if (!((x1 - x0) * (y1 - y0) <= kMaxCopyPixels)) {
+    // The rect's corners through the turn/scale part, placed at the current fraction.
+    const Affine local{m.a, m.b, m.c, m.d, m.tx - baseX, m.ty - baseY};
+    const Rect box = transformRect(srcRect, local);
+    double x0 = std::floor(box.getMinX()) - 1, y0 = std::floor(box.getMinY()) - 1;
+    double x1 = std::ceil(box.getMaxX()) + 1, y1 = std::ceil(box.getMaxY()) + 1;
+    // Only the part on the target is kept (a background scaled past the screen's
+    // edges), and only while it stays put: such a copy cannot follow a move.
+    bool clipped = false;
+    double maxPixels = kMinMaxCopyPixels;
+    if (rc.pixelsWide() > 0 && rc.pixelsHigh() > 0) {
+        maxPixels = std::max(maxPixels, static_cast<double>(rc.pixelsWide()) * rc.pixelsHigh());
+        const double cx0 = std::max(x0, -baseX), cy0 = std::max(y0, -baseY);
+        const double cx1 = std::min(x1, rc.pixelsWide() - baseX), cy1 = std::min(y1, rc.pixelsHigh() - baseY);
+        if (cx1 <= cx0 || cy1 <= cy0) return; // nothing of it on the target
+        clipped = cx0 != x0 || cy0 != y0 || cx1 != x1 || cy1 != y1;
+        x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
+    }
+    // The same look as last time: make the copy, or make it again when a move
+    // shows a part it does not hold.
+    const bool holds = m_image && x0 >= m_offsetX && y0 >= m_offsetY && x1 <= m_offsetX + cairo_image_surface_get_width(m_image) &&
+                       y1 <= m_offsetY + cairo_image_surface_get_height(m_image);
+    if (!holds) {
+        drop();
+        if (!((x1 - x0) * (y1 - y0) <= maxPixels) || (clipped && !still)) {
             rc.paintImage(src, srcRect, m, opacity);
             return;
         }
@@ -77,6 +99,7 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
             return;
         }
         m_image = copy;
+        profileRows(copy); // its opaque rows are copied, its clear ones skipped
         m_offsetX = static_cast<int>(x0);
         m_offsetY = static_cast<int>(y0);
     }

@@ -2,7 +2,8 @@
 // A picture kept already turned and scaled to the target's pixels, so a sprite
 // whose size and angle stay put is copied each frame instead of resampled. It is
 // made on the second frame with the same look and dropped when the look changes.
-// Sub-pixel moves are rounded to whole pixels while it is in use.
+// Sub-pixel moves are rounded to whole pixels while it is in use. Of a picture
+// larger than the target only the part on the target is kept.
 
 #include "engine/base/types.h"
 
@@ -46,6 +47,7 @@ private:
     ResampleKey m_key;
     double m_linear[4] = {1, 0, 0, 1};
     int m_offsetX = 0, m_offsetY = 0; // copy's top-left relative to the whole-pixel translation
+    double m_lastBaseX = 0, m_lastBaseY = 0; // last paint's whole-pixel translation
     int m_movedFrames = 0;             // frames in a row whose turn or scale changed
     bool m_paintedMoving = false;
 };

@@ -141,6 +141,7 @@ void Sprite::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     const uint8_t opacity = getDisplayedOpacity();
     if (opacity == 0) return;
     const Color3B tint = getDisplayedColor();
+    if (tint == Color3B::WHITE) m_texture->keepRows();
     cairo_surface_t* src = tint == Color3B::WHITE ? m_texture->surface() : tintedSurface(tint);
     if (!src) return;
     m_resampled.paint(*rc, src, m_rect, rc->imageTransform(nodeToWorld, m_rect, m_flipX), opacity,

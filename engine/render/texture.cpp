@@ -3,6 +3,7 @@
 #include "engine/base/lazy_library.h"
 #include "engine/base/log.h"
 #include "engine/render/image_io.h"
+#include "engine/render/picture_rows.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -61,6 +62,18 @@ Texture* Texture::createWithSurface(cairo_surface_t* surface, const std::string&
     t->m_key = key;
     t->autorelease();
     return t;
+}
+
+void Texture::markPixelsChanged() {
+    forgetRows(m_surface);
+    ++m_generation;
+}
+
+void Texture::keepRows() const {
+    if (!m_surface || m_width <= 0 || m_height <= 0) return;
+    if (m_rowsGeneration != m_generation) forgetRows(m_surface);
+    m_rowsGeneration = m_generation;
+    profileRows(m_surface);
 }
 
 void Texture::replacePixels() {

@@ -37,7 +37,10 @@ public:
     [[nodiscard]] uint64_t generation() const { return m_generation; }
     // Every pixel fully opaque (worked out once per generation).
     [[nodiscard]] bool isOpaque() const;
-    void markPixelsChanged() { ++m_generation; }
+    void markPixelsChanged();
+    // Works out which rows are clear or opaque, kept with the surface for the
+    // painting shortcuts (once per generation).
+    void keepRows() const;
     // Drops the pixels for a fresh transparent picture of the same size (a
     // render texture whose surface failed).
     void replacePixels();
@@ -54,6 +57,7 @@ private:
     uint64_t m_generation = 0;
     mutable uint64_t m_opaqueGeneration = ~uint64_t{0};
     mutable bool m_opaque = false;
+    mutable uint64_t m_rowsGeneration = ~uint64_t{0};
 };
 
 } // namespace engine

@@ -1,0 +1,203 @@
+// The shortcuts for steady and opaque pictures (a resampled copy cut to the
+// target's edges; clear rows skipped and opaque ones copied through an RGB24 view)
+// against painting the same picture straight through cairo: the same bytes.
+
+#include "engine/render/picture_rows.h"
+#include "engine/render/render_context.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/resampled_image.h"
+#include "engine/render/texture.h"
+#include "render_fixture.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+enum class Look {
+    Opaque,
+    SoftPixel, // one half-transparent pixel
+    Hill,      // clear rows, a ragged band, opaque rows below, a clear last row
+};
+
+// Distinct colours in every pixel (premultiplied).
+cairo_surface_t* makePicture(int w, int h, Look look) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(s);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = 255;
+            if (look == Look::Hill) {
+                const int top = h / 3 + (x * 7) % 11; // the ragged edge
+                a = y == h - 1 || y < top ? 0 : y < top + 6 ? 40 + (x * 13) % 200 : 255;
+            }
+            const uint32_t r = (x * 37 + y * 3) % 256 * a / 255, g = (y * 53 + x) % 256 * a / 255, b = (x * y) % 256 * a / 255;
+            px[y * stride + x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    if (look == Look::SoftPixel) px[w + 3] = 0x80402010u;
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+// A half-transparent gradient, so blending and copying differ.
+void paintBackground(cairo_surface_t* s) {
+    cairo_t* cr = cairo_create(s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kW, kH);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.4, 0.8, 0.5);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_destroy(cr);
+}
+
+// The largest difference of one channel, and how many pixels differ at all.
+std::pair<int, int> difference(cairo_surface_t* a, cairo_surface_t* b) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int stride = cairo_image_surface_get_stride(a);
+    int most = 0, pixels = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const unsigned char* p = cairo_image_surface_get_data(a) + y * stride + x * 4;
+            const unsigned char* q = cairo_image_surface_get_data(b) + y * stride + x * 4;
+            pixels += std::memcmp(p, q, 4) != 0;
+            for (int k = 0; k < 4; ++k) most = std::max(most, std::abs(p[k] - q[k]));
+        }
+    return {most, pixels};
+}
+
+} // namespace
+
+TEST_F(RenderTest, PictureRowsAreKeptUntilThePixelsChange) {
+    cairo_surface_t* hill = makePicture(40, 30, Look::Hill);
+    const PictureRows* rows = profileRows(hill);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(keptRows(hill), rows);
+    ASSERT_EQ(rows->rows.size(), 30u);
+    EXPECT_EQ(rows->rows[0], PictureRows::Clear);
+    EXPECT_EQ(rows->rows[12], PictureRows::Mixed);
+    EXPECT_EQ(rows->rows[28], PictureRows::Opaque);
+    EXPECT_EQ(rows->rows[29], PictureRows::Clear);
+    EXPECT_TRUE(rows->anyOpaque);
+    EXPECT_FALSE(rows->allOpaque);
+    cairo_surface_t* view = rows->opaqueView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_format(view), CAIRO_FORMAT_RGB24);
+    EXPECT_EQ(cairo_image_surface_get_data(view), cairo_image_surface_get_data(hill));
+    forgetRows(hill);
+    EXPECT_EQ(keptRows(hill), nullptr);
+    cairo_surface_destroy(hill);
+
+    RefPtr<Texture> tex = Texture::createWithSurface(makePicture(30, 20, Look::Opaque), "");
+    tex->keepRows();
+    ASSERT_NE(keptRows(tex->surface()), nullptr);
+    EXPECT_TRUE(keptRows(tex->surface())->allOpaque);
+    tex->markPixelsChanged();
+    EXPECT_EQ(keptRows(tex->surface()), nullptr);
+
+    // A render texture's pixels change between begin and end.
+    RenderTexture* canvas = RenderTexture::create(20, 10);
+    ASSERT_NE(canvas, nullptr);
+    canvas->getTexture()->keepRows();
+    EXPECT_NE(keptRows(canvas->getTexture()->surface()), nullptr);
+    canvas->begin();
+    EXPECT_EQ(keptRows(canvas->getTexture()->surface()), nullptr);
+    canvas->end();
+}
+
+// Each case is painted the plain way (a copy of the picture with nothing worked
+// out, through cairo with the same map) and with the shortcuts frame after frame
+// (the kept copy from the second frame on); every frame must give the same bytes.
+TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
+    struct Case {
+        const char* what;
+        Look look;
+        int picW, picH;
+        Rect rect;
+        Affine m;
+        int opacity;
+        bool clip = false;   // a clip rectangle set on the context
+        bool moving = false; // painted as a moving picture
+        double shiftX = 0;   // whole pixels moved on the fourth frame
+        // A copy inside the target is resampled at another whole-pixel offset, which
+        // may round a bilinear weight the other way.
+        int tolerance = 0;
+    } cases[] = {
+        {"placed whole", Look::Opaque, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 30, 20}, 255},
+        {"full screen", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 255},
+        {"faded", Look::Opaque, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 30, 20}, 128},
+        {"part of it", Look::Opaque, 100, 80, {10, 5, 50, 40}, {1, 0, 0, 1, -4, 60}, 255},
+        {"hanging over the edges", Look::Opaque, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, -30, 70}, 255},
+        {"mirrored", Look::Opaque, 100, 80, {0, 0, 100, 80}, {-1, 0, 0, 1, 140, 10}, 255},
+        {"hill", Look::Hill, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 255},
+        {"hill, faded", Look::Hill, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 77},
+        {"hill, part of it, clipped", Look::Hill, kW, kH, {20, 30, 100, 80}, {1, 0, 0, 1, 3, -9}, 255, true},
+        {"hill, scaled past the edges", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
+        {"scaled past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
+        {"stretched past the edges", Look::Opaque, kW, 140, {0, 0, kW, 140}, {1, 0, 0, 1.12, 0, -41.4}, 255},
+        {"scaled past the edges, faded", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.1, 0, 0, 1.05, -8.3, -2.5}, 90},
+        {"scaled inside", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.55, 0, 0, 0.6, 20.4, 30.7}, 255, false, false, 0, 2},
+        {"scaled up from a corner", Look::Opaque, 60, 40, {0, 0, 60, 40}, {3.3, 0, 0, 3.2, -20.25, -10.5}, 255},
+        {"turned past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.2, 0.1, -0.1, 1.2, -10.5, -20.2}, 255},
+        {"scaled, soft pixel", Look::SoftPixel, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
+        {"scaled, clipped", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.6, -3.2}, 255, true},
+        {"scaled past the edges, moved", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.6, -3.2}, 255, false, false, 3},
+        {"scaled inside, moved", Look::Hill, 100, 80, {0, 0, 100, 80}, {0.5, 0, 0, 0.5, 20.4, 30.7}, 200, false, false, -7},
+        {"moving, scaled", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.3, 0, 0, 1.3, -10.5, -8.5}, 255, false, true},
+        {"moving, scaled, faded", Look::Opaque, kW, kH, {0, 0, kW, kH}, {0.7, 0, 0, 0.8, 10.5, 8.5}, 140, false, true},
+        {"moving, turned", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.0, 0.3, -0.3, 1.0, 10.5, -30.5}, 180, false, true},
+        {"moving, hill", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.3, 0, 0, 1.3, -10.5, -8.5}, 255, false, true},
+        {"off the target", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.9, 0, 0, 0.9, 400, 20}, 255},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Texture> tex = Texture::createWithSurface(makePicture(c.picW, c.picH, c.look), "");
+        cairo_surface_t* plainPicture = makePicture(c.picW, c.picH, c.look);
+        ASSERT_TRUE(tex);
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        cairo_surface_t* got = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        ResampledImage kept;
+        for (int frame = 0; frame < 6; ++frame) {
+            Affine m = c.m;
+            if (frame >= 3) m.tx += c.shiftX;
+            paintBackground(want);
+            paintBackground(got);
+            {
+                RenderContext plain(want, Size(kW, kH)), fast(got, Size(kW, kH));
+                if (c.clip)
+                    for (cairo_t* cr : {plain.cairo(), fast.cairo()}) {
+                        cairo_rectangle(cr, 13, 17, 101, 77);
+                        cairo_clip(cr);
+                    }
+                plain.paintImage(plainPicture, c.rect, m, static_cast<uint8_t>(c.opacity), c.moving);
+                tex->keepRows();
+                if (c.moving)
+                    fast.paintImage(tex->surface(), c.rect, m, static_cast<uint8_t>(c.opacity), true);
+                else
+                    kept.paint(fast, tex->surface(), c.rect, m, static_cast<uint8_t>(c.opacity),
+                               {tex.get(), tex->generation(), c.rect, Color3B::WHITE});
+            }
+            const auto [most, pixels] = difference(want, got);
+            if (c.tolerance == 0) {
+                EXPECT_EQ(pixels, 0) << c.what << ", frame " << frame << ": up to " << most;
+            } else {
+                EXPECT_LE(most, c.tolerance) << c.what << ", frame " << frame;
+            }
+        }
+        EXPECT_EQ(keptRows(plainPicture), nullptr);
+        cairo_surface_destroy(plainPicture);
+        cairo_surface_destroy(want);
+        cairo_surface_destroy(got);
+    }
+}
