@@ -24,6 +24,10 @@ constexpr float kZoneBox = 115;
 constexpr uint8_t kTextDragBelow = 200;
 const Vec2 kParked{10000, 10000};
 const Vec2 kSparkleAt{153, 505};
+// A compartment's text keeps inside its carriage's card (187 wide, "TS_bogi_*.png"),
+// below the caption; an object's inside the button or cloud it waits on.
+const Size kCompartmentTextBox{176, 110};
+constexpr float kOnHolderWidth = 0.9f, kOnHolderHeight = 0.8f;
 
 void centreOn(Label* label, const Sprite* sprite) {
     const Size size = sprite->getContentSize();
@@ -53,6 +57,7 @@ void TrainSortingLayer::buildTrain(const TrainLook& look) {
         const Compartment& c = content.compartments[static_cast<size_t>(i)];
         Card card = drawTrainEntry(c.imageName, c.size, kCompartmentOutline);
         card.sprite->setPosition({102, 87});
+        if (card.isText) fitCardText(card.text, kTrainTextSize, kCompartmentTextBox);
         carriage->addChild(card.sprite);
         compartmentImages[static_cast<size_t>(i)] = card;
         Label* caption = Label::createWithSystemFont(c.label, kTrainFont, kCaptionSize);
@@ -67,7 +72,13 @@ void TrainSortingLayer::buildTrain(const TrainLook& look) {
 void TrainSortingLayer::putObjectOn(int j, Sprite* holder, Vec2 at) {
     const TrainObject& o = content.objects[static_cast<size_t>(j)];
     Card card = drawTrainEntry(o.imageName, o.size, kObjectOutline);
-    if (card.isText) card.sprite->setScale(LayoutScale::current().mean());
+    if (card.isText) {
+        card.sprite->setScale(LayoutScale::current().mean());
+        const Size room = holder->getContentSize();
+        const float k = card.sprite->getScaleX();
+        if (k > 0)
+            fitCardText(card.text, kTrainTextSize, {room.width * kOnHolderWidth / k, room.height * kOnHolderHeight / k});
+    }
     card.sprite->setPosition(at);
     holder->addChild(card.sprite);
     items[static_cast<size_t>(j)] = card;
@@ -121,6 +132,7 @@ void TrainSortingLayer::takeUp(int j) {
         dragSprite->setScale(s.sx, s.sy);
         dragSprite->setOpacity(0);
         dragLabel->setString(test.text);
+        dragLabel->setFontSize(item.text->getFontSize()); // as fitted to its holder
         dragLabel->setColor(item.text->getColor());
         dragLabel->setScale(1);
         dragLabel->setVisible(true);

@@ -87,10 +87,14 @@ protected:
         for (int m : {2, 3, 7}) fill += trainEntry("M" + std::to_string(m), carriages(3), objectsFor(3, m));
         fill += trainEntry("Mixed", {"LABELHot", "p2.png"}, {{"LABELSun", 1}, {"p2.png", 2}, {"small.png", 1}});
         fill += trainEntry("Lost", carriages(2), {{"p1.png", 1}, {"p2.png", 3}});
+        const std::vector<std::string> longWords = {"LABELUnderneath", "LABELEverywhere"};
+        const std::vector<Named> longObjects = {{"LABELGrandmother", 1}, {"LABELCaterpillar", 2}, {"LABELHot", 1}};
+        fill += trainEntry("Long", longWords, longObjects);
         fill += trainEntry("Many", carriages(2), objectsFor(2, 22));
         writeContent("TrainView.plist", fill);
         std::string cloud;
         for (int m : {3, 12, 13}) cloud += trainEntry("C" + std::to_string(m), carriages(3), objectsFor(3, m));
+        cloud += trainEntry("CLong", longWords, longObjects);
         writeContent("TrainCloud.plist", cloud);
     }
 
@@ -252,6 +256,29 @@ TEST_F(SteamTrainTest, TheReaderCountsWhatItFinds) {
     EXPECT_EQ(fill->items[0].text->getString(), "Sun");
     EXPECT_TRUE(logged("String ::: LABELSun"));
     EXPECT_TRUE(logged("Is Label ::: 0"));
+}
+
+TEST_F(SteamTrainTest, LongTextCardsAreDrawnSmallerToStayOnTheirCarriagesButtonsAndClouds) {
+    // On screen, the letters inside the picture they stand on.
+    const auto onIt = [](const sorting::Card& card, const Node* on) {
+        const Rect ink = transformRect(card.text->getInkBox(), card.text->getNodeToWorldTransform());
+        const Rect box = on->getWorldBoundingBox();
+        return ink.size.width > 0 && ink.getMinX() >= box.getMinX() && ink.getMaxX() <= box.getMaxX() &&
+               ink.getMinY() >= box.getMinY() && ink.getMaxY() <= box.getMaxY();
+    };
+    for (const bool clouds : {false, true}) {
+        SCOPED_TRACE(clouds ? "clouds" : "buttons");
+        sorting::TrainSortingLayer* game = nullptr;
+        if (clouds) game = openCloud("CLong");
+        else game = openFill("Long");
+        ASSERT_NE(game, nullptr);
+        Harness::advance(20); // the train has rolled in
+        for (const sorting::Card& c : game->compartmentImages) EXPECT_TRUE(onIt(c, c.sprite->getParent()));
+        for (size_t j = 0; j < game->items.size(); ++j)
+            EXPECT_TRUE(onIt(game->items[j], game->holders[j])) << game->items[j].text->getString();
+        EXPECT_FLOAT_EQ(game->items[2].text->getFontSize(), sorting::kTrainTextSize) << "a short word keeps its size";
+        EXPECT_LT(game->items[0].text->getFontSize(), sorting::kTrainTextSize);
+    }
 }
 
 TEST_F(SteamTrainTest, ObjectsAreOfferedInThrees) {
