@@ -1,6 +1,7 @@
 // One frame drawn on the CPU: a background, 1,000 sprites (turned, scaled, some
 // tinted or faded), 100 labels and one clipping node, into 1024 x 768.
 
+#include "engine/render/affine_paint.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/label.h"
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -135,4 +138,71 @@ void BM_DrawNodeDots(benchmark::State& state) {
     d->reset();
 }
 BENCHMARK(BM_DrawNodeDots)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// A rays picture as the menu's and the result screen's: 16 soft wedges fading out
+// towards the edge, transparent between them and in the corners.
+cairo_surface_t* raysPicture(int size, double alpha) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    const double c = size / 2.0, r = size * 0.71;
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 16;
+        cairo_move_to(cr, c, c);
+        cairo_arc(cr, c, c, r, a, a + 3.14159265358979 / 16);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* fade = cairo_pattern_create_radial(c, c, 0, c, c, c);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 1, 0.9, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 0.9, 0);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+// The turning rays alone, over a 1024 x 768 frame, a new angle each time, passing
+// over their clear blocks as sprites do: range(0) is the picture's size, range(1)
+// its scale in percent, range(2) the kernel (AffineKernel), range(3) 0 to sample
+// the clear blocks too.
+void BM_TurningRays(benchmark::State& state) {
+    const auto kernel = static_cast<AffineKernel>(state.range(2));
+    if (!useAffineKernel(kernel)) {
+        state.SkipWithError("kernel not supported here");
+        return;
+    }
+    const int size = static_cast<int>(state.range(0));
+    const double scale = state.range(1) / 100.0;
+    cairo_surface_t* picture = raysPicture(size, 0.4);
+    std::vector<uint32_t> background(1024 * 768, 0xff4070a0u);
+    const PixelImage src{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(picture)), size, size,
+                         cairo_image_surface_get_stride(picture) / 4};
+    const PixelImage dst{background.data(), 1024, 768, 1024};
+    const int clip[4] = {0, 0, 1024, 768}, box[4] = {0, 0, size, size};
+    const VisibleBlocks blocks(src);
+    const VisibleBlocks* clearParts = state.range(3) ? &blocks : nullptr;
+    int frameNo = 0;
+    for (auto _ : state) {
+        const double t = frameNo++ * 0.0209; // a turn in 5 s at 60 frames a second
+        const double ca = scale * std::cos(t), sa = scale * std::sin(t);
+        // Centred on (512, 384): the picture's centre through the turn lands there.
+        const Affine m{ca, sa, -sa, ca, 512 - (ca * size / 2 - sa * size / 2), 384 - (sa * size / 2 + ca * size / 2)};
+        benchmark::DoNotOptimize(paintNearestAffine(dst, clip, src, box, m, 255, clearParts));
+        benchmark::ClobberMemory();
+    }
+    useAffineKernel(AffineKernel::Best);
+    cairo_surface_destroy(picture);
+}
+BENCHMARK(BM_TurningRays)
+    ->Args({1100, 120, 0, 1}) // the menu's; kernels: best, scalar, SSE2, AVX2
+    ->Args({1100, 120, 0, 0})
+    ->Args({1100, 120, 1, 1})
+    ->Args({1100, 120, 2, 1})
+    ->Args({1100, 120, 3, 1})
+    ->Args({700, 50, 0, 1}) // the result screen's
+    ->Args({700, 50, 2, 1})
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,17 +1,25 @@
 #include "engine/render/affine_paint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LUMAKIN_AFFINE_AVX2 1
+#endif
 
 namespace engine {
 
 namespace {
 constexpr int64_t kOne = 1 << 16;
+// Source coordinates and strides are 16-bit in the kernels (the compositor's own
+// limit is 32767 too).
+constexpr int kMaxSide = 32767;
 
 int64_t toFixed(double v) { return static_cast<int64_t>(std::llround(v * kOne)); }
 
@@ -39,6 +47,37 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     return addPixel(s, mulPixel(d, 255 - a));
 }
 
+// One row's run of target pixels: `n` pixels from `out`, whose source points start
+// at (u, v) and step by the source's (du, dv), all in 16.16 with the nearest
+// pixel's rounding folded in (the pixel is u >> 16, v >> 16) and every one inside
+// the picture. Steps are kept modulo 2^32: the points of the run itself are in range.
+struct Row {
+    uint32_t* out;
+    int n;
+    uint32_t u, v;
+};
+struct Source {
+    const uint32_t* pixels;
+    uint32_t stride;
+    uint32_t opacity;
+    uint32_t du, dv;
+    uint32_t laneU[8], laneV[8]; // k * du, k * dv: the steps of a vector's lanes
+};
+using RowKernel = void (*)(const Row&, const Source&);
+constexpr int kBatch = 32;
+
+inline uint32_t sample(const Source& s, uint32_t u, uint32_t v) { return s.pixels[(v >> 16) * s.stride + (u >> 16)]; }
+
+void rowScalar(const Row& r, const Source& s) {
+    uint32_t u = r.u, v = r.v;
+    for (int i = 0; i < r.n; ++i, u += s.du, v += s.dv) {
+        uint32_t p = sample(s, u, v);
+        if (p == 0) continue; // nothing to add: OVER leaves the target as it is
+        if (s.opacity != 255) p = mulPixel(p, s.opacity);
+        r.out[i] = over(p, r.out[i]);
+    }
+}
+
 #if defined(__SSE2__)
 // x * a / 255 rounded, in 16-bit lanes (the same rounding as mulLanes).
 inline __m128i mul16(__m128i x, __m128i a) {
@@ -62,12 +101,202 @@ inline __m128i over4(__m128i s, __m128i d, __m128i opacity16, bool faded) {
     const __m128i dh = mul16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, alphas16(sh)));
     return _mm_adds_epu8(_mm_packus_epi16(sl, sh), _mm_packus_epi16(dl, dh));
 }
+
+// The kernels go in batches: the offsets y * stride + x of a batch's source points
+// (one multiply-add of the 16-bit pair (x, y) per lane), then plain loads of those
+// pixels (faster here than the processors' gathers), then the blend, passing over
+// steps whose pixels are all clear.
+void rowSse2(const Row& r, const Source& s) {
+    const __m128i opacity16 = _mm_set1_epi16(static_cast<short>(s.opacity));
+    const bool faded = s.opacity != 255;
+    __m128i u = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.u)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.laneU)));
+    __m128i v = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.v)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.laneV)));
+    const __m128i du4 = _mm_set1_epi32(static_cast<int>(s.laneU[4])), dv4 = _mm_set1_epi32(static_cast<int>(s.laneV[4]));
+    const __m128i rowStep = _mm_set1_epi32(static_cast<int>(s.stride << 16 | 1)), high = _mm_set1_epi32(~0xffff);
+    alignas(16) uint32_t at[kBatch], px[kBatch];
+    for (int i = 0; i < r.n; i += kBatch) {
+        const int m = std::min(kBatch, r.n - i);
+        for (int k = 0; k < m; k += 4) {
+            const __m128i xy = _mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high));
+            _mm_store_si128(reinterpret_cast<__m128i*>(at + k), _mm_madd_epi16(xy, rowStep));
+            u = _mm_add_epi32(u, du4);
+            v = _mm_add_epi32(v, dv4);
+        }
+        for (int k = 0; k < m; ++k) px[k] = s.pixels[at[k]];
+        uint32_t* out = r.out + i;
+        int k = 0;
+        for (; k + 4 <= m; k += 4) {
+            const __m128i p = _mm_load_si128(reinterpret_cast<const __m128i*>(px + k));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, _mm_setzero_si128())) == 0xffff) continue;
+            __m128i* o = reinterpret_cast<__m128i*>(out + k);
+            _mm_storeu_si128(o, over4(p, _mm_loadu_si128(o), opacity16, faded));
+        }
+        for (; k < m; ++k) {
+            uint32_t p = px[k];
+            if (p == 0) continue;
+            if (faded) p = mulPixel(p, s.opacity);
+            out[k] = over(p, out[k]);
+        }
+    }
+}
 #endif
+
+#if defined(LUMAKIN_AFFINE_AVX2)
+#define LUMAKIN_AVX2 __attribute__((target("avx2")))
+
+LUMAKIN_AVX2 inline __m256i mul16x(__m256i x, __m256i a) {
+    const __m256i t = _mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
+}
+LUMAKIN_AVX2 inline __m256i alphas16x(__m256i p) {
+    p = _mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_shufflehi_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
+}
+LUMAKIN_AVX2 inline __m256i over8(__m256i s, __m256i d, __m256i opacity16, bool faded) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+    if (faded) {
+        sl = mul16x(sl, opacity16);
+        sh = mul16x(sh, opacity16);
+    }
+    const __m256i dl = mul16x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, alphas16x(sl)));
+    const __m256i dh = mul16x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, alphas16x(sh)));
+    return _mm256_adds_epu8(_mm256_packus_epi16(sl, sh), _mm256_packus_epi16(dl, dh));
+}
+
+LUMAKIN_AVX2 void rowAvx2(const Row& r, const Source& s) {
+    const __m256i opacity16 = _mm256_set1_epi16(static_cast<short>(s.opacity));
+    const bool faded = s.opacity != 255;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(r.u)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.laneU)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(r.v)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.laneV)));
+    const __m256i du8 = _mm256_set1_epi32(static_cast<int>(8 * s.du)), dv8 = _mm256_set1_epi32(static_cast<int>(8 * s.dv));
+    const __m256i rowStep = _mm256_set1_epi32(static_cast<int>(s.stride << 16 | 1));
+    alignas(32) uint32_t at[kBatch], px[kBatch];
+    for (int i = 0; i < r.n; i += kBatch) {
+        const int m = std::min(kBatch, r.n - i);
+        for (int k = 0; k < m; k += 8) {
+            const __m256i xy = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xaa);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at + k), _mm256_madd_epi16(xy, rowStep));
+            u = _mm256_add_epi32(u, du8);
+            v = _mm256_add_epi32(v, dv8);
+        }
+        for (int k = 0; k < m; ++k) px[k] = s.pixels[at[k]];
+        uint32_t* out = r.out + i;
+        for (int k = 0; k < m; k += 8) {
+            const __m256i p = _mm256_load_si256(reinterpret_cast<const __m256i*>(px + k));
+            if (k + 8 <= m) {
+                if (_mm256_testz_si256(p, p)) continue;
+                __m256i* o = reinterpret_cast<__m256i*>(out + k);
+                _mm256_storeu_si256(o, over8(p, _mm256_loadu_si256(o), opacity16, faded));
+            } else {
+                // The lanes past the run neither load nor store (their pixels were not read).
+                const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(m - k), lane);
+                const __m256i q = _mm256_and_si256(p, mask);
+                if (_mm256_testz_si256(q, q)) continue;
+                int* o = reinterpret_cast<int*>(out + k);
+                _mm256_maskstore_epi32(o, mask, over8(q, _mm256_maskload_epi32(o, mask), opacity16, faded));
+            }
+        }
+    }
+}
+#endif
+
+// Whether the picture is clear under all of the target box [x, x + w) x [y, y + h),
+// with a pixel to spare for the fixed point's rounding.
+bool tileClear(const VisibleBlocks& blocks, const Affine& inv, int x, int y, int w, int h, int sx0, int sy0, int sx1,
+               int sy1) {
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const auto& [px, py] : {std::pair<double, double>{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+        const double u = inv.a * px + inv.c * py + inv.tx, v = inv.b * px + inv.d * py + inv.ty;
+        minX = std::min(minX, u), maxX = std::max(maxX, u);
+        minY = std::min(minY, v), maxY = std::max(maxY, v);
+    }
+    if (maxX < sx0 - 1 || minX > sx1 + 1 || maxY < sy0 - 1 || minY > sy1 + 1) return true;
+    // Clamped before they become ints: a far map's points would overflow them.
+    const int u0 = static_cast<int>(std::max<double>(sx0, std::floor(minX) - 1));
+    const int u1 = static_cast<int>(std::min<double>(sx1 - 1, std::floor(maxX) + 1));
+    const int v0 = static_cast<int>(std::max<double>(sy0, std::floor(minY) - 1));
+    const int v1 = static_cast<int>(std::min<double>(sy1 - 1, std::floor(maxY) + 1));
+    if (u1 < u0 || v1 < v0) return true;
+    constexpr int kShift = VisibleBlocks::kShift;
+    return blocks.clear(u0 >> kShift, v0 >> kShift, u1 >> kShift, v1 >> kShift);
+}
+
+RowKernel kernelFor(AffineKernel k) {
+    switch (k) {
+    case AffineKernel::Scalar: return rowScalar;
+#if defined(__SSE2__)
+    case AffineKernel::Sse2: return rowSse2;
+#endif
+#if defined(LUMAKIN_AFFINE_AVX2)
+    case AffineKernel::Avx2: return __builtin_cpu_supports("avx2") ? rowAvx2 : nullptr;
+#endif
+    case AffineKernel::Best: {
+        for (AffineKernel best : {AffineKernel::Avx2, AffineKernel::Sse2})
+            if (RowKernel f = kernelFor(best)) return f;
+        return rowScalar;
+    }
+    default: return nullptr;
+    }
+}
+
+std::atomic<RowKernel> g_kernel{nullptr};
+
+RowKernel currentKernel() {
+    RowKernel k = g_kernel.load(std::memory_order_relaxed);
+    if (!k) {
+        k = kernelFor(AffineKernel::Best);
+        g_kernel.store(k, std::memory_order_relaxed);
+    }
+    return k;
+}
 } // namespace
 
+VisibleBlocks::VisibleBlocks(const PixelImage& src) : m_width(src.width), m_height(src.height) {
+    if (!src.pixels || src.width <= 0 || src.height <= 0) {
+        m_width = m_height = 0;
+        m_sums.assign(1, 0);
+        return;
+    }
+    m_wide = (src.width + (1 << kShift) - 1) >> kShift;
+    m_high = (src.height + (1 << kShift) - 1) >> kShift;
+    std::vector<uint32_t> shows(static_cast<size_t>(m_wide) * m_high, 0);
+    for (int y = 0; y < src.height; ++y) {
+        const uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(y) * src.stride;
+        uint32_t* flags = shows.data() + static_cast<size_t>(y >> kShift) * m_wide;
+        for (int bx = 0; bx < m_wide; ++bx) {
+            const int x0 = bx << kShift, x1 = std::min(src.width, x0 + (1 << kShift));
+            uint32_t any = 0;
+            for (int x = x0; x < x1; ++x) any |= row[x];
+            flags[bx] |= any != 0;
+        }
+    }
+    const int w = m_wide + 1;
+    m_sums.assign(static_cast<size_t>(w) * (m_high + 1), 0);
+    for (int by = 0; by < m_high; ++by) {
+        uint32_t line = 0;
+        for (int bx = 0; bx < m_wide; ++bx) {
+            line += shows[static_cast<size_t>(by) * m_wide + bx];
+            m_sums[static_cast<size_t>(by + 1) * w + bx + 1] = m_sums[static_cast<size_t>(by) * w + bx + 1] + line;
+        }
+    }
+}
+
+bool useAffineKernel(AffineKernel kernel) {
+    const RowKernel k = kernelFor(kernel);
+    if (!k) return false;
+    g_kernel.store(k, std::memory_order_relaxed);
+    return true;
+}
+
 bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelImage& src, const int srcBox[4],
-                        const Affine& m, uint8_t opacity) {
+                        const Affine& m, uint8_t opacity, const VisibleBlocks* blocks) {
     if (!dst.pixels || !src.pixels || opacity == 0) return false;
+    if (blocks && !blocks->fits(src)) blocks = nullptr;
+    if (src.width > kMaxSide || src.height > kMaxSide || src.stride > kMaxSide) return false;
     const Affine inv = m.inverse();
     for (double v : {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty})
         if (!std::isfinite(v) || std::fabs(v) > 1e6) return false;
@@ -92,29 +321,30 @@ bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelIma
     const int64_t ta = toFixed(inv.a), tb = toFixed(inv.b), tc = toFixed(inv.c), td = toFixed(inv.d);
     const int64_t ttx = toFixed(inv.tx), tty = toFixed(inv.ty);
     const uint32_t w = static_cast<uint32_t>(sx1 - sx0), h = static_cast<uint32_t>(sy1 - sy0);
-    const uint32_t* pic = src.pixels + static_cast<std::ptrdiff_t>(sy0) * src.stride + sx0;
-#if defined(__SSE2__)
-    const __m128i opacity16 = _mm_set1_epi16(opacity);
-    const bool faded = opacity != 255;
-#endif
+    const RowKernel kernel = currentKernel();
+    Source source{src.pixels, static_cast<uint32_t>(src.stride), opacity, static_cast<uint32_t>(ta), static_cast<uint32_t>(tb), {}, {}};
+    for (uint32_t k = 0; k < 8; ++k) {
+        source.laneU[k] = k * source.du;
+        source.laneV[k] = k * source.dv;
+    }
     // The target goes in tiles, so the source pixels one tile reads stay in the
     // nearest cache however the picture is turned.
     constexpr int kTile = 32;
     struct Run {
         int first = 0, last = -1; // the row's pixels inside the source rectangle
-        int64_t u = 0, v = 0;     // the source point of `first`
+        int64_t u = 0, v = 0;     // the source point of `first`, less the rounding's one
     };
     Run runs[kTile];
     for (int by = y0; by < y1; by += kTile) {
         const int rows = std::min(kTile, y1 - by);
         for (int r = 0; r < rows; ++r) {
             const int64_t cx = static_cast<int64_t>(x0) * kOne + kOne / 2, cy = static_cast<int64_t>(by + r) * kOne + kOne / 2;
-            const int64_t u = ((ta * cx + tc * cy + (kOne / 2)) >> 16) + ttx;
-            const int64_t v = ((tb * cx + td * cy + (kOne / 2)) >> 16) + tty;
             // The nearest pixel: a centre exactly on an edge takes the lower one.
+            const int64_t u = ((ta * cx + tc * cy + (kOne / 2)) >> 16) + ttx - 1;
+            const int64_t v = ((tb * cx + td * cy + (kOne / 2)) >> 16) + tty - 1;
             auto inside = [&](int x) {
-                const uint32_t px = static_cast<uint32_t>(((u + ta * (x - x0) - 1) >> 16) - sx0);
-                const uint32_t py = static_cast<uint32_t>(((v + tb * (x - x0) - 1) >> 16) - sy0);
+                const uint32_t px = static_cast<uint32_t>(((u + ta * (x - x0)) >> 16) - sx0);
+                const uint32_t py = static_cast<uint32_t>(((v + tb * (x - x0)) >> 16) - sy0);
                 return px < w && py < h;
             };
             // Along a row the source point moves on a line, so the pixels inside the
@@ -128,34 +358,22 @@ bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelIma
             run.v = v + tb * (run.first - x0);
         }
         for (int bx = x0; bx < x1; bx += kTile) {
+            if (blocks && tileClear(*blocks, inv, bx, by, std::min(kTile, x1 - bx), rows, sx0, sy0, sx1, sy1)) continue;
             for (int r = 0; r < rows; ++r) {
                 const Run& run = runs[r];
                 const int from = std::max(run.first, bx), to = std::min(run.last, bx + kTile - 1);
                 if (from > to) continue;
                 uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(by + r) * dst.stride;
-                int64_t ux = run.u + ta * (from - run.first), vx = run.v + tb * (from - run.first);
-                auto next = [&]() -> uint32_t {
-                    const std::ptrdiff_t i =
-                        static_cast<std::ptrdiff_t>(((vx - 1) >> 16) - sy0) * src.stride + (((ux - 1) >> 16) - sx0);
-                    ux += ta;
-                    vx += tb;
-                    return pic[i];
-                };
-                int x = from;
-#if defined(__SSE2__)
-                for (; x + 3 <= to; x += 4) {
-                    const uint32_t p0 = next(), p1 = next(), p2 = next(), p3 = next();
-                    const __m128i s4 = _mm_set_epi32(static_cast<int>(p3), static_cast<int>(p2), static_cast<int>(p1),
-                                                     static_cast<int>(p0));
-                    __m128i* at = reinterpret_cast<__m128i*>(out + x);
-                    _mm_storeu_si128(at, over4(s4, _mm_loadu_si128(at), opacity16, faded));
+                const int64_t u = run.u + ta * (from - run.first), v = run.v + tb * (from - run.first);
+                if (blocks) {
+                    // The run is a line in the source: inside the blocks its ends span.
+                    constexpr int kShift = 16 + VisibleBlocks::kShift;
+                    const int ua = static_cast<int>(u >> kShift), va = static_cast<int>(v >> kShift);
+                    const int ub = static_cast<int>((u + ta * (to - from)) >> kShift);
+                    const int vb = static_cast<int>((v + tb * (to - from)) >> kShift);
+                    if (blocks->clear(std::min(ua, ub), std::min(va, vb), std::max(ua, ub), std::max(va, vb))) continue;
                 }
-#endif
-                for (; x <= to; ++x) {
-                    uint32_t s = next();
-                    if (opacity != 255) s = mulPixel(s, opacity);
-                    out[x] = over(s, out[x]);
-                }
+                kernel({out + from, to - from + 1, static_cast<uint32_t>(u), static_cast<uint32_t>(v)}, source);
             }
         }
     }

@@ -44,7 +44,7 @@ PixelImage pixelsOf(cairo_surface_t* s) {
 // A moving picture straight onto the target when nothing stands between (no
 // group, a clip of at most one whole-pixel rectangle); false: cairo paints it.
 bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* src, const Rect& r, const Affine& m,
-                         uint8_t opacity) {
+                         uint8_t opacity, const VisibleBlocks* clearParts) {
     const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
     if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != target) return false;
@@ -68,7 +68,7 @@ bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* 
     cairo_rectangle_list_destroy(list);
     if (!fits) return false;
     const int box[4] = {static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rx + rw), static_cast<int>(ry + rh)};
-    if (!paintNearestAffine(dst, clip, pic, box, m, opacity)) return false;
+    if (!paintNearestAffine(dst, clip, pic, box, m, opacity, clearParts)) return false;
     cairo_surface_mark_dirty(target);
     return true;
 }
@@ -183,12 +183,14 @@ void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, c
     paintImage(src, srcRect, imageTransform(nodeToWorld, srcRect, flipX), opacity);
 }
 
-void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving) {
+void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving,
+                               const VisibleBlocks* clearParts) {
     if (!usableSource(src) || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
     // Only a turned one: the compositor's own path for a scaled, upright picture is faster.
-    if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity)) return;
+    if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity, clearParts))
+        return;
     if (const PictureRows* rows = keptRows(src)) {
         if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity)) return;
         // Sampled at the nearest pixel, a wholly opaque picture is copied the same.

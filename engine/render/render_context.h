@@ -12,6 +12,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace engine {
 
 class Node;
+class VisibleBlocks;
 
 class RenderContext : public DrawContext {
 public:
@@ -39,9 +40,10 @@ public:
     [[nodiscard]] Affine imageTransform(const Affine& nodeToWorld, const Rect& srcRect, bool flipX = false) const;
     // Paints `srcRect` of `src` through `textureToDevice` (see imageTransform).
     // `moving`: the picture turns or scales from frame to frame, where a sharper
-    // filter than the nearest pixel is not seen.
+    // filter than the nearest pixel is not seen; `clearParts` (made from `src`)
+    // lets a turning one pass over its clear parts.
     void paintImage(cairo_surface_t* src, const Rect& srcRect, Affine textureToDevice, uint8_t opacity,
-                    bool moving = false);
+                    bool moving = false, const VisibleBlocks* clearParts = nullptr);
     // Paints an image whose pixel (0, 0) lies at node point `topLeft` (y up), one
     // pixel per node unit.
     void drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity);

@@ -1,5 +1,6 @@
 #include "engine/render/resampled_image.h"
 
+#include "engine/render/affine_paint.h"
 #include "engine/render/cairo_check.h"
 #include "engine/render/picture_rows.h"
 #include "engine/render/render_context.h"
@@ -22,7 +23,37 @@ constexpr double kMinMaxCopyPixels = 512.0 * 512.0;
 constexpr double kMovingNearestPixels = 320.0 * 320.0;
 } // namespace
 
-ResampledImage::~ResampledImage() { drop(); }
+ResampledImage::ResampledImage() = default;
+ResampledImage::~ResampledImage() {
+    drop();
+    forgetClearParts();
+}
+
+void ResampledImage::forgetClearParts() {
+    m_clearParts.reset();
+    if (m_clearSurface) cairo_surface_destroy(m_clearSurface);
+    m_clearSurface = nullptr;
+}
+
+const VisibleBlocks* ResampledImage::clearPartsOf(cairo_surface_t* src, const ResampleKey& key) {
+    // The surface is held while its map is kept, so no other picture takes its
+    // address; its pixels change only with the texture's generation. The map
+    // covers the whole surface, whichever part shows.
+    ResampleKey whole = key;
+    whole.rect = Rect();
+    if (m_clearParts && m_clearSurface == src && m_clearKey == whole) return m_clearParts.get();
+    forgetClearParts();
+    if (cairo_surface_get_type(src) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(src) != CAIRO_FORMAT_ARGB32)
+        return nullptr;
+    cairo_surface_flush(src);
+    const PixelImage pixels{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(src)), cairo_image_surface_get_width(src),
+                            cairo_image_surface_get_height(src), cairo_image_surface_get_stride(src) / 4};
+    if (!pixels.pixels) return nullptr;
+    m_clearParts = std::make_unique<VisibleBlocks>(pixels);
+    m_clearSurface = cairo_surface_reference(src);
+    m_clearKey = whole;
+    return m_clearParts.get();
+}
 
 void ResampledImage::drop() {
     if (m_image) cairo_surface_destroy(m_image);
@@ -57,7 +88,8 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
         const bool large = static_cast<double>(srcRect.size.width) * srcRect.size.height * std::fabs(m.a * m.d - m.b * m.c) >
                            kMovingNearestPixels;
         m_paintedMoving = large && m_movedFrames >= 2;
-        rc.paintImage(src, srcRect, m, opacity, m_paintedMoving);
+        const bool turning = m_paintedMoving && (m.b != 0 || m.c != 0);
+        rc.paintImage(src, srcRect, m, opacity, m_paintedMoving, turning ? clearPartsOf(src, key) : nullptr);
         return;
     }
     m_movedFrames = 0;

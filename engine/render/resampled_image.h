@@ -8,12 +8,14 @@
 #include "engine/base/types.h"
 
 #include <cstdint>
+#include <memory>
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
 class RenderContext;
+class VisibleBlocks;
 
 // What the picture shows; any change makes a new resampled copy.
 struct ResampleKey {
@@ -26,7 +28,7 @@ struct ResampleKey {
 
 class ResampledImage {
 public:
-    ResampledImage() = default;
+    ResampledImage();
     ~ResampledImage();
     ResampledImage(const ResampledImage&) = delete;
     ResampledImage& operator=(const ResampledImage&) = delete;
@@ -43,6 +45,10 @@ public:
     [[nodiscard]] bool paintedMoving() const { return m_paintedMoving; }
 
 private:
+    // Which parts of the picture are clear, for a turning one (kept while it shows the same pixels).
+    const VisibleBlocks* clearPartsOf(cairo_surface_t* src, const ResampleKey& key);
+    void forgetClearParts();
+
     cairo_surface_t* m_image = nullptr;
     ResampleKey m_key;
     double m_linear[4] = {1, 0, 0, 1};
@@ -50,6 +56,9 @@ private:
     double m_lastBaseX = 0, m_lastBaseY = 0; // last paint's whole-pixel translation
     int m_movedFrames = 0;             // frames in a row whose turn or scale changed
     bool m_paintedMoving = false;
+    std::unique_ptr<VisibleBlocks> m_clearParts;
+    cairo_surface_t* m_clearSurface = nullptr; // held while the map is kept
+    ResampleKey m_clearKey;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,17 +46,49 @@ PixelImage pixelsOf(cairo_surface_t* s) {
             cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
 }
 
+// Soft rays out of a clear middle and clear wedges between them: blocks of every
+// kind (clear, partly clear, showing) at edges that do not fall on block edges.
+cairo_surface_t* makeRays(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    for (int i = 0; i < 7; ++i) {
+        const double a = i * 2 * M_PI / 7;
+        cairo_move_to(cr, w * 0.45, h * 0.55);
+        cairo_arc(cr, w * 0.45, h * 0.55, w, a, a + 0.4);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* fade = cairo_pattern_create_radial(w * 0.45, h * 0.55, 0, w * 0.45, h * 0.55, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.9, 0.5, 0.7);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0.4, 0.2, 1, 0);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, w * 0.45, h * 0.55, 9.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+struct Turn {
+    double degrees, scale, x, y;
+    int opacity;
+    int box[4];
+    int clip[4];
+};
+
+Affine mapOf(const Turn& c) {
+    const double r = c.degrees * M_PI / 180;
+    return {c.scale * std::cos(r), c.scale * std::sin(r), -c.scale * std::sin(r), c.scale * std::cos(r), c.x, c.y};
+}
+
 } // namespace
 
 // The fast path against the general compositor's nearest filter: the same pixels,
 // but for centres that fall within rounding of a source pixel's edge.
 TEST(AffinePaintTest, MatchesTheCompositorsNearestFilter) {
-    struct Case {
-        double degrees, scale, x, y;
-        int opacity;
-        int box[4];
-        int clip[4];
-    } cases[] = {
+    const Turn cases[] = {
         {30, 1.0, 80, 20, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
         {-71, 1.7, 90, 10, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
         {200, 0.6, 120, 100, 128, {0, 0, 64, 48}, {0, 0, 160, 120}},
@@ -64,9 +97,8 @@ TEST(AffinePaintTest, MatchesTheCompositorsNearestFilter) {
         {45, 3.0, -40, 60, 255, {0, 0, 64, 48}, {0, 0, 0, 0}},
     };
     cairo_surface_t* picture = makePicture(64, 48);
-    for (const Case& c : cases) {
-        const double r = c.degrees * M_PI / 180;
-        const Affine m{c.scale * std::cos(r), c.scale * std::sin(r), -c.scale * std::sin(r), c.scale * std::cos(r), c.x, c.y};
+    for (const Turn& c : cases) {
+        const Affine m = mapOf(c);
         cairo_surface_t* want = makeTarget();
         {
             cairo_t* cr = cairo_create(want);
@@ -104,6 +136,71 @@ TEST(AffinePaintTest, MatchesTheCompositorsNearestFilter) {
         cairo_surface_destroy(got);
     }
     cairo_surface_destroy(picture);
+}
+
+// Every row loop this processor runs, passing over clear blocks or not, paints the
+// same bytes as the plain one.
+TEST(AffinePaintTest, EveryKernelPaintsTheSamePixels) {
+    const Turn cases[] = {
+        {33, 1.2, 80, -40, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {-100, 0.5, 100, 90, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {7, 2.5, -60, -20, 140, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {181, 0.9, 150, 110, 255, {13, 9, 141, 97}, {3, 7, 151, 113}},
+        {270, 1.0, 10, 130, 60, {0, 0, 150, 110}, {5, 0, 160, 120}},
+        {-45, 0.33, 60, 60, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+    };
+    cairo_surface_t* rays = makeRays(150, 110);
+    const PixelImage pic = pixelsOf(rays);
+    const VisibleBlocks blocks(pic);
+    int kernels = 0;
+    for (const Turn& c : cases) {
+        const Affine m = mapOf(c);
+        cairo_surface_t* want = makeTarget();
+        ASSERT_TRUE(useAffineKernel(AffineKernel::Scalar));
+        ASSERT_TRUE(paintNearestAffine(pixelsOf(want), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity)));
+        kernels = 0;
+        for (AffineKernel k : {AffineKernel::Scalar, AffineKernel::Sse2, AffineKernel::Avx2, AffineKernel::Best}) {
+            if (!useAffineKernel(k)) continue;
+            ++kernels;
+            for (const VisibleBlocks* clear : {static_cast<const VisibleBlocks*>(nullptr), &blocks}) {
+                cairo_surface_t* got = makeTarget();
+                ASSERT_TRUE(paintNearestAffine(pixelsOf(got), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear));
+                const PixelImage a = pixelsOf(want), b = pixelsOf(got);
+                int differing = 0;
+                for (int y = 0; y < a.height; ++y)
+                    differing += std::memcmp(a.pixels + y * a.stride, b.pixels + y * b.stride, a.width * 4) != 0;
+                EXPECT_EQ(differing, 0) << c.degrees << " degrees, kernel " << static_cast<int>(k)
+                                        << (clear ? " passing over clear blocks" : "");
+                cairo_surface_destroy(got);
+            }
+        }
+        cairo_surface_destroy(want);
+    }
+    EXPECT_GE(kernels, 2); // the plain loop and the best one at least
+    useAffineKernel(AffineKernel::Best);
+    cairo_surface_destroy(rays);
+}
+
+// The map of clear blocks against the pixels it was made from.
+TEST(AffinePaintTest, VisibleBlocksFindTheClearOnes) {
+    cairo_surface_t* rays = makeRays(150, 110);
+    const PixelImage pic = pixelsOf(rays);
+    const VisibleBlocks blocks(pic);
+    constexpr int kSide = 1 << VisibleBlocks::kShift;
+    int clear = 0, showing = 0;
+    for (int by = 0; by * kSide < pic.height; ++by)
+        for (int bx = 0; bx * kSide < pic.width; ++bx) {
+            uint32_t any = 0;
+            for (int y = by * kSide; y < std::min(pic.height, (by + 1) * kSide); ++y)
+                for (int x = bx * kSide; x < std::min(pic.width, (bx + 1) * kSide); ++x) any |= pic.pixels[y * pic.stride + x];
+            EXPECT_EQ(blocks.clear(bx, by, bx, by), any == 0) << bx << ", " << by;
+            (any == 0 ? clear : showing)++;
+        }
+    EXPECT_GT(clear, 10);
+    EXPECT_GT(showing, 10);
+    // A box is clear only when every block in it is.
+    EXPECT_FALSE(blocks.clear(0, 0, (pic.width - 1) / kSide, (pic.height - 1) / kSide));
+    cairo_surface_destroy(rays);
 }
 
 TEST(AffinePaintTest, RefusesAMapItCannotStep) {

@@ -159,3 +159,36 @@ TEST_F(RenderTest, LayerColorAndFadeOverlay) {
     EXPECT_DOUBLE_EQ(Renderer::fadeAlpha(1.0), 0.0);
     EXPECT_DOUBLE_EQ(Renderer::fadeAlpha(-1), 0.0);
 }
+
+// A large picture turning frame after frame passes over the parts it knew clear;
+// what is drawn into them later shows as soon as it is drawn and while it turns.
+TEST_F(RenderTest, TurningRenderTextureShowsWhatIsDrawnIntoItLater) {
+    writeSolid("brush.png", 8, 8, 1, 0, 0);
+    const RefPtr<RenderTexture> rt = RenderTexture::create(400, 400); // kept over frames, outside the scene
+    ASSERT_TRUE(rt);
+    const RefPtr<Sprite> brush = Sprite::create("brush.png");
+    rt->begin();
+    brush->setPosition(20, 20);
+    rt->visitNode(brush.get());
+    rt->end();
+    Sprite* turning = Sprite::createWithTexture(rt->getTexture());
+    turning->setPosition(512, 384);
+    scene->addChild(turning);
+    int angle = 0;
+    auto turnAndDraw = [&] {
+        turning->setRotation(static_cast<float>(angle += 7));
+        frames(1);
+        renderer.renderScene();
+    };
+    for (int i = 0; i < 5; ++i) turnAndDraw();
+    EXPECT_TRUE(near(at(512, 384), kBlack)) << str(at(512, 384));
+    // The middle, clear so far, gets a stamp.
+    rt->begin();
+    brush->setPosition(200, 200);
+    rt->visitNode(brush.get());
+    rt->end();
+    for (int i = 0; i < 5; ++i) {
+        turnAndDraw();
+        EXPECT_TRUE(near(at(512, 384), kRed)) << "frame " << i << ": " << str(at(512, 384));
+    }
+}
