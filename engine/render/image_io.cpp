@@ -236,10 +236,12 @@ cairo_surface_t* decodePlainPNG(const std::string& path, int maxSide) {
 
 namespace {
 
-// The copy: "LKP1", width, height, the PNG's size and CRC-32, the deflated size
-// (little-endian words), then the zlib stream of the rows, 4 * width bytes each.
-constexpr unsigned char kCopyMagic[4] = {'L', 'K', 'P', '1'};
-constexpr size_t kCopyHeader = 24;
+// The copy: "LKP2", width, height, the PNG's size and CRC-32, the deflated size and
+// CRC-32 (little-endian words), then the raw deflate stream of the rows, 4 * width
+// bytes each. The checksum of the few deflated bytes guards the copy: one over the
+// inflated pixels would cost a sixth of the inflate.
+constexpr unsigned char kCopyMagic[4] = {'L', 'K', 'P', '2'};
+constexpr size_t kCopyHeader = 28;
 // libdeflate's level 9: the copy is made once, at build time; every level reads as fast.
 constexpr int kCopyLevel = 9;
 constexpr size_t kMaxFileBytes = size_t{1} << 30;
@@ -291,7 +293,8 @@ cairo_surface_t* readDecodedCopy(const std::string& pngPath, int maxSide) {
         return nullptr;
     const uint32_t w = littleEndian(&copy[4]), h = littleEndian(&copy[8]);
     if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide) ||
-        littleEndian(&copy[20]) != copy.size() - kCopyHeader)
+        littleEndian(&copy[20]) != copy.size() - kCopyHeader ||
+        libdeflate_crc32(0, copy.data() + kCopyHeader, copy.size() - kCopyHeader) != littleEndian(&copy[24]))
         return nullptr;
     if (!readWholeFile(pngPath, png) || png.size() != littleEndian(&copy[12]) ||
         libdeflate_crc32(0, png.data(), png.size()) != littleEndian(&copy[16]))
@@ -302,7 +305,7 @@ cairo_surface_t* readDecodedCopy(const std::string& pngPath, int maxSide) {
     // Every byte is written by the inflate: no cleared image first.
     auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
     if (!pixels) return nullptr;
-    if (libdeflate_zlib_decompress(inflater.d, copy.data() + kCopyHeader, copy.size() - kCopyHeader, pixels, bytes,
+    if (libdeflate_deflate_decompress(inflater.d, copy.data() + kCopyHeader, copy.size() - kCopyHeader, pixels, bytes,
                                    nullptr) != LIBDEFLATE_SUCCESS) {
         std::free(pixels);
         return nullptr;
@@ -332,9 +335,9 @@ bool writeDecodedCopy(const std::string& pngPath) {
     cairo_surface_destroy(image);
     libdeflate_compressor* deflater = libdeflate_alloc_compressor(kCopyLevel);
     if (!deflater) return false;
-    std::vector<unsigned char> out(kCopyHeader + libdeflate_zlib_compress_bound(deflater, rows.size()));
-    const size_t packed = libdeflate_zlib_compress(deflater, rows.data(), rows.size(), out.data() + kCopyHeader,
-                                                   out.size() - kCopyHeader);
+    std::vector<unsigned char> out(kCopyHeader + libdeflate_deflate_compress_bound(deflater, rows.size()));
+    const size_t packed = libdeflate_deflate_compress(deflater, rows.data(), rows.size(), out.data() + kCopyHeader,
+                                                      out.size() - kCopyHeader);
     libdeflate_free_compressor(deflater);
     if (packed == 0) return false;
     out.resize(kCopyHeader + packed);
@@ -344,6 +347,7 @@ bool writeDecodedCopy(const std::string& pngPath) {
     putLittleEndian(&out[12], static_cast<uint32_t>(png.size()));
     putLittleEndian(&out[16], libdeflate_crc32(0, png.data(), png.size()));
     putLittleEndian(&out[20], static_cast<uint32_t>(packed));
+    putLittleEndian(&out[24], libdeflate_crc32(0, out.data() + kCopyHeader, packed));
     const std::string path = decodedCopyPath(pngPath);
     std::string tmp = path + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());

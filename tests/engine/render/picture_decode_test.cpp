@@ -252,15 +252,16 @@ TEST_F(RenderTest, DecodedCopyGivesThePngsBytesOrIsPassedOver) {
     writeStepPicture(png, 64, 16, 1);
     ASSERT_TRUE(writeDecodedCopy(png));
     const std::vector<char> good = fileBytes(copy);
-    ASSERT_GT(good.size(), 24u);
+    ASSERT_GT(good.size(), 41u);
     // Each spoiled copy is passed over; the PNG's own pixels come back.
     const struct {
         const char* what;
         size_t at; // byte flipped, or the length kept when `cut`
         bool cut;
     } spoiled[] = {{"magic", 0, false},      {"width", 4, false},           {"the PNG's size", 12, false},
-                   {"the PNG's checksum", 16, false}, {"the deflated pixels", 40, false}, {"cut short", good.size() - 5, true},
-                   {"only the header", 24, true},     {"empty", 0, true}};
+                   {"the PNG's checksum", 16, false}, {"the deflated size", 20, false},
+                   {"the deflated checksum", 24, false}, {"the deflated pixels", 40, false}, {"cut short", good.size() - 5, true},
+                   {"only the header", 28, true},     {"empty", 0, true}};
     for (const auto& s : spoiled) {
         SCOPED_TRACE(s.what);
         std::vector<char> bytes = good;
