@@ -184,9 +184,10 @@ namespace {
 struct SharedPlist {
     std::string path;
     int64_t size = 0, modified = 0;
+    uint64_t inode = 0; // a file replaced by a rename within the clock's tick is another inode
     std::shared_ptr<const Value> tree;
 };
-constexpr size_t kSharedPlists = 16;
+constexpr size_t kSharedPlists = 64;
 std::mutex g_sharedMutex;
 std::list<SharedPlist>& sharedPlists() {
     static std::list<SharedPlist> kept;
@@ -211,7 +212,7 @@ std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     std::list<SharedPlist>& kept = sharedPlists();
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         if (it->path != path) continue;
-        if (it->size == st.st_size && it->modified == modified) {
+        if (it->size == st.st_size && it->modified == modified && it->inode == static_cast<uint64_t>(st.st_ino)) {
             kept.splice(kept.begin(), kept, it);
             return it->tree;
         }
@@ -221,7 +222,7 @@ std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     auto tree = std::make_shared<const Value>(readPlist(nameOrPath));
     // A missing or malformed file is read (and logged) again next time.
     if (tree->isNull()) return tree;
-    kept.push_front({path, static_cast<int64_t>(st.st_size), modified, tree});
+    kept.push_front({path, static_cast<int64_t>(st.st_size), modified, static_cast<uint64_t>(st.st_ino), tree});
     if (kept.size() > kSharedPlists) kept.pop_back();
     return tree;
 }
@@ -231,16 +232,18 @@ const ValueMap& rootDictionary(const Value& tree) {
     return tree.isMap() ? tree.asMap() : empty;
 }
 
+// Copied from the shared tree: content files are read by every build of their
+// scene, and a copy costs a fraction of parsing the text again.
 ValueMap readPlistDictionary(const std::string& nameOrPath) {
-    Value v = readPlist(nameOrPath);
-    if (!v.isNull() && !v.isMap()) log("plist: %s holds no dictionary", nameOrPath.c_str());
-    return v.isMap() ? v.asMap() : ValueMap{};
+    const std::shared_ptr<const Value> v = readPlistShared(nameOrPath);
+    if (!v->isNull() && !v->isMap()) log("plist: %s holds no dictionary", nameOrPath.c_str());
+    return v->isMap() ? v->asMap() : ValueMap{};
 }
 
 ValueVector readPlistArray(const std::string& nameOrPath) {
-    Value v = readPlist(nameOrPath);
-    if (!v.isNull() && !v.isArray()) log("plist: %s holds no array", nameOrPath.c_str());
-    return v.isArray() ? v.asVector() : ValueVector{};
+    const std::shared_ptr<const Value> v = readPlistShared(nameOrPath);
+    if (!v->isNull() && !v->isArray()) log("plist: %s holds no array", nameOrPath.c_str());
+    return v->isArray() ? v->asVector() : ValueVector{};
 }
 
 std::string plistToXml(const Value& root) {

@@ -16,15 +16,17 @@ namespace engine {
 [[nodiscard]] Value parsePlist(std::string_view bytes);
 // Reads a plist by name (search paths) or path; null plus a log line when missing or malformed.
 [[nodiscard]] Value readPlist(const std::string& nameOrPath);
-// Root dictionary of the file; empty when missing, malformed or not a dictionary.
+// Root dictionary of the file (a copy of the shared tree below); empty when missing,
+// malformed or not a dictionary.
 [[nodiscard]] ValueMap readPlistDictionary(const std::string& nameOrPath);
 // The same tree as readPlist, parsed once and shared while the file keeps its
-// size and modification time: content files of a megabyte are read by every
+// size, modification time and inode: content files of a megabyte are read by every
 // build of their scene. Never null (a null value when missing or malformed).
 [[nodiscard]] std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath);
 // The root dictionary of a tree; an empty one when the root is none.
 [[nodiscard]] const ValueMap& rootDictionary(const Value& tree);
-// Root array of the file; empty when missing, malformed or not an array.
+// Root array of the file (a copy of the shared tree); empty when missing, malformed or
+// not an array.
 [[nodiscard]] ValueVector readPlistArray(const std::string& nameOrPath);
 
 // XML text of a value tree (a null root is written as an empty dictionary); empty,

@@ -139,6 +139,21 @@ TEST_F(PlistTest, SharedReadsParseOnceUntilTheFileChanges) {
     EXPECT_EQ(changed->at("Game_1").asInt(), 22);
     EXPECT_EQ(first->at("Game_1").asInt(), 1) << "a tree in use stays as it was";
 
+    // Replaced at once by a file of the same size (within one tick of the file clock):
+    // the dictionary and array readers, which copy from the shared tree, see the new one.
+    for (int v : {3, 4, 5}) {
+        ValueMap root;
+        root.set("Game_1", Value(v));
+        ASSERT_TRUE(writePlist(Value(root), dir / "content.plist"));
+        EXPECT_EQ(readPlistDictionary("content.plist").at("Game_1").asInt(), v);
+    }
+    for (int v : {6, 7}) {
+        ASSERT_TRUE(writePlist(Value(ValueVector{Value(v)}), dir / "list.plist"));
+        const ValueVector list = readPlistArray("list.plist");
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].asInt(), v);
+    }
+
     for (int i = 0; i < 2; ++i) {
         clearLoggedLines();
         const auto missing = readPlistShared("missing.plist");
