@@ -150,6 +150,7 @@ struct OpenFrames {
     double loading = 0;  // the longest of the others that show the loading picture
     double loadingCpu = 0; // the same frame's CPU time on the main thread
     double dispatch = 0; // the frame whose update builds the game, drawn as its first
+    double dispatchCpu = 0;
 };
 
 double threadCpuMs() {
@@ -173,7 +174,7 @@ OpenFrames openAtWindowPace(Renderer& renderer, int worksheet) {
         const bool loading = runningName() == "ReplaceLevelScreen";
         if (frame == 0) out.open = ms;
         else if (loading && ms > out.loading) out.loading = ms, out.loadingCpu = threadCpuMs() - cpu;
-        else out.dispatch = ms;
+        else out.dispatch = ms, out.dispatchCpu = threadCpuMs() - cpu;
         if (!loading) break;
         next += period;
         std::this_thread::sleep_until(next);
@@ -229,12 +230,13 @@ void BM_LoadingFrames(benchmark::State& state) {
     }
     Renderer renderer;
     // A first open teaches the router what each worksheet reads, as in a session
-    // that played it before.
-    for (int n : firsts) {
+    // that played it before; LUMAKIN_SWEEP_FIRST_OPENS=1 measures the first opens.
+    const char* firstOpens = std::getenv("LUMAKIN_SWEEP_FIRST_OPENS");
+    if (!firstOpens || std::string(firstOpens) != "1") for (int n : firsts) {
         Director::getInstance()->runWithScene(SceneRegistry::open("ReplaceLevelScreen", {SceneArg::ofInt(n)}));
         Director::getInstance()->advance(0.6);
     }
-    Spread open, loading, loadingCpu, dispatch;
+    Spread open, loading, loadingCpu, dispatch, dispatchCpu;
     for (auto _ : state) {
         // Each open follows another worksheet, as Next on the result screen does: the
         // router drops what the last one showed, and this one's pictures are cold.
@@ -244,6 +246,7 @@ void BM_LoadingFrames(benchmark::State& state) {
             loading.add(f.loading, n);
             loadingCpu.add(f.loadingCpu, n);
             dispatch.add(f.dispatch, n);
+            dispatchCpu.add(f.dispatchCpu, n);
         }
     }
     state.counters["loading_longest_ms"] = loading.worst;
@@ -252,6 +255,8 @@ void BM_LoadingFrames(benchmark::State& state) {
     state.counters["open_median_ms"] = open.median();
     state.counters["dispatch_median_ms"] = dispatch.median();
     state.counters["dispatch_longest_ms"] = dispatch.worst;
+    state.counters["dispatch_median_cpu_ms"] = dispatchCpu.median();
+    state.counters["dispatch_longest_cpu_ms"] = dispatchCpu.worst;
     state.SetLabel("loading over 16.7 ms at: " + loading.sheetsOver(16.7) + "; dispatch worst at " +
                    std::to_string(dispatch.worstSheet));
     Harness::resetAll();
