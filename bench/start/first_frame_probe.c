@@ -63,10 +63,11 @@ static void savePpm(XImage* img, int width, int height) {
     fclose(f);
 }
 
-// True when the window holds more than one colour (something was drawn).
+// 1 when the window holds more than one colour (something was drawn), 0 when
+// not yet, -1 when it is gone (a program may replace its first window).
 static int drawn(Display* d, Window w, int width, int height) {
     XImage* img = XGetImage(d, w, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
-    if (!img) return 0;
+    if (!img) return -1;
     int seen = 0;
     const unsigned long first = XGetPixel(img, 0, 0);
     // Every 7th pixel of every 5th row: a frame of ours or a menu differs there at once.
@@ -123,17 +124,22 @@ static int runOnce(Display* d, char** cmd, int minW, int minH, double timeoutMs,
                 win = e.xmap.window;
                 width = a.width;
                 height = a.height;
-                *mapMs = nowMs() - t0;
+                if (*mapMs == 0) *mapMs = nowMs() - t0;  // the first map counts
             }
             if (!win) {
                 usleep(500);
                 continue;
             }
         }
-        if (drawn(d, win, width, height)) {
+        const int seen = drawn(d, win, width, height);
+        if (seen > 0) {
             *frameMs = nowMs() - t0;
             ok = 0;
             break;
+        }
+        if (seen < 0) {  // replaced: the next window mapped is the one to watch
+            win = 0;
+            continue;
         }
         usleep(1000);
         XWindowAttributes a;
