@@ -344,7 +344,8 @@ std::vector<Recipe> quizPictures() {
 
         // car scenery
         thing("select_answer_car.png", "car garden", 1024, 768, {0.9, 0.25, 0.25}),
-        thing("flower_back_up.png", "flower strip", 1024, 60, kCoral, {0.7, 0.5, 0.95}),
+        // at (625, 25) it ends inside the screen: 227..1023 x 0..50
+        thing("flower_back_up.png", "flower strip", 796, 50, kCoral, {0.7, 0.5, 0.95}),
         thing("up_grass.png", "front grass", 1024, 768, {0.4, 0.72, 0.3}),
         thing("Balloon_select_answer.png", "balloon", 90, 150, kCoral),
         thing("select_answer_Face-flower.png", "face flower", 110, 110, {1.0, 0.75, 0.3}, {1.0, 0.9, 0.5}),
@@ -357,12 +358,14 @@ std::vector<Recipe> quizPictures() {
         // river road
         sky,
         thing("New_HouseBackcloud.png", "cloud", 300, 150, {1, 1, 1, 0.95}),
-        thing("select_ans_River.png", "river", 1024, 200, {0.35, 0.62, 0.92}),
+        // the river (at x 489) and the grass band (at 504) span the screen's width
+        thing("select_ans_River.png", "river", 1070, 200, {0.35, 0.62, 0.92}),
         thing("select_ans_Back_BG.png", "hills", 1024, 320, {0.55, 0.8, 0.45}, {0.7, 0.86, 0.6}),
-        thing("select_ans_grass.png", "grass band", 1024, 120, {0.45, 0.75, 0.35}),
+        thing("select_ans_grass.png", "grass band", 1040, 120, {0.45, 0.75, 0.35}),
         thing("select_ans_up_grass.png", "grass band", 1024, 124, {0.38, 0.68, 0.3}),
         thing("question_wood_bridge.png", "bridge", 760, 180, kWood),
-        card("select_answer_Panel.png", 1000, 130, {0.62, 0.42, 0.25}, {0.45, 0.3, 0.18}),
+        // at (540, 61) it ends inside the screen: 60..1020 x 1..121
+        card("select_answer_Panel.png", 960, 120, {0.62, 0.42, 0.25}, {0.45, 0.3, 0.18}),
         thing("select_answer_river_grass.png", "tuft", 90, 34, {0.3, 0.62, 0.25}),
 
         // house
@@ -371,7 +374,8 @@ std::vector<Recipe> quizPictures() {
         thing("New_HouseBack.png", "house", 1024, 768, {1.0, 0.92, 0.75}, {0.85, 0.35, 0.3}),
         card("New_HouseBackPopup.png", 440, 190, kDeepBlue, kSun),
         thing("New_HouseBackup.png", "bushes", 1024, 768, kGreen),
-        card("New_HouseBackpanel.png", 1000, 120, kWood, {0.55, 0.36, 0.2}),
+        // at (489, 54) it ends inside the screen: 9..969 x 2..106
+        card("New_HouseBackpanel.png", 960, 104, kWood, {0.55, 0.36, 0.2}),
 
         // the content's answer panels and cards
         card("car_quiz_panel.png", 200, 130, kWood, {0.55, 0.36, 0.2}),

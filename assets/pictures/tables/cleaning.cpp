@@ -16,10 +16,11 @@ Table cleaning() {
     t.pictures.push_back({.name = "FC_Small_Alpha_DownPanel.png", .kind = Kind::Veil, .width = 1000, .height = 130,
                           .fill = {1, 1, 1, 0.45}});
     // The tools stand on the bottom panel (wash) or the side panel (bath); picked up by their whole box.
-    t.pictures.push_back(figure("corvel_use_tool_1.png", Motif::Bottle, 90, 120, kPink, kPurple));
+    // The wash's tools stand at y 55 and pulse to 1.1: at most 100 high, they stay inside the bottom edge.
+    t.pictures.push_back(figure("corvel_use_tool_1.png", Motif::Bottle, 75, 100, kPink, kPurple));
     t.pictures.push_back(figure("corvel_use_tool_2.png", Motif::Bottle, 90, 120, kBlue, kSun));
     t.pictures.push_back(figure("corvel_use_tool_3.png", Motif::Towel, 120, 90, kOrange, kCream));
-    t.pictures.push_back(figure("corvel_use_tool_4.png", Motif::Shower, 120, 110, kGrey, kBlue));
+    t.pictures.push_back(figure("corvel_use_tool_4.png", Motif::Shower, 110, 100, kGrey, kBlue));
     // Bubbles are hit by a 20 x 20 square from their centre, whatever their size.
     t.pictures.push_back(shape("ShampooBubble.png", Shape::Circle, {0.9, 0.96, 1.0, 0.85}, 80, 80));
     // Drops are hit by their whole box (the wiping tool's 30 x 30, the towel's 5 x 5).

@@ -39,7 +39,8 @@ Table snack() {
         {.name = "Bhel_DishShadow.png", .kind = Kind::Shadow, .width = 300, .height = 50, .fill = {0, 0, 0, 0.25}});
     t.pictures.push_back(figure("Bhel_Bowl.png", Motif::Bowl, 280, 150, {0.3, 0.55, 0.85}));
     t.pictures.push_back(figure("Bhel_BowlFront.png", Motif::BowlFront, 280, 150, {0.3, 0.55, 0.85}));
-    t.pictures.push_back(figure("Bhel_spoon.png", Motif::Spoon, 50, 170, {0.8, 0.82, 0.86}));
+    // At (445, 72) the spoon stands inside the bottom edge.
+    t.pictures.push_back(figure("Bhel_spoon.png", Motif::Spoon, 50, 140, {0.8, 0.82, 0.86}));
     // The food in the bowl, one heap per ingredient (each drawn over the last), and the mix.
     const struct {
         const char* file;
