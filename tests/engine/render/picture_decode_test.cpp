@@ -220,6 +220,16 @@ void putFileBytes(const std::string& path, const std::vector<char>& bytes) {
     std::fclose(f);
 }
 
+// The copy gives nothing, and readPlainPNG the PNG's own pixels.
+void expectCopyPassedOver(const std::string& png) {
+    EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
+    cairo_surface_t* fromPng = decodePlainPNG(png, 8192);
+    cairo_surface_t* read = readPlainPNG(png, 8192);
+    EXPECT_TRUE(sameBytes(read, fromPng));
+    cairo_surface_destroy(fromPng);
+    cairo_surface_destroy(read);
+}
+
 } // namespace
 
 // The decoded copy gives the bytes the PNG decodes to; readPlainPNG takes it only while it is
@@ -268,23 +278,13 @@ TEST_F(RenderTest, DecodedCopyGivesThePngsBytesOrIsPassedOver) {
         if (s.cut) bytes.resize(s.at);
         else bytes[s.at] = static_cast<char>(bytes[s.at] ^ 0x21);
         putFileBytes(copy, bytes);
-        EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
-        cairo_surface_t* fromPng = decodePlainPNG(png, 8192);
-        cairo_surface_t* read = readPlainPNG(png, 8192);
-        EXPECT_TRUE(sameBytes(read, fromPng));
-        cairo_surface_destroy(fromPng);
-        cairo_surface_destroy(read);
+        expectCopyPassedOver(png);
     }
 
     // A PNG drawn again after its copy was made: the copy is stale.
     putFileBytes(copy, good);
     writeStepPicture(png, 64, 16, 2);
-    EXPECT_EQ(readDecodedCopy(png, 8192), nullptr);
-    cairo_surface_t* fresh = decodePlainPNG(png, 8192);
-    cairo_surface_t* read = readPlainPNG(png, 8192);
-    EXPECT_TRUE(sameBytes(read, fresh));
-    cairo_surface_destroy(fresh);
-    cairo_surface_destroy(read);
+    expectCopyPassedOver(png);
 
     // No copy, and none for a PNG the plain decoder refuses.
     std::remove(copy.c_str());
