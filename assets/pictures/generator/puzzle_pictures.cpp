@@ -509,7 +509,10 @@ void safePictures(std::vector<Recipe>& all) {
     all.push_back({.name = "corvel_diamond.png", .kind = Kind::Outlined, .width = 60, .height = 60,
                    .fill = {0.45, 0.85, 0.98}, .outline = Outline::Diamond});
     // The safe stretches its board 1.15 wide beside the key bar at 905 / 920; the house's stands left of its bar at 608.
-    all.push_back({.name = "Puzzle_bg.png", .kind = Kind::Panel, .width = 520, .height = 540, .fill = cream, .accent = wood});
+    // 610 high, its card filling the picture: the house pairs' rows at y 98 and 545 (cards up to 100 high) and the
+    // road jigsaw's panel pieces at y 130 (108 high) stand inside its rim, about 35 to 626 round its centre at 329.
+    all.push_back({.name = "Puzzle_bg.png", .kind = Kind::Panel, .width = 520, .height = 610, .fill = cream, .accent = wood,
+                   .card = {4, 4, 512, 599}});
     all.push_back({.name = "Puzzle_Bigbg.png", .kind = Kind::Panel, .width = 860, .height = 560, .fill = cream,
                    .accent = wood});
     all.push_back({.name = "ProgressBar_Key.png", .kind = Kind::Frame, .width = 80, .height = 300, .fill = wood,
@@ -688,8 +691,10 @@ void roadPictures(std::vector<Recipe>& all) {
                    .fill = {0.42, 0.74, 0.32}, .accent = {0.35, 0.65, 0.28}, .text = "front grass"});
     all.push_back({.name = "left-side.png", .kind = Kind::Panel, .width = 500, .height = 110, .fill = asphalt,
                    .accent = {1, 1, 1, 1}});
-    all.push_back({.name = "righ-side.png", .kind = Kind::Panel, .width = 530, .height = 110, .fill = asphalt,
-                   .accent = {1, 1, 1, 1}});
+    // 542 wide at x 753: the road runs to the right edge, where the car drives off. Its card runs on past the
+    // picture, so the picture ends in a straight cut at the edge instead of a rounded end short of it.
+    all.push_back({.name = "righ-side.png", .kind = Kind::Panel, .width = 542, .height = 110, .fill = asphalt,
+                   .accent = {1, 1, 1, 1}, .card = {4.4, 4.4, 572, 98.2}});
     all.push_back({.name = "car_body.png", .kind = Kind::Panel, .width = 330, .height = 130, .fill = red,
                    .accent = {0.7, 0.85, 0.95}});
     all.push_back({.name = "car_wheel.png", .kind = Kind::Badge, .width = 64, .height = 64, .fill = {0.15, 0.15, 0.18},

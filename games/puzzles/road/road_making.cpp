@@ -26,6 +26,8 @@ constexpr const char* kFont = "Marker Felt.ttf";
 // and cross the panel's rim at the first and last row.
 constexpr float kTextSize = 40, kNumeralSize = 68, kDotOffset = 100;
 constexpr float kNameShift = 30, kNameDotOffset = 160; // numeral to name: the word and its dot move left
+// The names are drawn at 36, not 40: at 40 "Twenty three" (215 wide round x 694) reaches its dot at 564.
+constexpr float kNameSize = 36;
 constexpr int kItemZ = 1, kDragLineZ = 10, kStarZ = 200, kMarkerZ = 1000000, kHandZ = 10;
 constexpr float kHintWait = 2.0f, kHintTravel = 1.0f, kHintLasts = 4.0f, kEndingAfter = 1.0f;
 const Color3B kLeftInk{13, 69, 124}, kRightInk{197, 82, 157};
@@ -131,6 +133,7 @@ void road_making::addPairs(Layer* popup) {
             break;
         case puzzles::RoadStyle::NumeralToName:
             leftLabels.back()->setSystemFontSize(kNumeralSize);
+            rightLabels.back()->setSystemFontSize(kNameSize);
             rightLabels.back()->setPosition(s.at(right.x - kNameShift, right.y));
             rightDotOffset = kNameDotOffset;
             [[fallthrough]];

@@ -300,12 +300,13 @@ TEST_F(RoadTest, TheStyleDecidesWhatShows) {
     struct Case {
         int game;
         bool leftPicture, rightPicture, leftLabel, rightLabel;
-        float leftSize;
+        float leftSize, rightSize;
         float rightLabelX, rightDotX; // pair 0, design units
     };
-    for (const Case& c : {Case{1, true, true, false, false, 40, 724, 624}, Case{12, true, true, false, true, 40, 724, 624},
-                          Case{7, true, false, false, true, 40, 724, 624}, Case{19, false, false, true, true, 68, 694, 564},
-                          Case{32, false, false, true, true, 40, 724, 624}}) {
+    for (const Case& c :
+         {Case{1, true, true, false, false, 40, 40, 724, 624}, Case{12, true, true, false, true, 40, 40, 724, 624},
+          Case{7, true, false, false, true, 40, 40, 724, 624}, Case{19, false, false, true, true, 68, 36, 694, 564},
+          Case{32, false, false, true, true, 40, 40, 724, 624}}) {
         SCOPED_TRACE(c.game);
         ASSERT_NE(openPairs(c.game), nullptr);
         EXPECT_EQ(pairs->leftPictures[0]->isVisible(), c.leftPicture);
@@ -313,7 +314,7 @@ TEST_F(RoadTest, TheStyleDecidesWhatShows) {
         EXPECT_EQ(pairs->leftLabels[0]->isVisible(), c.leftLabel);
         EXPECT_EQ(pairs->rightLabels[0]->isVisible(), c.rightLabel);
         EXPECT_FLOAT_EQ(pairs->leftLabels[0]->getSystemFontSize(), c.leftSize);
-        EXPECT_FLOAT_EQ(pairs->rightLabels[0]->getSystemFontSize(), 40);
+        EXPECT_FLOAT_EQ(pairs->rightLabels[0]->getSystemFontSize(), c.rightSize);
         EXPECT_FLOAT_EQ(pairs->rightLabels[0]->getPositionX(), c.rightLabelX);
         EXPECT_FLOAT_EQ(dot(0, false)->getPositionX(), c.rightDotX);
         EXPECT_FLOAT_EQ(dot(0, true)->getPositionX(), 420);
