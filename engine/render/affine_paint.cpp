@@ -64,7 +64,7 @@ struct Source {
     uint32_t laneU[8], laneV[8]; // k * du, k * dv: the steps of a vector's lanes
 };
 using RowKernel = void (*)(const Row&, const Source&);
-constexpr int kBatch = 32;
+constexpr int kBatch = 64; // a tile row's run in one batch
 
 inline uint32_t sample(const Source& s, uint32_t u, uint32_t v) { return s.pixels[(v >> 16) * s.stride + (u >> 16)]; }
 
@@ -204,6 +204,23 @@ LUMAKIN_AVX2 void rowAvx2(const Row& r, const Source& s) {
 }
 #endif
 
+// Narrows [first, last] to the pixels x whose centre's source coordinate
+// slope * x + at0 falls in [lo, hi), with pixels to spare on each side for the
+// fixed point's rounding (under one source pixel on targets up to 32767 wide).
+void narrowToBand(int& first, int& last, double slope, double at0, int lo, int hi) {
+    if (first > last || std::fabs(slope) < 1e-6) return;
+    double a = (lo - at0) / slope, b = (hi - at0) / slope;
+    if (a > b) std::swap(a, b);
+    const double spare = 2 + 1 / std::fabs(slope);
+    a = std::floor(a - spare), b = std::ceil(b + spare);
+    if (b < first || a > last) {
+        last = first - 1; // none
+        return;
+    }
+    if (a > first) first = static_cast<int>(a); // both within [first, last] here, so ints
+    if (b < last) last = static_cast<int>(b);
+}
+
 // Whether the picture is clear under all of the target box [x, x + w) x [y, y + h),
 // with a pixel to spare for the fixed point's rounding.
 bool tileClear(const VisibleBlocks& blocks, const Affine& inv, int x, int y, int w, int h, int sx0, int sy0, int sx1,
@@ -329,7 +346,7 @@ bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelIma
     }
     // The target goes in tiles, so the source pixels one tile reads stay in the
     // nearest cache however the picture is turned.
-    constexpr int kTile = 32;
+    constexpr int kTile = 64;
     struct Run {
         int first = 0, last = -1; // the row's pixels inside the source rectangle
         int64_t u = 0, v = 0;     // the source point of `first`, less the rounding's one
@@ -348,10 +365,14 @@ bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelIma
                 return px < w && py < h;
             };
             // Along a row the source point moves on a line, so the pixels inside the
-            // rectangle are one run.
+            // rectangle are one run: bounded in floating point with pixels to spare,
+            // then settled exactly.
             Run& run = runs[r];
             run.first = x0;
             run.last = x1 - 1;
+            const double rowY = by + r + 0.5;
+            narrowToBand(run.first, run.last, inv.a, inv.a * 0.5 + inv.c * rowY + inv.tx, sx0, sx1);
+            narrowToBand(run.first, run.last, inv.b, inv.b * 0.5 + inv.d * rowY + inv.ty, sy0, sy1);
             while (run.first <= run.last && !inside(run.first)) ++run.first;
             while (run.last >= run.first && !inside(run.last)) --run.last;
             run.u = u + ta * (run.first - x0);

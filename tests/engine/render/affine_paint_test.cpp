@@ -95,6 +95,10 @@ TEST(AffinePaintTest, MatchesTheCompositorsNearestFilter) {
         {12, 2.3, 20, -30, 255, {8, 4, 40, 30}, {10, 5, 150, 100}},
         {90, 1.2, 150, 40, 77, {0, 0, 64, 48}, {0, 0, 160, 120}},
         {45, 3.0, -40, 60, 255, {0, 0, 64, 48}, {0, 0, 0, 0}},
+        // Nearly upright: a row's run crosses the picture's side far from where it starts.
+        {89.97, 1.3, 100, 10, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {0.02, 2.2, 10, 8, 255, {0, 0, 64, 48}, {0, 0, 160, 120}},
+        {180.03, 1.9, 150, 110, 200, {3, 2, 60, 40}, {0, 0, 160, 120}},
     };
     cairo_surface_t* picture = makePicture(64, 48);
     for (const Turn& c : cases) {
