@@ -14,6 +14,7 @@
 #include "core/state/skeleton_caches.h"
 #include "engine/base/log.h"
 #include "engine/input/button.h"
+#include "engine/input/input_harness.h"
 #include "engine/input/menu_item.h"
 #include "engine/input/scroll_view.h"
 #include "engine/render/clipping_node.h"
@@ -63,6 +64,7 @@ struct Screen {
     bool signedIn = false;
     int subject = 0;                // subjectNo for the sub-topic chooser and pickers
     std::vector<int> worksheets;    // the picker's set
+    std::vector<Vec2> taps;         // 2 s apart from 1 s on: what they open is judged, not the screen before
 };
 
 // A worksheet's content set, as far as its arguments tell: the class with its small
@@ -138,6 +140,15 @@ std::vector<Screen> allScreens() {
         out.push_back({cls + " 10 sheets", {cls}, true, i + 1, {5101, 5102, 5103, 5104, 5105, 5106, 5107, 5108, 5109, 5110}});
     }
     for (Screen& s : worksheetScreens()) out.push_back(std::move(s));
+    // The safe's puzzles open in a popup after two taps (the safe, then its panel).
+    const auto popup = [](int worksheet, const char* cls, std::vector<Vec2> taps) {
+        Screen s{"ws" + std::to_string(worksheet) + " popup " + cls, {"ReplaceLevelScreen", std::to_string(worksheet)}};
+        s.taps = std::move(taps);
+        return s;
+    };
+    const Vec2 safe{412, 194}, panel{512, 384};
+    out.push_back(popup(159, "Tijori_Worksheet_MatchPair", {safe, panel}));
+    out.push_back(popup(659, "Tijori_Worksheet_Jigshow", {safe, panel}));
     return out;
 }
 
@@ -444,11 +455,21 @@ TEST_P(LayoutTest, NothingCutOrOverlapping) {
     Director::getInstance()->replaceScene(scene);
     Harness::step(1);
 
-    // Judged while the instruction shows (2 s) and once all has come to rest (5 s).
+    // Judged while the instruction shows (2 s) and once all has come to rest (5 s); after taps, once what
+    // they open has grown in (4.5 s after the last) and once a hint it plays has ended (3.25 s later).
     std::map<std::string, std::string> findings;
-    Harness::advance(2);
+    double first = 2;
+    if (!screen.taps.empty()) {
+        Harness::advance(1);
+        for (const Vec2& at : screen.taps) {
+            InputHarness::tap(at);
+            Harness::advance(2);
+        }
+        first = 2.5;
+    }
+    Harness::advance(first);
     judge(findings);
-    Harness::advanceTo(Harness::now() + 2.75);
+    Harness::advanceTo(Harness::now() + 2.75 + (screen.taps.empty() ? 0 : 0.5));
     judge(findings);
 
     const std::vector<Allowed> allowed = readAllowList();

@@ -25,6 +25,9 @@ int s_game = 0;
 constexpr const char* kSceneName = "house_connect_lock";
 constexpr const char* kFont = "Marker Felt.ttf";
 constexpr float kTextSize = 40, kDotOffset = 100;
+// A word stays between its dot (to x 372) and the board's rim (x 524) round its place at 452: "Seventeen"
+// at 40 is 172 wide, so the longer words are drawn smaller.
+constexpr float kWordWidth = 128;
 constexpr int kItemZ = 1, kDragLineZ = 10, kStarZ = 200, kMarkerZ = 1000000, kHandZ = 10;
 constexpr float kTouchOn = 3.0f, kHintAt = 3.6f, kHintWait = 1.0f, kHintTravel = 1.0f, kHintLasts = 3.0f;
 constexpr float kSolvedDelay = 1.0f;
@@ -96,6 +99,7 @@ void house_connect_lock::open_puzzle(Layer* popup) {
         leftCards.push_back(card(pair.left, left, pair.leftScale));
         rightCards.push_back(card(pair.right, right, pair.rightScale));
         Label* label = Label::createWithTTF(pair.text, kFont, kTextSize);
+        label->setMaxLineWidth(kWordWidth);
         label->setScale(s.sx, s.sy);
         label->setPosition(s.at(right.x, right.y));
         label->setColor({0, 0, 0});

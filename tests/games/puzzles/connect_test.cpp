@@ -116,6 +116,18 @@ TEST(ConnectPairs, TheTableAndItsArrangements) {
     EXPECT_TRUE(puzzles::connectLayout(5, 1).left.empty());
 }
 
+TEST_F(ConnectTest, AWordStaysBetweenItsDotAndTheBoardsRim) {
+    ASSERT_NE(open(17, 1), nullptr); // "Fifteen" to "Eighteen"
+    for (Label* word : game->rightLabels) {
+        SCOPED_TRACE(word->getString());
+        EXPECT_EQ(word->getFontSize(), 40);
+        EXPECT_LE(word->getContentSize().width, 128);
+        if (word->getString() == "Seventeen") {
+            EXPECT_LT(word->getShownFontSize(), 40);
+        }
+    }
+}
+
 TEST_F(ConnectTest, TheStyleDecidesWhatShows) {
     struct Case {
         int game;
