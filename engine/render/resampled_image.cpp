@@ -13,9 +13,9 @@
 namespace engine {
 
 namespace {
-// Copies larger than the target would cost more memory than the resampling saves
-// (one as large as the frame saves resampling a full-screen background every frame).
-constexpr double kMinMaxCopyPixels = 512.0 * 512.0;
+// Larger copies would cost more memory than the resampling saves, unless cut to
+// the target's edges.
+constexpr double kMaxCopyPixels = 512.0 * 512.0;
 // A picture covering more of the target than this that turns or scales frame after
 // frame is sampled at the nearest pixel: filtering it costs most of a frame (the
 // turning rays behind the result screen and the menu), and its edges move too fast
@@ -98,28 +98,29 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
     const Rect box = transformRect(srcRect, local);
     double x0 = std::floor(box.getMinX()) - 1, y0 = std::floor(box.getMinY()) - 1;
     double x1 = std::ceil(box.getMaxX()) + 1, y1 = std::ceil(box.getMaxY()) + 1;
-    // Only the part on the target is kept (a background scaled past the screen's
-    // edges), and only while it stays put: such a copy cannot follow a move.
-    bool clipped = false;
-    double maxPixels = kMinMaxCopyPixels;
-    if (rc.pixelsWide() > 0 && rc.pixelsHigh() > 0) {
-        maxPixels = std::max(maxPixels, static_cast<double>(rc.pixelsWide()) * rc.pixelsHigh());
+    // Too large a copy is cut to the target's edges when its pixels then line up
+    // with the target's from its origin on (a background scaled past the screen's
+    // edges): the same bytes as painting the picture. It cannot follow a move.
+    bool cut = false;
+    if (!((x1 - x0) * (y1 - y0) <= kMaxCopyPixels)) {
+        const double tw = rc.pixelsWide(), th = rc.pixelsHigh();
         const double cx0 = std::max(x0, -baseX), cy0 = std::max(y0, -baseY);
-        const double cx1 = std::min(x1, rc.pixelsWide() - baseX), cy1 = std::min(y1, rc.pixelsHigh() - baseY);
-        if (cx1 <= cx0 || cy1 <= cy0) return; // nothing of it on the target
-        clipped = cx0 != x0 || cy0 != y0 || cx1 != x1 || cy1 != y1;
-        x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
-    }
-    // The same look as last time: make the copy, or make it again when a move
-    // shows a part it does not hold.
-    const bool holds = m_image && x0 >= m_offsetX && y0 >= m_offsetY && x1 <= m_offsetX + cairo_image_surface_get_width(m_image) &&
-                       y1 <= m_offsetY + cairo_image_surface_get_height(m_image);
-    if (!holds) {
-        drop();
-        if (!((x1 - x0) * (y1 - y0) <= maxPixels) || (clipped && !still)) {
+        const double cx1 = std::min(x1, tw - baseX), cy1 = std::min(y1, th - baseY);
+        if (tw <= 0 || th <= 0 || cx0 != -baseX || cy0 != -baseY || cx1 <= cx0 || cy1 <= cy0 || !still) {
+            drop();
             rc.paintImage(src, srcRect, m, opacity);
             return;
         }
+        cut = true;
+        x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
+    }
+    // The same look as last time: make the copy, or make it again when a move
+    // shows a part a cut copy does not hold.
+    const bool holds = m_image && (!m_copyCut || (x0 >= m_offsetX && y0 >= m_offsetY &&
+                                                  x1 <= m_offsetX + cairo_image_surface_get_width(m_image) &&
+                                                  y1 <= m_offsetY + cairo_image_surface_get_height(m_image)));
+    if (!holds) {
+        drop();
         cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
         {
             RenderContext copyCtx(copy, rc.viewSize());
@@ -131,6 +132,7 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
             return;
         }
         m_image = copy;
+        m_copyCut = cut;
         profileRows(copy); // its opaque rows are copied, its clear ones skipped
         m_offsetX = static_cast<int>(x0);
         m_offsetY = static_cast<int>(y0);

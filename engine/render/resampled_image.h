@@ -53,6 +53,7 @@ private:
     ResampleKey m_key;
     double m_linear[4] = {1, 0, 0, 1};
     int m_offsetX = 0, m_offsetY = 0; // copy's top-left relative to the whole-pixel translation
+    bool m_copyCut = false;                  // the copy holds only what was on the target
     double m_lastBaseX = 0, m_lastBaseY = 0; // last paint's whole-pixel translation
     int m_movedFrames = 0;             // frames in a row whose turn or scale changed
     bool m_paintedMoving = false;

@@ -20,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kW = 160, kH = 120;
+// Larger than the copies kept whole, so that full-screen ones are cut.
+constexpr int kW = 640, kH = 480;
 
 enum class Look {
     Opaque,
@@ -131,8 +132,9 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
         bool clip = false;   // a clip rectangle set on the context
         bool moving = false; // painted as a moving picture
         double shiftX = 0;   // whole pixels moved on the fourth frame
-        // A copy inside the target is resampled at another whole-pixel offset, which
-        // may round a bilinear weight the other way.
+        // A small copy is resampled at another whole-pixel offset than the picture,
+        // and cairo places a picture under a clip by the clip's centre: either may
+        // round a bilinear weight the other way.
         int tolerance = 0;
     } cases[] = {
         {"placed whole", Look::Opaque, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 30, 20}, 255},
@@ -146,20 +148,22 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
         {"hill, part of it, clipped", Look::Hill, kW, kH, {20, 30, 100, 80}, {1, 0, 0, 1, 3, -9}, 255, true},
         {"hill, scaled past the edges", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
         {"scaled past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
-        {"stretched past the edges", Look::Opaque, kW, 140, {0, 0, kW, 140}, {1, 0, 0, 1.12, 0, -41.4}, 255},
+        {"stretched past the edges", Look::Opaque, kW, 560, {0, 0, kW, 560}, {1, 0, 0, 1.12, 0, -147.4}, 255},
+        {"large, inside", Look::Hill, 600, 450, {0, 0, 600, 450}, {1.02, 0, 0, 1.02, 10.3, 8.7}, 255},
         {"scaled past the edges, faded", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.1, 0, 0, 1.05, -8.3, -2.5}, 90},
         {"scaled inside", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.55, 0, 0, 0.6, 20.4, 30.7}, 255, false, false, 0, 2},
-        {"scaled up from a corner", Look::Opaque, 60, 40, {0, 0, 60, 40}, {3.3, 0, 0, 3.2, -20.25, -10.5}, 255},
+        {"scaled up from a corner", Look::Opaque, 60, 40, {0, 0, 60, 40}, {3.3, 0, 0, 3.2, -20.25, -10.5}, 255, false, false, 0, 2},
         {"turned past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.2, 0.1, -0.1, 1.2, -10.5, -20.2}, 255},
         {"scaled, soft pixel", Look::SoftPixel, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
-        {"scaled, clipped", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.6, -3.2}, 255, true},
+        {"scaled, clipped", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.6, -3.2}, 255, true, false, 0, 4},
         {"scaled past the edges, moved", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.6, -3.2}, 255, false, false, 3},
         {"scaled inside, moved", Look::Hill, 100, 80, {0, 0, 100, 80}, {0.5, 0, 0, 0.5, 20.4, 30.7}, 200, false, false, -7},
         {"moving, scaled", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.3, 0, 0, 1.3, -10.5, -8.5}, 255, false, true},
         {"moving, scaled, faded", Look::Opaque, kW, kH, {0, 0, kW, kH}, {0.7, 0, 0, 0.8, 10.5, 8.5}, 140, false, true},
         {"moving, turned", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.0, 0.3, -0.3, 1.0, 10.5, -30.5}, 180, false, true},
         {"moving, hill", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.3, 0, 0, 1.3, -10.5, -8.5}, 255, false, true},
-        {"off the target", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.9, 0, 0, 0.9, 400, 20}, 255},
+        {"partly off the target", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.9, 0, 0, 0.9, 600, 20}, 255, false, false, 0, 2},
+        {"off the target", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.1, 0, 0, 1.1, 700, 20}, 255},
     };
     for (const Case& c : cases) {
         RefPtr<Texture> tex = Texture::createWithSurface(makePicture(c.picW, c.picH, c.look), "");
@@ -177,7 +181,7 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
                 RenderContext plain(want, Size(kW, kH)), fast(got, Size(kW, kH));
                 if (c.clip)
                     for (cairo_t* cr : {plain.cairo(), fast.cairo()}) {
-                        cairo_rectangle(cr, 13, 17, 101, 77);
+                        cairo_rectangle(cr, 13, 17, 401, 277);
                         cairo_clip(cr);
                     }
                 plain.paintImage(plainPicture, c.rect, m, static_cast<uint8_t>(c.opacity), c.moving);
