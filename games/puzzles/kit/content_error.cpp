@@ -17,12 +17,13 @@ void ContentLookup::fail(const std::string& what) {
 
 const Value* ContentLookup::openFile() {
     if (failed()) return nullptr;
-    m_root = engine::readPlist(m_error.file);
-    if (m_root.isNull()) {
+    // The shared tree: a puzzle's content file is read by every build of its scene.
+    m_root = engine::readPlistShared(m_error.file);
+    if (m_root->isNull()) {
         fail("file missing or unreadable");
         return nullptr;
     }
-    return &m_root;
+    return m_root.get();
 }
 
 const Value* ContentLookup::entry(const Value* root) {

@@ -5,6 +5,7 @@
 
 #include "engine/services/value/value.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,7 +72,7 @@ private:
     const engine::Value* numeric(const engine::Value* v, const std::string& where);
 
     ContentError m_error;
-    engine::Value m_root;
+    std::shared_ptr<const engine::Value> m_root;
 };
 
 } // namespace puzzles
