@@ -2,8 +2,6 @@
 
 #include "engine/base/lazy_library.h"
 
-#include <mutex>
-
 namespace engine {
 
 namespace {
@@ -17,21 +15,16 @@ constexpr const char* swscaleName = "libswscale.so." ENGINE_STR(LIBSWSCALE_VERSI
 constexpr const char* avcodecName = "libavcodec.so." ENGINE_STR(LIBAVCODEC_VERSION_MAJOR);
 constexpr const char* avformatName = "libavformat.so." ENGINE_STR(LIBAVFORMAT_VERSION_MAJOR);
 
-struct Loaded {
-    VideoLibs libs;
-    std::string error;  // "" when every function was found
-};
-
-bool load(Loaded& out) {
+bool load(VideoLibs& libs, std::string& error) {
     // Each depends only on those before it.
-    void* avutil = openLibrary(avutilName, out.error);
-    void* swresample = avutil ? openLibrary(swresampleName, out.error) : nullptr;
-    void* swscale = swresample ? openLibrary(swscaleName, out.error) : nullptr;
-    void* avcodec = swscale ? openLibrary(avcodecName, out.error) : nullptr;
-    void* avformat = avcodec ? openLibrary(avformatName, out.error) : nullptr;
+    void* avutil = openLibrary(avutilName, error);
+    void* swresample = avutil ? openLibrary(swresampleName, error) : nullptr;
+    void* swscale = swresample ? openLibrary(swscaleName, error) : nullptr;
+    void* avcodec = swscale ? openLibrary(avcodecName, error) : nullptr;
+    void* avformat = avcodec ? openLibrary(avformatName, error) : nullptr;
     if (!avformat) return false;
 #define ENGINE_VIDEO_RESOLVE(lib, name) \
-    if (!resolveSymbol(lib, lib##Name, #name, out.libs.name, out.error)) return false;
+    if (!resolveSymbol(lib, lib##Name, #name, libs.name, error)) return false;
     ENGINE_VIDEO_FUNCTIONS(ENGINE_VIDEO_RESOLVE)
 #undef ENGINE_VIDEO_RESOLVE
     return true;
@@ -39,15 +32,6 @@ bool load(Loaded& out) {
 
 } // namespace
 
-const VideoLibs* videoLibs(std::string* error) {
-    static std::once_flag once;
-    static Loaded loaded;
-    std::call_once(once, [] { load(loaded); });
-    if (!loaded.error.empty()) {
-        if (error) *error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.libs;
-}
+const VideoLibs* videoLibs(std::string* error) { return librariesOnce<VideoLibs, load>(error); }
 
 } // namespace engine

@@ -28,25 +28,18 @@ struct MixerLibs {
 #undef ENGINE_MIXER_POINTER
 };
 
-const MixerLibs* mixerLibs(std::string& error) {
-    static std::once_flag once;
-    static MixerLibs libs;
-    static std::string failure;
-    std::call_once(once, [] {
-        const char* soname = "libSDL2_mixer-2.0.so.0";
-        void* mixer = openLibrary(soname, failure);
-        if (!mixer) return;
+bool loadMixer(MixerLibs& libs, std::string& error) {
+    const char* soname = "libSDL2_mixer-2.0.so.0";
+    void* mixer = openLibrary(soname, error);
+    if (!mixer) return false;
 #define ENGINE_MIXER_RESOLVE(name) \
-    if (!resolveSymbol(mixer, soname, #name, libs.name, failure)) return;
-        ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_RESOLVE)
+    if (!resolveSymbol(mixer, soname, #name, libs.name, error)) return false;
+    ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_RESOLVE)
 #undef ENGINE_MIXER_RESOLVE
-    });
-    if (!failure.empty()) {
-        error = failure;
-        return nullptr;
-    }
-    return &libs;
+    return true;
 }
+
+const MixerLibs* mixerLibs(std::string& error) { return librariesOnce<MixerLibs, loadMixer>(&error); }
 
 // Set once the device opened, which only happens with the functions found.
 const MixerLibs* g_mix = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/render/affine_paint.h"
+#include "render_fixture.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -13,18 +14,11 @@ namespace {
 
 // A picture with soft and hard alpha, distinct in every pixel.
 cairo_surface_t* makePicture(int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(s);
-    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t a = (x * 7 + y * 3) % 5 == 0 ? 0 : (x * 13 + y * 29) % 256;
-            const uint32_t r = (x * 5) % (a + 1), g = (y * 11) % (a + 1), b = (x + y) % (a + 1);
-            px[y * stride + x] = a << 24 | r << 16 | g << 8 | b;
-        }
-    cairo_surface_mark_dirty(s);
-    return s;
+    return paintedPicture(w, h, [](int x, int y) {
+        const uint32_t a = (x * 7 + y * 3) % 5 == 0 ? 0 : (x * 13 + y * 29) % 256;
+        const uint32_t r = (x * 5) % (a + 1), g = (y * 11) % (a + 1), b = (x + y) % (a + 1);
+        return a << 24 | r << 16 | g << 8 | b;
+    });
 }
 
 cairo_surface_t* makeTarget() {

@@ -31,22 +31,20 @@ enum class Look {
 
 // Distinct colours in every pixel (premultiplied).
 cairo_surface_t* makePicture(int w, int h, Look look) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(s);
-    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t a = 255;
-            if (look == Look::Hill) {
-                const int top = h / 3 + (x * 7) % 11; // the ragged edge
-                a = y == h - 1 || y < top ? 0 : y < top + 6 ? 40 + (x * 13) % 200 : 255;
-            }
-            const uint32_t r = (x * 37 + y * 3) % 256 * a / 255, g = (y * 53 + x) % 256 * a / 255, b = (x * y) % 256 * a / 255;
-            px[y * stride + x] = a << 24 | r << 16 | g << 8 | b;
+    cairo_surface_t* s = paintedPicture(w, h, [&](int x, int y) {
+        uint32_t a = 255;
+        if (look == Look::Hill) {
+            const int top = h / 3 + (x * 7) % 11; // the ragged edge
+            a = y == h - 1 || y < top ? 0 : y < top + 6 ? 40 + (x * 13) % 200 : 255;
         }
-    if (look == Look::SoftPixel) px[w + 3] = 0x80402010u;
-    cairo_surface_mark_dirty(s);
+        const uint32_t r = (x * 37 + y * 3) % 256 * a / 255, g = (y * 53 + x) % 256 * a / 255, b = (x * y) % 256 * a / 255;
+        return a << 24 | r << 16 | g << 8 | b;
+    });
+    if (look == Look::SoftPixel) {
+        cairo_surface_flush(s);
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s))[w + 3] = 0x80402010u;
+        cairo_surface_mark_dirty(s);
+    }
     return s;
 }
 
