@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace engine {
@@ -26,16 +25,19 @@ Texture* adopt(cairo_surface_t* s, const std::string& key) { return Texture::cre
 
 // The general picture reader (and the JPEG, TIFF and WebP libraries it pulls in)
 // only for what the plain PNG reader leaves: loaded on first use, not with the program.
+struct ImageLibs {
+    decltype(&::IMG_Load) IMG_Load = nullptr;
+};
+bool loadImageLibs(ImageLibs& libs, std::string& error) {
+    const char* soname = "libSDL2_image-2.0.so.0";
+    void* image = openLibrary(soname, error);
+    const bool found = image && resolveSymbol(image, soname, "IMG_Load", libs.IMG_Load, error);
+    if (!found) log("pictures: %s", error.c_str()); // once: this runs once a process
+    return found;
+}
 decltype(&::IMG_Load) generalLoader() {
-    static std::once_flag once;
-    static decltype(&::IMG_Load) load = nullptr;
-    std::call_once(once, [] {
-        std::string error;
-        const char* soname = "libSDL2_image-2.0.so.0";
-        void* image = openLibrary(soname, error);
-        if (!image || !resolveSymbol(image, soname, "IMG_Load", load, error)) log("pictures: %s", error.c_str());
-    });
-    return load;
+    const ImageLibs* libs = librariesOnce<ImageLibs, loadImageLibs>(nullptr);
+    return libs ? libs->IMG_Load : nullptr;
 }
 } // namespace
 
