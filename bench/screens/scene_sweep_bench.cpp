@@ -5,7 +5,9 @@
 //   with an alpha channel, blended);
 // - BM_SceneFrame/<class>: one frame (update and render) of the first worksheet of
 //   every scene class the catalogue opens, the crayon scenes, the subject menu and
-//   the result screen, after the scene settled;
+//   the result screen, after the scene settled (LUMAKIN_SWEEP_FRAMES=N: exactly N
+//   frames each, so every run and repetition times the same frames of the
+//   scene's animation; by default as many as fill 0.2 s);
 // - BM_LoadingFrames: every class's first worksheet opened through the router after
 //   another one, frames paced at 60 per second as a window shows them;
 //   the router's first frame, the longest one showing the loading picture and the
@@ -332,15 +334,32 @@ private:
     std::vector<std::pair<double, std::string>> scenes;
 };
 
+// LUMAKIN_SWEEP_FRAMES: a whole number of frames from 1 to 100000, or 0 for none given.
+int fixedFrames() {
+    const char* text = std::getenv("LUMAKIN_SWEEP_FRAMES");
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (*end != '\0' || n < 1 || n > 100000) {
+        std::fprintf(stderr, "LUMAKIN_SWEEP_FRAMES=%s is not a frame count from 1 to 100000; ignored\n", text);
+        return 0;
+    }
+    return static_cast<int>(n);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_FullScreenCopy", BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FullScreenBlend", BM_FullScreenBlend)->Unit(benchmark::kMillisecond);
-    for (const SweptScene& s : sweptScenes())
-        benchmark::RegisterBenchmark(("BM_SceneFrame/" + s.label).c_str(), [s](benchmark::State& st) { sceneFrame(st, s); })
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.2);
+    const int frames = fixedFrames();
+    for (const SweptScene& s : sweptScenes()) {
+        auto* b = benchmark::RegisterBenchmark(("BM_SceneFrame/" + s.label).c_str(),
+                                               [s](benchmark::State& st) { sceneFrame(st, s); });
+        b->Unit(benchmark::kMillisecond);
+        if (frames > 0) b->Iterations(frames);
+        else b->MinTime(0.2);
+    }
     benchmark::RegisterBenchmark("BM_LoadingFrames", BM_LoadingFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_SweepWorksheets", BM_SweepWorksheets)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
