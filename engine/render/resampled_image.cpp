@@ -98,15 +98,17 @@ void ResampledImage::paint(RenderContext& rc, cairo_surface_t* src, const Rect& 
     const Rect box = transformRect(srcRect, local);
     double x0 = std::floor(box.getMinX()) - 1, y0 = std::floor(box.getMinY()) - 1;
     double x1 = std::ceil(box.getMaxX()) + 1, y1 = std::ceil(box.getMaxY()) + 1;
-    // Too large a copy is cut to the target's edges when its pixels then line up
-    // with the target's from its origin on (a background scaled past the screen's
-    // edges): the same bytes as painting the picture. It cannot follow a move.
+    // Too large a copy is cut to the target's edges, starting at the target's
+    // origin even where the picture starts further in (its pixels then line up with
+    // the target's: the same bytes as painting the picture; the clear rows above it
+    // are skipped). It cannot follow a move, and a faded one is painted straight:
+    // fading the copy's soft pixels rounds them apart from fading the picture's.
     bool cut = false;
     if (!((x1 - x0) * (y1 - y0) <= kMaxCopyPixels)) {
         const double tw = rc.pixelsWide(), th = rc.pixelsHigh();
-        const double cx0 = std::max(x0, -baseX), cy0 = std::max(y0, -baseY);
+        const double cx0 = -baseX, cy0 = -baseY;
         const double cx1 = std::min(x1, tw - baseX), cy1 = std::min(y1, th - baseY);
-        if (tw <= 0 || th <= 0 || cx0 != -baseX || cy0 != -baseY || cx1 <= cx0 || cy1 <= cy0 || !still) {
+        if (tw <= 0 || th <= 0 || cx1 <= std::max(x0, cx0) || cy1 <= std::max(y0, cy0) || !still || opacity != 255) {
             drop();
             rc.paintImage(src, srcRect, m, opacity);
             return;

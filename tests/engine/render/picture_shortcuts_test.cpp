@@ -148,6 +148,8 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
         {"scaled past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
         {"stretched past the edges", Look::Opaque, kW, 560, {0, 0, kW, 560}, {1, 0, 0, 1.12, 0, -147.4}, 255},
         {"large, inside", Look::Hill, 600, 450, {0, 0, 600, 450}, {1.02, 0, 0, 1.02, 10.3, 8.7}, 255},
+        {"stretched, below the top edge", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1, -16.0, 14.3}, 255},
+        {"large, inside, faded", Look::SoftPixel, 600, 450, {0, 0, 600, 450}, {1.03, 0, 0, 0.98, 30.6, 41.2}, 120},
         {"scaled past the edges, faded", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.1, 0, 0, 1.05, -8.3, -2.5}, 90},
         {"scaled inside", Look::Opaque, 100, 80, {0, 0, 100, 80}, {0.55, 0, 0, 0.6, 20.4, 30.7}, 255, false, false, 0, 2},
         {"scaled up from a corner", Look::Opaque, 60, 40, {0, 0, 60, 40}, {3.3, 0, 0, 3.2, -20.25, -10.5}, 255, false, false, 0, 2},
