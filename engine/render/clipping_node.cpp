@@ -134,23 +134,39 @@ bool stencilSignature(const Node* node, const Affine& parentToDevice, uint64_t& 
     return true;
 }
 
+// Whether `node` is a picture that paints every pixel of `box` with full alpha
+// (`t`: its node to target pixels). One placed one to one is copied to whole
+// pixels; a scaled one is filtered, so its edges need a margin as wide as a
+// source pixel shows.
+bool pictureCovers(const Node* node, const Affine& t, const PixelBox& box) {
+    if (std::string_view(node->kind()) != "Sprite" || node->getDisplayedOpacity() != 255 || t.b != 0 || t.c != 0)
+        return false;
+    const auto* sprite = static_cast<const Sprite*>(node);
+    const Texture* tex = sprite->getTexture();
+    const Rect& rect = sprite->getTextureRect();
+    if (!tex || rect.isEmpty() || !tex->isOpaque()) return false;
+    // Sprite::draw paints the texture rect onto (0, 0, rect size) in node space.
+    const double w = rect.size.width, h = rect.size.height;
+    const bool whole = rect.origin.x == std::floor(rect.origin.x) && rect.origin.y == std::floor(rect.origin.y) &&
+                       w == std::floor(w) && h == std::floor(h);
+    if (t.a == 1 && t.d == -1 && !sprite->isFlippedX() && whole) {
+        // Placed as RenderContext::paintImage snaps it: its top-left corner rounded.
+        const double x0 = std::round(t.tx), y0 = std::round(t.ty - h);
+        return std::isfinite(x0) && std::isfinite(y0) && x0 <= box.x0 && y0 <= box.y0 && x0 + w >= box.x1 &&
+               y0 + h >= box.y1;
+    }
+    const Rect r = transformRect(Rect(0, 0, rect.size.width, rect.size.height), t);
+    const double margin = 1 + std::ceil(std::max(std::fabs(t.a), std::fabs(t.d)));
+    return std::isfinite(margin) && r.getMinX() <= box.x0 - margin && r.getMinY() <= box.y0 - margin &&
+           r.getMaxX() >= box.x1 + margin && r.getMaxY() >= box.y1 + margin;
+}
+
 // Whether something the stencil draws surely covers every pixel of `box` with full
-// alpha: an upright, fully opaque picture over the whole box (a pixel of margin for
-// its filtered edges). Such a mask would be all inside.
+// alpha. Such a mask would be all inside.
 bool stencilCovers(const Node* node, const Affine& parentToDevice, const PixelBox& box) {
     if (!node->isVisible()) return false;
     const Affine t = parentToDevice * node->getNodeToParentTransform();
-    if (std::string_view(node->kind()) == "Sprite" && node->getDisplayedOpacity() == 255 && t.b == 0 && t.c == 0) {
-        const auto* sprite = static_cast<const Sprite*>(node);
-        const Texture* tex = sprite->getTexture();
-        const Size s = node->getContentSize();
-        if (tex && tex->isOpaque() && s.width > 0 && s.height > 0) {
-            const Rect r = transformRect(Rect(0, 0, s.width, s.height), t);
-            if (r.getMinX() <= box.x0 - 1 && r.getMinY() <= box.y0 - 1 && r.getMaxX() >= box.x1 + 1 &&
-                r.getMaxY() >= box.y1 + 1)
-                return true;
-        }
-    }
+    if (pictureCovers(node, t, box)) return true;
     for (const Node* c : node->getChildren())
         if (stencilCovers(c, t, box)) return true;
     return false;
@@ -166,6 +182,64 @@ bool stencilDrawsNothing(const Node* node) {
     for (const Node* c : node->getChildren())
         if (!stencilDrawsNothing(c)) return false;
     return true;
+}
+
+// What the first paint of a subtree does to the pixels of a box. Where a group
+// would hold only pixels that are opaque or untouched, drawing straight onto the
+// target gives the same bytes: an opaque first paint replaces what was there
+// exactly in both, later paints then meet the same pixels, and the group's
+// untouched pixels leave the target as it was.
+enum class FirstPaint {
+    Nothing,  // draws nothing
+    Covers,   // the first paint makes every pixel of the box opaque
+    Partly,   // every pixel opaque or untouched, if nothing paints after it
+    Unknown,
+};
+
+FirstPaint firstPaint(const Node* node, const Affine& parentToDevice, const PixelBox& box);
+
+// The children in the order Node::visit draws them, with the node's own drawing
+// (`self`) between the negative and the other z orders.
+FirstPaint firstPaintOfChildren(const Node* node, const Affine& t, const PixelBox& box, FirstPaint self) {
+    node->sortAllChildren();
+    const std::vector<Node*>& children = node->getChildren();
+    size_t before = 0;
+    while (before < children.size() && children[before]->getLocalZOrder() < 0) ++before;
+    // Item k: the children before, then the node itself (k == before), then the rest.
+    const size_t items = children.size() + 1;
+    auto paintOf = [&](size_t k) {
+        if (k == before) return self;
+        return firstPaint(children[k < before ? k : k - 1], t, box);
+    };
+    for (size_t k = 0; k < items; ++k) {
+        const FirstPaint p = paintOf(k);
+        if (p == FirstPaint::Nothing) continue;
+        if (p != FirstPaint::Partly) return p;
+        for (size_t j = k + 1; j < items; ++j)
+            if (j == before ? self != FirstPaint::Nothing : !stencilDrawsNothing(children[j < before ? j : j - 1]))
+                return FirstPaint::Unknown;
+        return p;
+    }
+    return FirstPaint::Nothing;
+}
+
+FirstPaint firstPaint(const Node* node, const Affine& parentToDevice, const PixelBox& box) {
+    if (!node->isVisible()) return FirstPaint::Nothing;
+    const Affine t = parentToDevice * node->getNodeToParentTransform();
+    if (!t.isDrawable()) return FirstPaint::Unknown;
+    const std::string_view kind = node->kind();
+    if (kind == "Node" || kind == "Layer" || kind == "Scene") return firstPaintOfChildren(node, t, box, FirstPaint::Nothing);
+    if (kind == "Sprite")
+        return firstPaintOfChildren(node, t, box, pictureCovers(node, t, box) ? FirstPaint::Covers : FirstPaint::Unknown);
+    if (kind == "ClippingNode") {
+        // Its children go through a mask of whole inside or outside pixels (or a
+        // clip), so children that cover the box leave each pixel opaque or untouched.
+        const auto* clip = static_cast<const ClippingNode*>(node);
+        const FirstPaint inner = firstPaintOfChildren(node, t, box, FirstPaint::Nothing);
+        if (!clip->getStencil()) return inner;
+        return inner == FirstPaint::Covers ? FirstPaint::Partly : inner == FirstPaint::Nothing ? inner : FirstPaint::Unknown;
+    }
+    return FirstPaint::Unknown;
 }
 
 } // namespace
@@ -294,6 +368,15 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, box.x0, box.y0, bw, bh);
     cairo_clip(cr);
+    // With no mask the group only matters where it would be partly transparent.
+    if (!mask) {
+        const FirstPaint first = firstPaintOfChildren(this, device, box, FirstPaint::Nothing);
+        if (first == FirstPaint::Covers || first == FirstPaint::Partly) {
+            Node::visit(ctx, parentToWorld);
+            cairo_restore(cr);
+            return;
+        }
+    }
     cairo_push_group(cr);
     Node::visit(ctx, parentToWorld);
     cairo_pop_group_to_source(cr);

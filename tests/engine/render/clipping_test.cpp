@@ -136,6 +136,9 @@ TEST_F(ClippingTest, ShortcutsDrawWhatThePlainWayDraws) {
     writeSolid("red.png", 200, 200, 1, 0, 0);
     writeSolid("sky.png", 1100, 800, 0.2, 0.5, 0.9);
     writeSolid("ghost.png", 60, 60, 0.9, 0.9, 0.2, 0.5);
+    writeSolid("screen.png", 1024, 768, 0.6, 0.3, 0.1);
+    writeSolid("mist.png", 300, 200, 0.1, 0.4, 0.8, 0.3);
+    writeSolid("pale.png", 300, 300, 0.9, 0.9, 0.9);
 
     struct Case {
         const char* label;
@@ -148,7 +151,98 @@ TEST_F(ClippingTest, ShortcutsDrawWhatThePlainWayDraws) {
         ghost->setPosition(30, 20);
         clip->addChild(ghost);
     };
+    // What lies under the clip: a pale opaque picture and a faint one, so a group
+    // of faint pictures blended over them rounds otherwise than painting them
+    // straight would.
+    auto backdrop = [](Scene* s) {
+        Sprite* under = Sprite::create("pale.png");
+        under->setPosition(420, 330);
+        s->addChild(under, -10);
+        Sprite* mist = Sprite::create("mist.png");
+        mist->setPosition(480, 380);
+        s->addChild(mist, -9);
+    };
+    // The letter tracing layers: a screen-sized background (with a shape that has
+    // no size) as the outer stencil and as the first child of an inverted hole.
+    auto tracingLayers = [&](Scene* s, Node* first, bool screenExact) {
+        backdrop(s);
+        Node* back = Node::create();
+        Sprite* screen = Sprite::create(screenExact ? "screen.png" : "sky.png");
+        screen->setPosition(512, 384);
+        back->addChild(screen);
+        DrawNode* spark = DrawNode::create();
+        spark->drawDot({300, 300}, 8, {1, 1, 1, 0.5f});
+        back->addChild(spark);
+        ClippingNode* outer = ClippingNode::create(back);
+        Node* holes = Node::create();
+        Sprite* hole = Sprite::create("stencil.png");
+        hole->setPosition(500, 400);
+        holes->addChild(hole);
+        ClippingNode* inner = ClippingNode::create(holes);
+        inner->setInverted(true);
+        inner->setAlphaThreshold(0.05f);
+        if (first) inner->addChild(first);
+        inner->addChild(back);
+        Sprite* ghost = Sprite::create("ghost.png");
+        ghost->setPosition(490, 390);
+        inner->addChild(ghost);
+        outer->addChild(inner);
+        s->addChild(outer);
+        return std::function<void(int)>([hole, ghost, spark](int f) {
+            hole->setPosition(500.0f + 7 * f, 400);
+            ghost->setPosition(490.0f + 11 * f, 390);
+            spark->drawDot({320.0f + 20 * f, 310}, 6, {1, 1, 0, 0.7f});
+        });
+    };
     const Case cases[] = {
+        {"letter tracing's layers over a backdrop",
+         [&](Scene* s) { return tracingLayers(s, nullptr, true); }},
+        {"the same with a faint picture drawn before the background",
+         [&](Scene* s) {
+             Sprite* mist = Sprite::create("mist.png");
+             mist->setPosition(500, 400);
+             return tracingLayers(s, mist, true);
+         }},
+        {"the same with a larger background hanging over the edges",
+         [&](Scene* s) { return tracingLayers(s, nullptr, false); }},
+        {"a covering stencil, a scaled opaque picture first, then faint ones",
+         [&](Scene* s) -> std::function<void(int)> {
+             backdrop(s);
+             ClippingNode* clip = ClippingNode::create(Sprite::create("sky.png"));
+             clip->setPosition(512, 384);
+             Sprite* sky = Sprite::create("sky.png");
+             clip->addChild(sky);
+             content(clip);
+             s->addChild(clip);
+             return [sky](int f) { sky->setScale(1.0f + 0.05f * f); };
+         }},
+        {"a covering stencil, the opaque picture under a faint child of its own",
+         [&](Scene* s) -> std::function<void(int)> {
+             backdrop(s);
+             ClippingNode* clip = ClippingNode::create(Sprite::create("sky.png"));
+             clip->setPosition(512, 384);
+             Sprite* screen = Sprite::create("screen.png");
+             Sprite* mist = Sprite::create("mist.png");
+             mist->setPosition(100, 100);
+             screen->addChild(mist, -1);
+             clip->addChild(screen);
+             content(clip);
+             s->addChild(clip);
+             return [mist](int f) { mist->setPosition(100.0f + 30 * f, 100); };
+         }},
+        {"a covering stencil, faint pictures only",
+         [&](Scene* s) -> std::function<void(int)> {
+             backdrop(s);
+             ClippingNode* clip = ClippingNode::create(Sprite::create("screen.png"));
+             clip->setPosition(512, 384);
+             Sprite* ghost = Sprite::create("ghost.png");
+             ghost->setPosition(-150, -100);
+             clip->addChild(ghost);
+             Sprite* mist = Sprite::create("mist.png");
+             clip->addChild(mist);
+             s->addChild(clip);
+             return [mist](int f) { mist->setPosition(12.0f * f - 100, -60); };
+         }},
         {"an opaque picture covering the screen",
          [&](Scene* s) -> std::function<void(int)> {
              ClippingNode* clip = ClippingNode::create(Sprite::create("sky.png"));
