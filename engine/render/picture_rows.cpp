@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 const cairo_user_data_key_t kRows{};
+void (*g_pixelsChanging)(cairo_surface_t*) = nullptr;
 } // namespace
 
 PictureRows::~PictureRows() {
@@ -69,7 +70,10 @@ const PictureRows* keptRows(cairo_surface_t* s) {
     return s ? static_cast<const PictureRows*>(cairo_surface_get_user_data(s, &kRows)) : nullptr;
 }
 
+void setPixelsChangingHook(void (*hook)(cairo_surface_t*)) { g_pixelsChanging = hook; }
+
 void forgetRows(cairo_surface_t* s) {
+    if (g_pixelsChanging && s) g_pixelsChanging(s);
     if (s && keptRows(s)) cairo_surface_set_user_data(s, &kRows, nullptr, nullptr);
 }
 

@@ -37,7 +37,11 @@ private:
 const PictureRows* profileRows(cairo_surface_t* s);
 // What profileRows kept, or null.
 [[nodiscard]] const PictureRows* keptRows(cairo_surface_t* s);
-// Forgets them (before the pixels change).
+// Forgets them (before the pixels change; for any surface whose pixels are about
+// to change, whether it kept rows or not).
 void forgetRows(cairo_surface_t* s);
+// Called first by forgetRows: paints held for later are painted before pixels
+// change under them.
+void setPixelsChangingHook(void (*hook)(cairo_surface_t*));
 
 } // namespace engine

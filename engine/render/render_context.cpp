@@ -72,16 +72,81 @@ bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* 
     cairo_surface_mark_dirty(target);
     return true;
 }
+// The target pixels of source rectangle (x, y, w, h) through `m`: those it may
+// change grown by `margin`, or (`inner`) those it covers whole, shrunk by
+// -`margin`; x0, y0, x1, y1.
+void deviceBox(const Affine& m, double x, double y, double w, double h, double margin, bool inner, int out[4]) {
+    const double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        const double px = m.a * xs[i] + m.c * ys[i] + m.tx, py = m.b * xs[i] + m.d * ys[i] + m.ty;
+        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+    constexpr double kFar = 1 << 24;
+    auto in = [&](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    if (inner) {
+        out[0] = in(std::ceil(x0) - margin), out[1] = in(std::ceil(y0) - margin);
+        out[2] = in(std::floor(x1) + margin), out[3] = in(std::floor(y1) + margin);
+    } else {
+        out[0] = in(std::floor(x0) - margin), out[1] = in(std::floor(y0) - margin);
+        out[2] = in(std::ceil(x1) + margin), out[3] = in(std::ceil(y1) + margin);
+    }
+}
+
+void intersect(int box[4], const int with[4]) {
+    box[0] = std::max(box[0], with[0]), box[1] = std::max(box[1], with[1]);
+    box[2] = std::min(box[2], with[2]), box[3] = std::min(box[3], with[3]);
+}
+bool emptyBox(const int b[4]) { return b[0] >= b[2] || b[1] >= b[3]; }
+
+// Smaller opaque parts are not worth taking out of what is below.
+constexpr int kMinCoverPixels = 32 * 32;
+// A held paint left in more parts than this is painted whole.
+constexpr int kMaxShownParts = 24;
+
+// The contexts of this thread that hold paints: a surface about to change its
+// pixels gets them painted first.
+thread_local std::vector<RenderContext*> t_holding;
+void paintHeldBeforePixelsChange(cairo_surface_t* s) {
+    for (RenderContext* rc : t_holding)
+        if (rc->holdsPaintOf(s)) rc->flush();
+}
+
 // Runs of clear or opaque rows shorter than this are blended with their
 // neighbours: each run is a paint of its own.
 constexpr int kMinRowRun = 4;
+
+// Clips to the part of source rectangle (x, y, w, h) that `shown` (target pixels)
+// holds, under the whole-pixel translation `m` already set; false when none of it.
+bool clipToShown(cairo_t* cr, const cairo_region_t* shown, const Affine& m, double x, double y, double w, double h) {
+    if (!shown) {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        return true;
+    }
+    const int x0 = static_cast<int>(x + m.tx), y0 = static_cast<int>(y + m.ty);
+    const int x1 = static_cast<int>(x + w + m.tx), y1 = static_cast<int>(y + h + m.ty);
+    bool any = false;
+    for (int i = 0, n = cairo_region_num_rectangles(shown); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(shown, i, &r);
+        const int ax = std::max(x0, r.x), ay = std::max(y0, r.y);
+        const int bx = std::min(x1, r.x + r.width), by = std::min(y1, r.y + r.height);
+        if (ax >= bx || ay >= by) continue;
+        cairo_rectangle(cr, ax - m.tx, ay - m.ty, bx - ax, by - ay);
+        any = true;
+    }
+    if (any) cairo_clip(cr);
+    else cairo_new_path(cr);
+    return any;
+}
 
 // A picture placed one to one on whole pixels (`m` a whole-pixel translation),
 // painted in runs of rows: clear ones skipped, opaque ones copied from the RGB24
 // view, the rest blended; every pixel as one paint of it gives. False when the
 // rows give nothing to skip or copy.
 bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const PictureRows& rows, const Rect& r,
-                 const Affine& m, uint8_t opacity) {
+                 const Affine& m, uint8_t opacity, const cairo_region_t* shown) {
     const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
     if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
     const int first = static_cast<int>(std::max(ry, targetHigh > 0 ? -m.ty : ry));
@@ -105,13 +170,15 @@ bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const Pictur
         y = end;
     }
     if (runs.empty()) return true; // nothing of it on the target
-    if (runs.size() == 1 && runs[0].kind == PictureRows::Mixed) return false;
+    if (runs.size() == 1 && runs[0].kind == PictureRows::Mixed && !shown) return false;
     for (const Run& run : runs) {
         if (run.kind == PictureRows::Clear) continue;
         cairo_save(cr);
         setMatrix(cr, m);
-        cairo_rectangle(cr, rx, run.from, rw, run.to - run.from);
-        cairo_clip(cr);
+        if (!clipToShown(cr, shown, m, rx, run.from, rw, run.to - run.from)) {
+            cairo_restore(cr);
+            continue;
+        }
         cairo_set_source_surface(cr, run.kind == PictureRows::Opaque ? rows.opaqueView() : src, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (opacity == 255)
@@ -123,6 +190,127 @@ bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const Pictur
     return true;
 }
 } // namespace
+
+void RenderContext::holdPaints() {
+    if (m_holding) return;
+    m_holding = true;
+    setPixelsChangingHook(paintHeldBeforePixelsChange);
+    t_holding.push_back(this);
+}
+
+bool RenderContext::holdsPaintOf(const cairo_surface_t* s) const {
+    return std::any_of(m_held.begin(), m_held.end(), [s](const Held& h) { return h.src == s; });
+}
+
+void RenderContext::stopHolding() {
+    flush();
+    if (!m_holding) return;
+    m_holding = false;
+    t_holding.erase(std::remove(t_holding.begin(), t_holding.end(), this), t_holding.end());
+}
+
+const RenderContext::Batch& RenderContext::batch() {
+    if (m_batch.known) return m_batch;
+    m_batch = Batch{};
+    m_batch.known = true;
+    m_batch.holds = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS && cairo_get_operator(m_cr) == CAIRO_OPERATOR_OVER;
+    if (!m_batch.holds || cairo_get_group_target(m_cr) != m_target || m_pixelsWide <= 0) return m_batch;
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(m_cr);
+    cairo_restore(m_cr);
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 1) {
+        m_batch.covers = true;
+        if (list->num_rectangles == 1) {
+            const cairo_rectangle_t& c = list->rectangles[0];
+            m_batch.covers = c.x == std::floor(c.x) && c.y == std::floor(c.y) && c.width == std::floor(c.width) &&
+                             c.height == std::floor(c.height);
+            const int clip[4] = {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.x + c.width),
+                                 static_cast<int>(c.y + c.height)};
+            std::copy(clip, clip + 4, m_batch.clip);
+        }
+        const int all[4] = {0, 0, m_pixelsWide, m_pixelsHigh};
+        intersect(m_batch.clip, all);
+    }
+    cairo_rectangle_list_destroy(list);
+    return m_batch;
+}
+
+void RenderContext::cover(const std::vector<int>& boxes) {
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+        int b[4] = {boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]};
+        intersect(b, m_batch.clip);
+        if (emptyBox(b) || static_cast<int64_t>(b[2] - b[0]) * (b[3] - b[1]) < kMinCoverPixels) continue;
+        for (Held& h : m_held) {
+            if (h.hidden || b[0] >= h.box[2] || b[2] <= h.box[0] || b[1] >= h.box[3] || b[3] <= h.box[1]) continue;
+            if (b[0] <= h.box[0] && b[1] <= h.box[1] && b[2] >= h.box[2] && b[3] >= h.box[3]) {
+                h.hidden = true;
+                continue;
+            }
+            if (!h.shown) {
+                const cairo_rectangle_int_t all{h.box[0], h.box[1], h.box[2] - h.box[0], h.box[3] - h.box[1]};
+                h.shown = cairo_region_create_rectangle(&all);
+            }
+            const cairo_rectangle_int_t r{b[0], b[1], b[2] - b[0], b[3] - b[1]};
+            cairo_region_subtract_rectangle(h.shown, &r);
+            if (cairo_region_is_empty(h.shown)) h.hidden = true;
+        }
+    }
+}
+
+void RenderContext::hold(Held h, const std::vector<int>& opaque) {
+    const int all[4] = {0, 0, m_pixelsWide, m_pixelsHigh};
+    intersect(h.box, m_batch.covers ? m_batch.clip : all);
+    if (m_pixelsWide > 0 && emptyBox(h.box)) {
+        // Nothing of it on the target.
+        if (h.src) cairo_surface_destroy(h.src);
+        return;
+    }
+    if (m_batch.covers) cover(opaque);
+    m_held.push_back(h);
+}
+
+void RenderContext::flush() {
+    m_batch.known = false;
+    if (m_held.empty()) return;
+    std::vector<Held> held;
+    held.swap(m_held);
+    for (Held& h : held) {
+        if (!h.hidden) {
+            const cairo_region_t* shown =
+                h.exact && h.shown && cairo_region_num_rectangles(h.shown) <= kMaxShownParts ? h.shown : nullptr;
+            switch (h.kind) {
+            case Held::Clear:
+                cairo_save(m_cr);
+                cairo_identity_matrix(m_cr);
+                cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgba(m_cr, h.color.r / 255.0, h.color.g / 255.0, h.color.b / 255.0, h.color.a / 255.0);
+                if (shown) {
+                    for (int i = 0, n = cairo_region_num_rectangles(shown); i < n; ++i) {
+                        cairo_rectangle_int_t r;
+                        cairo_region_get_rectangle(shown, i, &r);
+                        cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
+                    }
+                    cairo_fill(m_cr);
+                } else {
+                    cairo_paint(m_cr);
+                }
+                cairo_restore(m_cr);
+                break;
+            case Held::Fill:
+                fillNow(h.m, h.rect, h.color, shown);
+                break;
+            case Held::Picture:
+                paintNow(h.src, h.rect, h.m, h.opacity, h.moving, nullptr, shown);
+                break;
+            }
+        }
+        if (h.shown) cairo_region_destroy(h.shown);
+        if (h.src) cairo_surface_destroy(h.src);
+    }
+    held.clear();
+    if (m_held.empty()) m_held.swap(held); // keeps its storage for the next batch
+}
 
 RenderContext::RenderContext(cairo_surface_t* target, Size viewSize) : m_target(target), m_viewSize(viewSize) {
     m_cr = cairo_create(target);
@@ -141,6 +329,7 @@ RenderContext::RenderContext(cairo_surface_t* target, Size viewSize, const Affin
 }
 
 RenderContext::~RenderContext() {
+    stopHolding();
     contextFailed(m_cr, "drawing context");
     cairo_destroy(m_cr);
     cairo_surface_flush(m_target);
@@ -160,12 +349,65 @@ void RenderContext::fillRect(const Affine& nodeToWorld, const Rect& rect, const 
     const Affine m = deviceTransform(nodeToWorld);
     // A singular matrix would put cairo in an error state for good; a flat node shows nothing anyway.
     if (!usable(m)) return;
+    if (!m_holding || !batch().holds) {
+        flush();
+        fillNow(m, rect, color, nullptr);
+        return;
+    }
+    Held h;
+    h.kind = Held::Fill;
+    h.rect = rect;
+    h.m = m;
+    h.color = color;
+    const double x = rect.origin.x, y = rect.origin.y, w = rect.size.width, ht = rect.size.height;
+    const bool upright = m.b == 0 && m.c == 0;
+    // Edges on whole pixels: no pixel is partly covered.
+    auto whole = [](double v) { return v == std::floor(v); };
+    h.exact = upright && whole(m.a * x + m.tx) && whole(m.a * (x + w) + m.tx) && whole(m.d * y + m.ty) &&
+              whole(m.d * (y + ht) + m.ty);
+    deviceBox(m, x, y, w, ht, h.exact ? 0 : 1, false, h.box);
+    std::vector<int> opaque;
+    if (batch().covers && color.a == 255 && upright) {
+        // The pixels it covers whole.
+        int b[4];
+        deviceBox(m, x, y, w, ht, 0, true, b);
+        opaque.insert(opaque.end(), b, b + 4);
+    }
+    hold(h, opaque);
+}
+
+void RenderContext::fillNow(const Affine& m, const Rect& rect, const Color4B& color, const cairo_region_t* shown) {
     cairo_save(m_cr);
+    if (shown) {
+        cairo_identity_matrix(m_cr);
+        for (int i = 0, n = cairo_region_num_rectangles(shown); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(shown, i, &r);
+            cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(m_cr);
+    }
     setMatrix(m_cr, m);
     cairo_rectangle(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
     cairo_set_source_rgba(m_cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     cairo_fill(m_cr);
     cairo_restore(m_cr);
+}
+
+void RenderContext::clearTo(const Color4B& color) {
+    Held h;
+    h.kind = Held::Clear;
+    h.color = color;
+    h.exact = true;
+    h.box[2] = m_pixelsWide;
+    h.box[3] = m_pixelsHigh;
+    if (m_holding && batch().holds) {
+        hold(h, {});
+        return;
+    }
+    flush();
+    m_held.push_back(h);
+    flush();
 }
 
 // Images go out as a paint of the transformed source with no path: pixman then
@@ -186,39 +428,99 @@ void RenderContext::drawImage(const Affine& nodeToWorld, cairo_surface_t* src, c
 void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving,
                                const VisibleBlocks* clearParts) {
     if (!usableSource(src) || opacity == 0 || srcRect.isEmpty() || !usable(m)) return;
+    // A turning one may be painted straight into the target's pixels.
+    const bool turning = moving && (m.b != 0 || m.c != 0);
+    if (!m_holding || turning || !batch().holds) {
+        flush();
+        paintNow(src, srcRect, m, opacity, moving, clearParts, nullptr);
+        return;
+    }
+    Held h;
+    h.kind = Held::Picture;
+    h.rect = srcRect;
+    h.opacity = opacity;
+    h.moving = moving;
+    const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
+    h.exact = snapToPixels(m) && rx == std::floor(rx) && ry == std::floor(ry) && rw == std::floor(rw) &&
+              rh == std::floor(rh);
+    h.m = m;
+    // A filtered picture reaches a pixel past its edges.
+    deviceBox(m, rx, ry, rw, rh, h.exact ? 0 : 2, false, h.box);
+    std::vector<int> opaque;
+    if (batch().covers && opacity == 255) {
+        const PictureRows* rows = keptRows(src);
+        if (h.exact && rows) {
+            // Its opaque rows, across the part shown.
+            const int last = std::min(static_cast<int>(ry + rh), static_cast<int>(rows->rows.size()));
+            for (int y = std::max(0, static_cast<int>(ry)); y < last;) {
+                int end = y + 1;
+                while (end < last && rows->rows[static_cast<size_t>(end)] == rows->rows[static_cast<size_t>(y)]) ++end;
+                if (rows->rows[static_cast<size_t>(y)] == PictureRows::Opaque) {
+                    int b[4];
+                    deviceBox(m, rx, y, rw, end - y, 0, true, b);
+                    opaque.insert(opaque.end(), b, b + 4);
+                }
+                y = end;
+            }
+        } else if (!h.exact && rows && rows->allOpaque && m.b == 0 && m.c == 0) {
+            // Pixels whose samples all fall inside the picture are opaque.
+            int b[4];
+            deviceBox(m, rx, ry, rw, rh, -(std::ceil(std::max(std::fabs(m.a), std::fabs(m.d))) + 1), true, b);
+            opaque.insert(opaque.end(), b, b + 4);
+        }
+    }
+    h.src = cairo_surface_reference(src);
+    hold(h, opaque);
+}
+
+void RenderContext::paintNow(cairo_surface_t* src, const Rect& srcRect, Affine m, uint8_t opacity, bool moving,
+                             const VisibleBlocks* clearParts, const cairo_region_t* shown) {
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
+    if (!snapped) shown = nullptr; // a filtered one is painted whole
     // Only a turned one: the compositor's own path for a scaled, upright picture is faster.
     if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity, clearParts))
         return;
     if (const PictureRows* rows = keptRows(src)) {
-        if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity)) return;
+        if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity, shown)) return;
         // Sampled at the nearest pixel, a wholly opaque picture is copied the same.
         if (moving && !snapped && m.b == 0 && m.c == 0 && rows->allOpaque && rows->opaqueView()) src = rows->opaqueView();
     }
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
     const bool whole = rx == 0 && ry == 0 && rw == w && rh == h;
-    cairo_surface_t* shown = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);
+    cairo_surface_t* part = whole ? src : cairo_surface_create_for_rectangle(src, rx, ry, rw, rh);
     cairo_save(m_cr);
     setMatrix(m_cr, m);
-    cairo_set_source_surface(m_cr, shown, whole ? 0 : rx, whole ? 0 : ry);
+    if (shown && !clipToShown(m_cr, shown, m, rx, ry, rw, rh)) {
+        cairo_restore(m_cr);
+        if (!whole) cairo_surface_destroy(part);
+        return;
+    }
+    cairo_set_source_surface(m_cr, part, whole ? 0 : rx, whole ? 0 : ry);
     cairo_pattern_set_filter(cairo_get_source(m_cr), snapped || moving ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     if (opacity == 255)
         cairo_paint(m_cr);
     else
         cairo_paint_with_alpha(m_cr, opacity / 255.0);
     cairo_restore(m_cr);
-    if (!whole) cairo_surface_destroy(shown);
+    if (!whole) cairo_surface_destroy(part);
 }
 
 void RenderContext::drawImageAt(const Affine& nodeToWorld, cairo_surface_t* src, Vec2 topLeft, uint8_t opacity) {
     if (!usableSource(src) || opacity == 0) return;
     const Affine texToNode{1, 0, 0, -1, topLeft.x, topLeft.y};
-    Affine m = deviceTransform(nodeToWorld) * texToNode;
+    const Affine m = deviceTransform(nodeToWorld) * texToNode;
     if (!usable(m)) return;
-    const bool snapped = snapToPixels(m);
+    if (cairo_surface_get_type(src) == CAIRO_SURFACE_TYPE_IMAGE && !keptRows(src)) {
+        const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+        if (w > 0 && h > 0) paintImage(src, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), m, opacity);
+        return;
+    }
+    flush();
+    Affine placed = m;
+    const bool snapped = snapToPixels(placed);
     cairo_save(m_cr);
-    setMatrix(m_cr, m);
+    setMatrix(m_cr, placed);
     cairo_set_source_surface(m_cr, src, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(m_cr), snapped ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     if (opacity == 255)

@@ -87,7 +87,7 @@ void RenderTexture::addDrawState(DrawState& state) const {
 void RenderTexture::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     RenderContext* rc = RenderContext::from(ctx);
     // Drawing a render texture into itself would read the pixels being written.
-    if (!rc || rc == m_ctx.get() || rc->target() == m_texture->surface()) return;
+    if (!rc || rc == m_ctx.get() || rc->drawsInto(m_texture->surface())) return;
     const Size s = m_texture->getContentSize();
     if (s.width <= 0 || s.height <= 0) return;
     rc->drawImage(nodeToWorld, m_texture->surface(), Rect(0, 0, s.width, s.height), getDisplayedOpacity());

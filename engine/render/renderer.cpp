@@ -39,10 +39,12 @@ double Renderer::fadeAlpha(double p) {
 void Renderer::drawScene(Scene* scene) {
     Director* d = Director::getInstance();
     if (!scene) scene = d->getRunningScene();
-    m_buffer.clear(m_clear);
-    if (scene) {
+    {
+        // What an opaque background covers, the clear included, is not painted.
         RenderContext ctx(m_buffer.surface(), d->getWinSize());
-        scene->visit(ctx, Affine::identity());
+        ctx.holdPaints();
+        ctx.clearTo(m_clear);
+        if (scene) scene->visit(ctx, Affine::identity());
     }
     drawFade();
 }

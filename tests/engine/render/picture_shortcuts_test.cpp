@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -201,6 +202,161 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
         }
         EXPECT_EQ(keptRows(plainPicture), nullptr);
         cairo_surface_destroy(plainPicture);
+        cairo_surface_destroy(want);
+        cairo_surface_destroy(got);
+    }
+}
+
+// A frame whose paints are held (what later opaque pictures and fills cover is not
+// painted, the clear included) against the same paints made at once with plain
+// copies of the pictures: the same bytes.
+TEST_F(RenderTest, HeldPaintsSkipWhatIsCoveredAndGiveTheSamePixels) {
+    enum class Op {
+        Clear,   // the frame's clear, `color`
+        Picture, // `look` picMxpicH, part `rect`, through `m` at `opacity`
+        Moving,  // the same, painted as a moving picture
+        Fill,    // `rect` through `m` in `color`
+        Direct,  // a line drawn straight through cairo (holding stops)
+        Change,  // the last picture's pixels change before the frame ends
+    };
+    struct Step {
+        Op op;
+        Look look = Look::Opaque;
+        int picW = 0, picH = 0;
+        Rect rect;
+        Affine m;
+        int opacity = 255;
+        Color4B color = kClear;
+    };
+    const Affine one{1, 0, 0, 1, 0, 0};
+    const Color4B sky{90, 160, 230, 255}, halfRed{120, 10, 10, 128};
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool clip = false; // a clip rectangle set before the frame
+    } cases[] = {
+        {"opaque background over the clear",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Opaque, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Hill, 200, 120, {0, 0, 200, 120}, {1, 0, 0, 1, 40, 300}}}},
+        {"hill over a background, a soft picture over both",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, kClear}, {Op::Picture, Look::Opaque, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::SoftPixel, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 50, 400}},
+          {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 30}},
+          {Op::Picture, Look::SoftPixel, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 70, 410}, 200}}},
+        {"scaled opaque pictures partly over each other",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Opaque, 300, 200, {0, 0, 300, 200}, {1.3, 0, 0, 1.2, 20.4, 30.7}},
+          {Op::Picture, Look::Opaque, 200, 200, {0, 0, 200, 200}, {0.8, 0, 0, 0.8, 200.5, 100.25}},
+          {Op::Picture, Look::Opaque, 100, 80, {0, 0, 100, 80}, {-1.5, 0, 0, 1.5, 500, 50}}}},
+        {"a picture wholly under a later one, faded ones cover nothing",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 60, 60}},
+          {Op::Picture, Look::Opaque, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 10, 20}, 254},
+          {Op::Picture, Look::Opaque, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 30, 40}}}},
+        {"fills: whole pixels, partly covered pixels, turned, see-through",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, kClear}, {Op::Fill, {}, 0, 0, {0, 0, kW, kH}, one, 255, sky},
+          {Op::Fill, {}, 0, 0, {10.5, 20.25, 300, 200}, {1, 0, 0, 1, 0, 0}, 255, kGreen},
+          {Op::Fill, {}, 0, 0, {0, 0, 100, 50}, {0.9, 0.3, -0.3, 0.9, 300, 100}, 255, kBlue},
+          {Op::Fill, {}, 0, 0, {50, 60, 200, 200}, one, 255, halfRed},
+          {Op::Fill, {}, 0, 0, {100, 100, 90, 90}, {1, 0, 0, 1, 0.5, 0}, 255, kWhite}}},
+        {"part of a picture over a moving one",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky},
+          {Op::Moving, Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.3, 0, 0, 1.3, -10.5, -8.5}},
+          {Op::Moving, Look::Hill, kW, kH, {0, 0, kW, kH}, {1.0, 0.3, -0.3, 1.0, 10.5, -30.5}, 180},
+          {Op::Picture, Look::Opaque, 400, 300, {50, 40, 200, 150}, {1, 0, 0, 1, -20, 100}},
+          {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one}}},
+        {"under a clip",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Opaque, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 0, 0}},
+          {Op::Picture, Look::Opaque, 300, 200, {0, 0, 300, 200}, {1.1, 0, 0, 1.1, 300.5, 200.5}}},
+         true},
+        {"drawn straight in between",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Direct}, {Op::Picture, Look::Opaque, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::SoftPixel, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 50, 400}}}},
+        {"pixels changed before the frame ends",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 40, 50}},
+          {Op::Change}, {Op::Picture, Look::SoftPixel, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 0, 0}}}},
+        {"many small opaque pieces over a hill",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 13, 200}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 83, 210}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 153, 220}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 223, 230}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 293, 240}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 363, 250}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 433, 260}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 503, 270}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 573, 280}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 13, 300}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 83, 310}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 153, 320}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 223, 330}},
+          {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 293, 340}}}},
+    };
+    for (const Case& c : cases) {
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        cairo_surface_t* got = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        // The target starts with something the clear must replace.
+        paintBackground(want);
+        paintBackground(got);
+        std::vector<RefPtr<Texture>> textures;
+        std::vector<cairo_surface_t*> plainPictures;
+        {
+            RenderContext plain(want, Size(kW, kH)), fast(got, Size(kW, kH));
+            fast.holdPaints();
+            if (c.clip)
+                for (RenderContext* rc : {&plain, &fast}) {
+                    cairo_rectangle(rc->cairo(), 13, 17, 401, 277);
+                    cairo_clip(rc->cairo());
+                }
+            if (c.clip) fast.holdPaints(); // cairo() stopped it
+            for (const Step& s : c.steps) {
+                switch (s.op) {
+                case Op::Clear:
+                    plain.clearTo(s.color);
+                    fast.clearTo(s.color);
+                    break;
+                case Op::Picture:
+                case Op::Moving: {
+                    textures.push_back(Texture::createWithSurface(makePicture(s.picW, s.picH, s.look), ""));
+                    plainPictures.push_back(makePicture(s.picW, s.picH, s.look));
+                    textures.back()->keepRows();
+                    const bool moving = s.op == Op::Moving;
+                    plain.paintImage(plainPictures.back(), s.rect, s.m, static_cast<uint8_t>(s.opacity), moving);
+                    fast.paintImage(textures.back()->surface(), s.rect, s.m, static_cast<uint8_t>(s.opacity), moving);
+                    break;
+                }
+                case Op::Fill:
+                    plain.fillRect(s.m, s.rect, s.color);
+                    // Through the context's map from design space (y up) to pixels, as nodes fill.
+                    fast.fillRect(s.m, s.rect, s.color);
+                    break;
+                case Op::Direct:
+                    for (RenderContext* rc : {&plain, &fast}) {
+                        cairo_t* cr = rc->cairo();
+                        cairo_set_source_rgba(cr, 0.2, 0.9, 0.3, 0.7);
+                        cairo_set_line_width(cr, 9);
+                        cairo_move_to(cr, 20, 30);
+                        cairo_line_to(cr, 600, 400);
+                        cairo_stroke(cr);
+                    }
+                    break;
+                case Op::Change:
+                    for (cairo_surface_t* pic : {plainPictures.back(), textures.back()->surface()}) {
+                        forgetRows(pic); // as whoever changes a picture's pixels does first
+                        cairo_t* cr = cairo_create(pic);
+                        cairo_set_source_rgba(cr, 0.9, 0.9, 0.1, 1);
+                        cairo_paint(cr);
+                        cairo_destroy(cr);
+                    }
+                    textures.back()->markPixelsChanged();
+                    break;
+                }
+            }
+        }
+        const auto [most, pixels] = difference(want, got);
+        EXPECT_EQ(pixels, 0) << c.what << ": up to " << most;
+        for (cairo_surface_t* p : plainPictures) cairo_surface_destroy(p);
         cairo_surface_destroy(want);
         cairo_surface_destroy(got);
     }
