@@ -9,6 +9,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/services/plist/plist_file.h"
 #include "engine/services/random/random_sources.h"
 #include "core/screen/scenes.h"
 #include "router/catalogue_classes.h"
@@ -186,7 +187,6 @@ bool ReplaceLevelScreen::init() {
     // same worksheet again) and the shared pictures need no second decoding.
     TextureCache& cache = TextureCache::getInstance();
     cache.removeUnusedTextures(kSharedPictures);
-    if (auto it = picturesRead().find(routedWorksheet); it != picturesRead().end()) cache.prefetch(it->second);
     isInfinite = false;
     worksheetId = routedWorksheet;
     log("Which Level You Selected == %d", routedWorksheet);
@@ -195,6 +195,18 @@ bool ReplaceLevelScreen::init() {
     loadingPicture->setScale(1.0f, 1.0f);
     loadingPicture->setPosition(512, 384);
     addChild(loadingPicture);
+
+    // While the loading picture shows, workers decode what this worksheet read when
+    // it was last built and the shared pictures (a session's first open needs them
+    // all), and parse the content files of its scene class: the build then finds
+    // them ready (a class's first build parses up to a megabyte of content).
+    std::vector<std::string> ahead;
+    if (auto it = picturesRead().find(routedWorksheet); it != picturesRead().end()) ahead = it->second;
+    for (std::string_view name : kSharedPictures) ahead.emplace_back(name);
+    cache.prefetch(ahead);
+    if (const CatalogueRow* row = findCatalogueRow(routedWorksheet))
+        if (const SceneClass* cls = SceneRegistry::find(row->sceneClass); cls && cls->built())
+            prefetchPlists(cls->contentFiles);
 
     scheduleOnce([this](float) { MainReplaceSceneCall(); }, "MainReplaceSceneCall", kDispatchDelay);
     return true;

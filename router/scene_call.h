@@ -105,8 +105,9 @@ template <auto Fn>
     };
 }
 
-// Registers (or replaces) class `name` with its real scene.
+// Registers (or replaces) class `name` with its real scene, and the content files
+// its builds read (the router has them parsed while its loading picture shows).
 template <auto Fn>
-void registerBuiltScene(const std::string& name) {
-    engine::SceneRegistry::add(name, sceneShapeOf<Fn>(), sceneFactoryFor<Fn>(name));
+void registerBuiltScene(const std::string& name, std::vector<std::string> contentFiles = {}) {
+    engine::SceneRegistry::add(name, sceneShapeOf<Fn>(), sceneFactoryFor<Fn>(name), std::move(contentFiles));
 }

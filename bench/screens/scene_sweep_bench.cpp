@@ -239,11 +239,16 @@ void BM_LoadingFrames(benchmark::State& state) {
         Director::getInstance()->advance(0.6);
     }
     Spread open, loading, loadingCpu, dispatch, dispatchCpu;
+    // LUMAKIN_SWEEP_EACH=1 prints every open's frames.
+    const bool each = std::getenv("LUMAKIN_SWEEP_EACH") != nullptr;
     for (auto _ : state) {
         // Each open follows another worksheet, as Next on the result screen does: the
         // router drops what the last one showed, and this one's pictures are cold.
         for (int n : firsts) {
             const OpenFrames f = openAtWindowPace(renderer, n);
+            if (each)
+                std::fprintf(stderr, "open %d %s: loading %.1f ms (cpu %.1f), dispatch %.1f ms\n", n,
+                             runningName().c_str(), f.loading, f.loadingCpu, f.dispatch);
             open.add(f.open, n);
             loading.add(f.loading, n);
             loadingCpu.add(f.loadingCpu, n);

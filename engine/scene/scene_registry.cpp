@@ -14,14 +14,15 @@ std::map<std::string, SceneClass>& classes() {
 }
 } // namespace
 
-void SceneRegistry::add(const std::string& name, std::vector<SceneArg::Kind> shape, SceneFactory factory) {
-    classes()[name] = SceneClass{name, std::move(shape), std::move(factory)};
+void SceneRegistry::add(const std::string& name, std::vector<SceneArg::Kind> shape, SceneFactory factory,
+                        std::vector<std::string> contentFiles) {
+    classes()[name] = SceneClass{name, std::move(shape), std::move(factory), std::move(contentFiles)};
 }
 
 void SceneRegistry::addNotBuilt(const std::string& name, std::vector<SceneArg::Kind> shape) {
     auto it = classes().find(name);
     if (it != classes().end() && it->second.built()) return; // a real scene stays
-    classes()[name] = SceneClass{name, std::move(shape), nullptr};
+    classes()[name] = SceneClass{name, std::move(shape), nullptr, {}};
 }
 
 const SceneClass* SceneRegistry::find(const std::string& name) {

@@ -35,13 +35,17 @@ struct SceneClass {
     std::string name;
     std::vector<SceneArg::Kind> shape; // parameter kinds in order
     SceneFactory factory;              // empty when not built
+    // The content files its builds read, parsed ahead while the router's loading
+    // picture shows.
+    std::vector<std::string> contentFiles;
     [[nodiscard]] bool built() const { return static_cast<bool>(factory); }
 };
 
 class SceneRegistry {
 public:
     // Registers or replaces a class.
-    static void add(const std::string& name, std::vector<SceneArg::Kind> shape, SceneFactory factory);
+    static void add(const std::string& name, std::vector<SceneArg::Kind> shape, SceneFactory factory,
+                    std::vector<std::string> contentFiles = {});
     // Known class without a scene yet: opening it makes nothing.
     static void addNotBuilt(const std::string& name, std::vector<SceneArg::Kind> shape);
     [[nodiscard]] static const SceneClass* find(const std::string& name);

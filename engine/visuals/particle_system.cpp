@@ -82,7 +82,9 @@ bool ParticleSystem::init(const std::string& file, bool running) {
         log("Particles: no description file '%s'; the system stays empty", file.c_str());
         config.maxParticles = 0;
     } else {
-        const Value root = readPlist(m_filePath);
+        // Shared: a scene often makes several systems of one description.
+        const std::shared_ptr<const Value> tree = readPlistShared(m_filePath);
+        const Value& root = *tree;
         if (root.isMap()) {
             config = ParticleConfig::fromDictionary(root.asMap());
             m_loaded = true;

@@ -12,11 +12,11 @@
 
 // One line per built game; a class without a line stays "not built yet" for the router.
 void registerCardsPlayScenes() {
-    registerBuiltScene<&Flash_Card::createScene>("Flash_Card");
-    registerBuiltScene<&flashcard_alphabet::createScene>("flashcard_alphabet");
-    registerBuiltScene<&ColorFill::createScene>("ColorFill");
-    registerBuiltScene<&color_flashcard::createScene>("color_flashcard");
-    registerBuiltScene<&wash_view::createScene>("wash_view");
+    registerBuiltScene<&Flash_Card::createScene>("Flash_Card", {"flash_card.plist"});
+    registerBuiltScene<&flashcard_alphabet::createScene>("flashcard_alphabet", {"flashcard.plist"});
+    registerBuiltScene<&ColorFill::createScene>("ColorFill", {"ColorZone.plist"});
+    registerBuiltScene<&color_flashcard::createScene>("color_flashcard", {"Coloring_paint.plist"});
+    registerBuiltScene<&wash_view::createScene>("wash_view", {"washing_data.plist"});
     registerBuiltScene<&pulka_bath_view::createScene>("pulka_bath_view");
     registerBuiltScene<&DressUp::createScene>("DressUp");
     registerBuiltScene<&Bhel_Maker::createScene>("Bhel_Maker");

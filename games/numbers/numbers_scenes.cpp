@@ -63,14 +63,14 @@ void resetNumberGlobals() {
 
 void registerNumbersScenes() {
     engine::addResetHook("number games", resetNumberGlobals);
-    registerBuiltScene<&openBoard>("Board_MissingNumber");
-    registerBuiltScene<&openTV>("TV_MissingNumber");
-    registerBuiltScene<&openMagic>("Magic_MissingNumber");
+    registerBuiltScene<&openBoard>("Board_MissingNumber", {"board_missingNumber.plist"});
+    registerBuiltScene<&openTV>("TV_MissingNumber", {"tv_missingNumber.plist"});
+    registerBuiltScene<&openMagic>("Magic_MissingNumber", {"magic_missingNumber.plist"});
     registerBuiltScene<&Tens_Ones_Units::createScene>("Tens_Ones_Units");
     registerBuiltScene<&Tens_Ones_Units_Sub::createScene>("Tens_Ones_Units_Sub");
-    registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then");
+    registerBuiltScene<&Less_Then_Greater_Then::createScene>("Less_Then_Greater_Then", {"Less_Then_Greater_Then.plist"});
     registerBuiltScene<&counting_number_boat::createScene>("counting_number_boat");
-    registerBuiltScene<&Seashow_Balance::createScene>("Seashow_Balance");
-    registerBuiltScene<&Ascending_Descending::createScene>("Ascending_Descending");
+    registerBuiltScene<&Seashow_Balance::createScene>("Seashow_Balance", {"seaShow.plist"});
+    registerBuiltScene<&Ascending_Descending::createScene>("Ascending_Descending", {"Ascending_Descending.plist"});
     registerBuiltScene<&jigso_pattern_1::createScene>("jigso_pattern_1");
 }

@@ -21,18 +21,18 @@
 
 // One line per built game; a class without a line stays "not built yet" for the router.
 void registerPuzzlesScenes() {
-    registerBuiltScene<&JigsawPuzzel::createScene>("JigsawPuzzel");
-    registerBuiltScene<&FlipCards_Pattern_1::createScene>("FlipCards_Pattern_1");
-    registerBuiltScene<&MatchTheShedow::createScene>("MatchTheShedow");
-    registerBuiltScene<&Tijori_Worksheet_Jigshow::createScene>("Tijori_Worksheet_Jigshow");
-    registerBuiltScene<&Tijori_Tence_Once::createScene>("Tijori_Tence_Once");
-    registerBuiltScene<&Tijori_Worksheet_MatchPair::createScene>("Tijori_Worksheet_MatchPair");
-    registerBuiltScene<&house_lock_jigso::createScene>("house_lock_jigso");
+    registerBuiltScene<&JigsawPuzzel::createScene>("JigsawPuzzel", {"jigso_data.plist"});
+    registerBuiltScene<&FlipCards_Pattern_1::createScene>("FlipCards_Pattern_1", {"Flip_The_Cards.plist"});
+    registerBuiltScene<&MatchTheShedow::createScene>("MatchTheShedow", {"MatchShedow.plist"});
+    registerBuiltScene<&Tijori_Worksheet_Jigshow::createScene>("Tijori_Worksheet_Jigshow", {"tijori_JigsawPuzzel.plist"});
+    registerBuiltScene<&Tijori_Tence_Once::createScene>("Tijori_Tence_Once", {"Tijori_Tence_Once.plist"});
+    registerBuiltScene<&Tijori_Worksheet_MatchPair::createScene>("Tijori_Worksheet_MatchPair", {"tijori_MatchPair.plist"});
+    registerBuiltScene<&house_lock_jigso::createScene>("house_lock_jigso", {"house_jigso_data.plist"});
     registerBuiltScene<&house_connect_lock::createScene>("house_connect_lock");
-    registerBuiltScene<&road_jigso::createScene>("road_jigso");
+    registerBuiltScene<&road_jigso::createScene>("road_jigso", {"road_jigso_data.plist"});
     registerBuiltScene<&road_making::createScene>("road_making");
-    registerBuiltScene<&Car_Reparing_MatchPair::createScene>("Car_Reparing_MatchPair");
-    registerBuiltScene<&Car_Reparing_Jigshow::createScene>("Car_Reparing_Jigshow");
+    registerBuiltScene<&Car_Reparing_MatchPair::createScene>("Car_Reparing_MatchPair", {"carReparing_Puzzle.plist"});
+    registerBuiltScene<&Car_Reparing_Jigshow::createScene>("Car_Reparing_Jigshow", {"carReparing_Jigshow.plist"});
     registerBuiltScene<&Tijori_Worksheet_MatchCard::createScene>("Tijori_Worksheet_MatchCard");
     registerBuiltScene<&lock_open_1::createScene>("lock_open_1");
     registerBuiltScene<&road_match_card::createScene>("road_match_card");

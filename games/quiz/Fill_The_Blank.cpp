@@ -210,7 +210,7 @@ bool Fill_The_Blank::init() {
 }
 
 void Fill_The_Blank::Data_Get() {
-    const FillBlankRead r = readFillBlankSet(readPlist(kContentFile), Key_Fill_The_Blank);
+    const FillBlankRead r = readFillBlankSet(*readPlistShared(kContentFile), Key_Fill_The_Blank);
     if (!r.set) {
         log("Fill_The_Blank: %s \"%s\": %s; the sheet shows without words", kContentFile, Key_Fill_The_Blank.c_str(),
             r.problem.c_str());

@@ -100,7 +100,7 @@ bool Magic_FillBlanks::init() {
         if (overlay->instructionLabel) overlay->instructionLabel->setScale(0);
     }
     stage.build(this, wordBuildingShow());
-    MagicWordsRead r = readMagicWords(readPlist(kContent), magicFillKeyName);
+    MagicWordsRead r = readMagicWords(*readPlistShared(kContent), magicFillKeyName);
     if (r.entry) {
         entry = std::move(r.entry);
         wordCount = kMagicWords; // seven elements / 2

@@ -78,7 +78,7 @@ bool Magic_OddOneOut::init() {
         overlay->mascotFigure->setScale(0);
 
     stage.build(this, oddOneOutShow());
-    OddOutRead r = readOddOut(readPlist(kContent), magicKeyName);
+    OddOutRead r = readOddOut(*readPlistShared(kContent), magicKeyName);
     if (r.names) names = std::move(r.names);
     else log("Magic_OddOneOut: %s %s; the stage shows no pictures", kContent, r.problem.c_str());
 

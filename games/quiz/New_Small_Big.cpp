@@ -196,7 +196,7 @@ bool New_Small_Big::init() {
 }
 
 void New_Small_Big::GetData() {
-    SmallBigRead r = readSmallBig(readPlist(kContent), patternKey);
+    SmallBigRead r = readSmallBig(*readPlistShared(kContent), patternKey);
     if (!r.data) {
         log("New_Small_Big: %s; the pattern shows without groups", r.problem.c_str());
         return;

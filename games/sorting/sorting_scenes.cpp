@@ -14,12 +14,12 @@
 
 // One line per built game; a class without a line stays "not built yet" for the router.
 void registerSortingScenes() {
-    registerBuiltScene<&Snail_TrainFill::createScene>("Snail_TrainFill");
-    registerBuiltScene<&Pylka_Boat::createScene>("Pylka_Boat");
-    registerBuiltScene<&FillTheTrain::createScene>("FillTheTrain");
-    registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train");
-    registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing");
-    registerBuiltScene<&Sorting_SuperMarket::createScene>("Sorting_SuperMarket");
+    registerBuiltScene<&Snail_TrainFill::createScene>("Snail_TrainFill", {"Snail_Train.plist"});
+    registerBuiltScene<&Pylka_Boat::createScene>("Pylka_Boat", {"PylkaBoat.plist"});
+    registerBuiltScene<&FillTheTrain::createScene>("FillTheTrain", {"TrainView.plist"});
+    registerBuiltScene<&Cloud_Train::createScene>("Cloud_Train", {"TrainCloud.plist"});
+    registerBuiltScene<&TrainView_Missing::createScene>("TrainView_Missing", {"Train_MissingPlist.plist"});
+    registerBuiltScene<&Sorting_SuperMarket::createScene>("Sorting_SuperMarket", {"sortingSuperMarket.plist"});
     registerBuiltScene<&sorting_pattern_2::createScene>("sorting_pattern_2");
     registerBuiltScene<&sorting_pattern_1::createScene>("sorting_pattern_1");
     registerBuiltScene<&concept_sorting::createScene>("concept_sorting");

@@ -20,13 +20,13 @@ void registerTargetScenes() {
     registerBuiltScene<&ballon_worksheet::createScene>("ballon_worksheet");
     registerBuiltScene<&football_worksheet::createScene>("football_worksheet");
     registerBuiltScene<&bannyhole_worksheet::createScene>("bannyhole_worksheet");
-    registerBuiltScene<&bubble_worksheet::createScene>("bubble_worksheet");
-    registerBuiltScene<&cloud_worksheet::createScene>("cloud_worksheet");
-    registerBuiltScene<&bubble_shankh_worksheet::createScene>("bubble_shankh_worksheet");
-    registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble");
-    registerBuiltScene<&CricketView::createScene>("CricketView");
+    registerBuiltScene<&bubble_worksheet::createScene>("bubble_worksheet", {"bubble_data.plist"});
+    registerBuiltScene<&cloud_worksheet::createScene>("cloud_worksheet", {"cloude_data.plist"});
+    registerBuiltScene<&bubble_shankh_worksheet::createScene>("bubble_shankh_worksheet", {"bubble_shankh.plist"});
+    registerBuiltScene<&pulka_bubble::createScene>("pulka_bubble", {"bubble_pulka_mouth.plist"});
+    registerBuiltScene<&CricketView::createScene>("CricketView", {"cricket_view.plist"});
     registerBuiltScene<&Run_And_Jump::createScene>("Run_And_Jump");
-    registerBuiltScene<&hidden_object::createScene>("hidden_object");
-    registerBuiltScene<&animal_jigso::createScene>("animal_jigso");
-    registerBuiltScene<&JumpAndCollect::createScene>("JumpAndCollect");
+    registerBuiltScene<&hidden_object::createScene>("hidden_object", {"hiddenobject.plist"});
+    registerBuiltScene<&animal_jigso::createScene>("animal_jigso", {"animal_type.plist"});
+    registerBuiltScene<&JumpAndCollect::createScene>("JumpAndCollect", {"JumpAndCollact.plist"});
 }

@@ -80,7 +80,7 @@ bool Small_Alphabet_Tracing::init() {
 
     std::string reason;
     const std::optional<SmallEntry> entry =
-        readSmallEntry(readPlist(kSmallContentFile), alphaTrace_Key, static_cast<int>(guidePoints.size()), reason);
+        readSmallEntry(*readPlistShared(kSmallContentFile), alphaTrace_Key, static_cast<int>(guidePoints.size()), reason);
     if (entry)
         buildEntry(*entry);
     else

@@ -79,7 +79,7 @@ bool Tracing_Capital_Alphabet::init() {
     if (namesDigit(traceKeyName)) o_tracing_capitalAlpha_star->useInstructionEntry(kNumberInstructions);
 
     std::string reason;
-    const std::optional<CapitalEntry> entry = readCapitalEntry(readPlist(kCapitalContentFile), traceKeyName, reason);
+    const std::optional<CapitalEntry> entry = readCapitalEntry(*readPlistShared(kCapitalContentFile), traceKeyName, reason);
     if (!entry) crayon::logBadContent(traceKeyName, reason);
 
     const Size win = Director::getInstance()->getWinSize();

@@ -8,12 +8,22 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <plist/plist.h>
+#include <thread>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
@@ -145,12 +155,12 @@ plist_t toNode(const Value& v) {
 
 } // namespace
 
-Value parsePlist(std::string_view bytes) {
+namespace {
+// The tree of plist bytes; null with `why` set (a fixed text) when refused.
+Value parseQuietly(std::string_view bytes, const char*& why) {
+    why = nullptr;
     if (bytes.empty()) return {};
-    if (const char* why = plistRefusal(bytes)) {
-        log("plist: refused %s", why);
-        return {};
-    }
+    if ((why = plistRefusal(bytes))) return {};
     plist_t root = nullptr;
     auto n = static_cast<uint32_t>(bytes.size());
     if (plist_is_binary(bytes.data(), n))
@@ -162,9 +172,17 @@ Value parsePlist(std::string_view bytes) {
     bool refused = false;
     Value v = fromNode(root, 0, refused);
     if (refused) {
-        log("plist: refused a string holding a zero byte");
+        why = "a string holding a zero byte";
         return {};
     }
+    return v;
+}
+} // namespace
+
+Value parsePlist(std::string_view bytes) {
+    const char* why = nullptr;
+    Value v = parseQuietly(bytes, why);
+    if (why) log("plist: refused %s", why);
     return v;
 }
 
@@ -180,51 +198,171 @@ Value readPlist(const std::string& nameOrPath) {
 }
 
 namespace {
-// Files read through readPlistShared, most recently used first.
-struct SharedPlist {
-    std::string path;
+// What tells one version of a file from the next.
+struct Stamp {
     int64_t size = 0, modified = 0;
     uint64_t inode = 0; // a file replaced by a rename within the clock's tick is another inode
+    bool operator==(const Stamp&) const = default;
+};
+bool stampOf(const std::string& path, Stamp& out) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out = {static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+           static_cast<uint64_t>(st.st_ino)};
+    return true;
+}
+
+// Files read through readPlistShared, most recently used first. The content files
+// and the particle files of every scene fit.
+struct SharedPlist {
+    std::string path;
+    Stamp stamp;
     std::shared_ptr<const Value> tree;
 };
-constexpr size_t kSharedPlists = 64;
-std::mutex g_sharedMutex;
-std::list<SharedPlist>& sharedPlists() {
-    static std::list<SharedPlist> kept;
+constexpr size_t kSharedPlists = 96;
+// The main thread waits this long for a worker parsing the file it wants, then
+// parses it itself (a low-priority worker may get little of a busy core).
+constexpr std::chrono::milliseconds kLongestWait{8};
+constexpr int kWorkerNice = 10;
+
+// Shared with the prefetch workers, which may outlive everything else: never freed.
+struct SharedTrees {
+    std::mutex mutex;
+    std::condition_variable parsed;
+    std::list<SharedPlist> kept;
+    std::vector<std::string> parsing; // paths a worker is parsing now
+    size_t pending = 0;               // files handed to workers and not yet done
+};
+SharedTrees& shared() {
+    static SharedTrees* trees = new SharedTrees;
     static const bool hooked = [] {
         addResetHook("services.plist_shared", [] {
-            std::lock_guard lock(g_sharedMutex);
-            sharedPlists().clear();
+            std::lock_guard lock(trees->mutex);
+            trees->kept.clear();
         });
         return true;
     }();
     (void)hooked;
-    return kept;
+    return *trees;
+}
+
+// The kept tree of `path` at `stamp` (moved to the front), or null. Under the lock.
+std::shared_ptr<const Value> keptTree(SharedTrees& s, const std::string& path, const Stamp& stamp) {
+    for (auto it = s.kept.begin(); it != s.kept.end(); ++it) {
+        if (it->path != path) continue;
+        if (it->stamp == stamp) {
+            s.kept.splice(s.kept.begin(), s.kept, it);
+            return it->tree;
+        }
+        s.kept.erase(it);
+        break;
+    }
+    return nullptr;
+}
+
+// Keeps `tree` unless another thread kept the same version meanwhile; the tree kept. Under the lock.
+std::shared_ptr<const Value> keep(SharedTrees& s, const std::string& path, const Stamp& stamp,
+                                  std::shared_ptr<const Value> tree) {
+    if (std::shared_ptr<const Value> there = keptTree(s, path, stamp)) return there;
+    s.kept.push_front({path, stamp, tree});
+    if (s.kept.size() > kSharedPlists) s.kept.pop_back();
+    return tree;
+}
+
+bool isParsing(const SharedTrees& s, const std::string& path) {
+    return std::find(s.parsing.begin(), s.parsing.end(), path) != s.parsing.end();
+}
+
+// A worker's parse of the files at `paths` (found by the main thread): nothing of
+// the file utilities is touched here, and nothing is logged (a missing or broken
+// file is left for the main thread to read and log when the scene asks for it).
+void prefetchWork(const std::vector<std::string>& paths) {
+#if defined(__linux__)
+    // Parsing gives way to frames: the loading picture keeps its frame rate.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
+    SharedTrees& s = shared();
+    for (const std::string& path : paths) {
+        Stamp stamp;
+        bool wanted = stampOf(path, stamp);
+        {
+            std::lock_guard lock(s.mutex);
+            wanted = wanted && !keptTree(s, path, stamp) && !isParsing(s, path);
+            if (wanted)
+                s.parsing.push_back(path);
+            else
+                --s.pending;
+        }
+        if (!wanted) continue;
+        std::string bytes;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            char buf[65536];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+            if (std::ferror(f)) bytes.clear();
+            std::fclose(f);
+        }
+        const char* why = nullptr;
+        auto tree = std::make_shared<const Value>(parseQuietly(bytes, why));
+        {
+            std::lock_guard lock(s.mutex);
+            // The file must not have changed while it was read.
+            Stamp after;
+            if (!tree->isNull() && stampOf(path, after) && after == stamp) keep(s, path, stamp, tree);
+            s.parsing.erase(std::find(s.parsing.begin(), s.parsing.end(), path));
+            --s.pending;
+        }
+        s.parsed.notify_all();
+    }
 }
 } // namespace
 
 std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     const std::string path = FileUtils::getInstance().fullPathForFilename(nameOrPath);
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::make_shared<const Value>(readPlist(nameOrPath));
-    const int64_t modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    std::lock_guard lock(g_sharedMutex);
-    std::list<SharedPlist>& kept = sharedPlists();
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->path != path) continue;
-        if (it->size == st.st_size && it->modified == modified && it->inode == static_cast<uint64_t>(st.st_ino)) {
-            kept.splice(kept.begin(), kept, it);
-            return it->tree;
-        }
-        kept.erase(it);
-        break;
+    Stamp stamp;
+    if (!stampOf(path, stamp)) return std::make_shared<const Value>(readPlist(nameOrPath));
+    SharedTrees& s = shared();
+    {
+        std::unique_lock lock(s.mutex);
+        // A worker nearly done is waited for: parsing the file twice costs one core more.
+        if (isParsing(s, path)) s.parsed.wait_for(lock, kLongestWait, [&] { return !isParsing(s, path); });
+        if (std::shared_ptr<const Value> tree = keptTree(s, path, stamp)) return tree;
     }
+    // Parsed without the lock: a worker may be parsing another file meanwhile.
     auto tree = std::make_shared<const Value>(readPlist(nameOrPath));
     // A missing or malformed file is read (and logged) again next time.
     if (tree->isNull()) return tree;
-    kept.push_front({path, static_cast<int64_t>(st.st_size), modified, static_cast<uint64_t>(st.st_ino), tree});
-    if (kept.size() > kSharedPlists) kept.pop_back();
-    return tree;
+    std::lock_guard lock(s.mutex);
+    return keep(s, path, stamp, std::move(tree));
+}
+
+void prefetchPlists(const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        std::string path = FileUtils::getInstance().fullPathForFilename(name);
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+    if (paths.empty()) return;
+    SharedTrees& s = shared(); // made (and its reset hook added) on this thread
+    {
+        std::lock_guard lock(s.mutex);
+        s.pending += paths.size();
+    }
+    std::thread([paths = std::move(paths)] { prefetchWork(paths); }).detach();
+}
+
+std::vector<std::string> sharedPlistPaths() {
+    SharedTrees& s = shared();
+    std::lock_guard lock(s.mutex);
+    std::vector<std::string> out;
+    for (const SharedPlist& p : s.kept) out.push_back(p.path);
+    return out;
+}
+
+bool plistPrefetchBusy() {
+    SharedTrees& s = shared();
+    std::lock_guard lock(s.mutex);
+    return s.pending > 0;
 }
 
 const ValueMap& rootDictionary(const Value& tree) {

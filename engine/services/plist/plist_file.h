@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,14 @@ namespace engine {
 // size, modification time and inode: content files of a megabyte are read by every
 // build of their scene. Never null (a null value when missing or malformed).
 [[nodiscard]] std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath);
+// Parses the files `names` (found through the search paths now) on a low-priority
+// worker thread into the trees readPlistShared shares, so that a scene built later
+// finds its content parsed. Missing or broken files are left to readPlistShared.
+void prefetchPlists(const std::vector<std::string>& names);
+// The paths of the shared trees, most recently used first.
+[[nodiscard]] std::vector<std::string> sharedPlistPaths();
+// True while a prefetch worker is parsing a file.
+[[nodiscard]] bool plistPrefetchBusy();
 // The root dictionary of a tree; an empty one when the root is none.
 [[nodiscard]] const ValueMap& rootDictionary(const Value& tree);
 // Root array of the file (a copy of the shared tree); empty when missing, malformed or

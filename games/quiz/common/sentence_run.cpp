@@ -31,7 +31,7 @@ bool SentenceRun::sentenceDone(StarCount* overlay) {
 std::optional<SentenceEntry> loadSentence(const char* scene, const std::string& key, SentenceFile file) {
     if (key.empty()) return std::nullopt;
     const char* name = file == SentenceFile::Making ? kSentenceMakingFile : kSchoolSentenceFile;
-    SentenceRead r = readSentenceBlanks(engine::readPlist(name), key, file);
+    SentenceRead r = readSentenceBlanks(*engine::readPlistShared(name), key, file);
     if (!r.entry) engine::log("%s: %s %s; no sentence is shown", scene, name, r.problem.c_str());
     return std::move(r.entry);
 }

@@ -1,9 +1,13 @@
 #include "engine/base/log.h"
+#include "engine/base/reset_hooks.h"
 #include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
@@ -160,5 +164,70 @@ TEST_F(PlistTest, SharedReadsParseOnceUntilTheFileChanges) {
         ASSERT_TRUE(missing);
         EXPECT_TRUE(missing->isNull());
         EXPECT_TRUE(logContains("missing.plist")) << "logged on every read";
+    }
+}
+
+namespace {
+// Until the prefetch workers are done (they are not timed: a loaded machine may
+// give them little of a core).
+bool prefetchDone() {
+    for (int i = 0; i < 60000 && plistPrefetchBusy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !plistPrefetchBusy();
+}
+bool holds(const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+std::string bigDictionary(int entries) {
+    std::string body = "<dict>";
+    for (int i = 0; i < entries; ++i)
+        body += "<key>Game_" + std::to_string(i) + "</key><array><string>pic_" + std::to_string(i) +
+                ".png</string><integer>" + std::to_string(i) + "</integer><real>0.5</real></array>";
+    return wrap(body + "</dict>");
+}
+} // namespace
+
+TEST_F(PlistTest, PrefetchedTreesAreTheOnesTheMainThreadReads) {
+    put(dir / "content.plist", bigDictionary(300));
+    put(dir / "broken.plist", wrap("<dict><key>a</key><string>unclosed</dict>"));
+    put(dir / "garbage.plist", "\x01\x02 not a plist");
+    runResetHooks();
+    clearLoggedLines();
+    prefetchPlists({"content.plist", "broken.plist", "garbage.plist", "missing.plist", "content.plist", "../x.plist"});
+    ASSERT_TRUE(prefetchDone());
+    const std::vector<std::string> kept = sharedPlistPaths();
+    EXPECT_TRUE(holds(kept, dir / "content.plist"));
+    EXPECT_EQ(kept.size(), 1u) << "broken, missing and refused files are left to the main thread";
+    EXPECT_FALSE(logContains("broken.plist") || logContains("garbage.plist") || logContains("missing.plist"))
+        << "the worker logs nothing";
+
+    const auto tree = readPlistShared("content.plist");
+    EXPECT_EQ(*tree, readPlist("content.plist"));
+    EXPECT_EQ(tree->at("Game_7").at(size_t{0}).asString(), "pic_7.png");
+    EXPECT_EQ(readPlistShared("content.plist"), tree) << "the worker's tree is kept";
+    // What the main thread then reads itself is logged as before.
+    for (const char* file : {"broken.plist", "garbage.plist", "missing.plist"}) {
+        clearLoggedLines();
+        EXPECT_TRUE(readPlistShared(file)->isNull()) << file;
+        EXPECT_TRUE(logContains(file)) << file;
+    }
+    // A file changed after its prefetch is read again.
+    put(dir / "content.plist", bigDictionary(2));
+    EXPECT_EQ(readPlistShared("content.plist")->size(), 2u);
+}
+
+TEST_F(PlistTest, TheMainThreadAndAWorkerReadingAtOnceGetTheSameTree) {
+    put(dir / "content.plist", bigDictionary(3000));
+    const Value expected = readPlist("content.plist");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        runResetHooks();
+        prefetchPlists({"content.plist"});
+        // Now, while the worker parses (the main thread waits a little, then parses itself),
+        // or after a reset dropped the trees under the worker's feet.
+        if (round == 1) runResetHooks();
+        if (round == 2) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(*readPlistShared("content.plist"), expected);
+        ASSERT_TRUE(prefetchDone());
+        EXPECT_EQ(*readPlistShared("content.plist"), expected);
     }
 }
