@@ -205,4 +205,69 @@ BENCHMARK(BM_TurningRays)
     ->Args({700, 50, 0, 1}) // the result screen's
     ->Args({700, 50, 2, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A tilting picture as a see-saw's plank or a swaying figure: range(0) x range(1)
+// opaque pixels with a soft rim, over a 1024 x 768 frame, swaying up to 12 degrees
+// a new angle each time, at the bilinear filter; range(2) the kernel
+// (AffineKernel), or -1 for the plain cairo paint it stands in for.
+void BM_TiltingPicture(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const bool plain = state.range(2) < 0;
+    if (!plain && !useAffineKernel(static_cast<AffineKernel>(state.range(2)))) {
+        state.SkipWithError("kernel not supported here");
+        return;
+    }
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    {
+        cairo_t* cr = cairo_create(picture);
+        cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+        cairo_set_source_rgba(cr, 0.8, 0.5, 0.2, 0.5);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgb(cr, 0.3, 0.6, 0.2);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 8, 8, w - 16, h - 16);
+        cairo_set_source_rgb(cr, 0.9, 0.7, 0.3);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(picture);
+    }
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+    const PixelImage src{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(picture)), w, h,
+                         cairo_image_surface_get_stride(picture) / 4};
+    const PixelImage dst{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame)), 1024, 768,
+                         cairo_image_surface_get_stride(frame) / 4};
+    const int clip[4] = {0, 0, 1024, 768}, box[4] = {0, 0, w, h};
+    cairo_t* cr = cairo_create(frame);
+    int frameNo = 0;
+    for (auto _ : state) {
+        const double t = 0.21 * std::sin(frameNo++ * 0.05); // about 12 degrees each way
+        const double ca = std::cos(t), sa = std::sin(t);
+        const Affine m{ca, sa, -sa, ca, 512 - (ca * w / 2 - sa * h / 2), 384 - (sa * w / 2 + ca * h / 2)};
+        if (plain) {
+            cairo_matrix_t cm;
+            cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+            cairo_set_matrix(cr, &cm);
+            cairo_set_source_surface(cr, picture, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint(cr);
+        } else {
+            benchmark::DoNotOptimize(paintBilinearAffine(dst, clip, src, box, m, 255));
+        }
+        benchmark::ClobberMemory();
+    }
+    cairo_destroy(cr);
+    useAffineKernel(AffineKernel::Best);
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(picture);
+}
+BENCHMARK(BM_TiltingPicture)
+    ->Args({410, 200, -1}) // the see-saw's plank: cairo; best, scalar, SSE2, AVX2
+    ->Args({410, 200, 0})
+    ->Args({410, 200, 1})
+    ->Args({410, 200, 2})
+    ->Args({410, 200, 3})
+    ->Args({124, 280, -1}) // a swaying figure
+    ->Args({124, 280, 0})
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -204,6 +204,143 @@ LUMAKIN_AVX2 void rowAvx2(const Row& r, const Source& s) {
 }
 #endif
 
+// Bilinear rows. A row's run: `n` target pixels from `out` whose points in the
+// picture, less half a pixel (the top-left neighbour's), start at (x, y) and step
+// by (ux, uy), 16.16; the four neighbours of every one are inside the picture.
+struct BilinearRow {
+    uint32_t* out;
+    int n;
+    int32_t x, y;
+};
+struct BilinearSource {
+    const uint32_t* pixels; // the picture part's pixel (0, 0)
+    int width, height;
+    uint32_t stride;
+    uint32_t opacity;
+    int32_t ux, uy;
+};
+using BilinearKernel = void (*)(const BilinearRow&, const BilinearSource&);
+
+// The four neighbours weighed by 7-bit fractions, each channel's sum cut to 8
+// bits (the compositor's arithmetic).
+inline uint32_t bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t dx, uint32_t dy) {
+    const uint32_t wtl = (128 - dx) * (128 - dy), wtr = dx * (128 - dy), wbl = (128 - dx) * dy, wbr = dx * dy;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sum = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr + ((bl >> shift) & 255) * wbl +
+                             ((br >> shift) & 255) * wbr;
+        out |= (sum >> 14) << shift;
+    }
+    return out;
+}
+inline uint32_t weightOf(int32_t v) { return static_cast<uint32_t>(v >> 9) & 127; }
+
+// One pixel at (x, y) (as in BilinearRow), neighbours outside the picture clear.
+inline uint32_t sampleEdge(const BilinearSource& s, int32_t x, int32_t y) {
+    const int ix = x >> 16, iy = y >> 16;
+    auto at = [&](int px, int py) -> uint32_t {
+        return static_cast<unsigned>(px) < static_cast<unsigned>(s.width) && static_cast<unsigned>(py) < static_cast<unsigned>(s.height)
+                   ? s.pixels[static_cast<std::ptrdiff_t>(py) * s.stride + px]
+                   : 0;
+    };
+    return bilinear(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), weightOf(x), weightOf(y));
+}
+inline uint32_t sampleInside(const BilinearSource& s, int32_t x, int32_t y) {
+    const uint32_t* p = s.pixels + static_cast<std::ptrdiff_t>(y >> 16) * s.stride + (x >> 16);
+    return bilinear(p[0], p[1], p[s.stride], p[s.stride + 1], weightOf(x), weightOf(y));
+}
+inline void blendOne(uint32_t* out, uint32_t p, uint32_t opacity) {
+    if (p == 0) return;
+    if (opacity != 255) p = mulPixel(p, opacity);
+    *out = over(p, *out);
+}
+
+void bilinearScalar(const BilinearRow& r, const BilinearSource& s) {
+    int32_t x = r.x, y = r.y;
+    for (int i = 0; i < r.n; ++i, x += s.ux, y += s.uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+}
+
+#if defined(__SSE2__)
+// One pixel's four channel sums (32-bit lanes), from its 2 x 2 neighbours.
+inline __m128i bilinearSums(const BilinearSource& s, int32_t x, int32_t y) {
+    const __m128i zero = _mm_setzero_si128();
+    const uint32_t* p = s.pixels + static_cast<std::ptrdiff_t>(y >> 16) * s.stride + (x >> 16);
+    const int dx = static_cast<int>(weightOf(x)), dy = static_cast<int>(weightOf(y));
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + s.stride)), zero);
+    // Down first (at most 255 * 128, so a signed 16-bit lane holds it), then across
+    // in one multiply-add of each channel's left and right.
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(128 - dy))),
+                              _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(dy))));
+    v = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    return _mm_srli_epi32(_mm_madd_epi16(v, _mm_set1_epi32(dx << 16 | (128 - dx))), 14);
+}
+
+void bilinearSse2(const BilinearRow& r, const BilinearSource& s) {
+    const __m128i opacity16 = _mm_set1_epi16(static_cast<short>(s.opacity));
+    const bool faded = s.opacity != 255;
+    int32_t x = r.x, y = r.y;
+    int i = 0;
+    for (; i + 4 <= r.n; i += 4) {
+        const __m128i p0 = bilinearSums(s, x, y), p1 = bilinearSums(s, x + s.ux, y + s.uy);
+        const __m128i p2 = bilinearSums(s, x + 2 * s.ux, y + 2 * s.uy), p3 = bilinearSums(s, x + 3 * s.ux, y + 3 * s.uy);
+        x += 4 * s.ux, y += 4 * s.uy;
+        const __m128i p = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, _mm_setzero_si128())) == 0xffff) continue;
+        __m128i* o = reinterpret_cast<__m128i*>(r.out + i);
+        _mm_storeu_si128(o, over4(p, _mm_loadu_si128(o), opacity16, faded));
+    }
+    for (; i < r.n; ++i, x += s.ux, y += s.uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+}
+#endif
+
+#if defined(LUMAKIN_AFFINE_AVX2)
+// Two pixels' pairs of neighbours (8 bytes at each), the first's in the low half.
+LUMAKIN_AVX2 inline __m256i pairOf(const uint32_t* a, const uint32_t* b) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)), 1);
+}
+// Two pixels' channel sums, the first's in the low half.
+LUMAKIN_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const __m256i zero = _mm256_setzero_si256();
+    const uint32_t* p = s.pixels + static_cast<std::ptrdiff_t>(y0 >> 16) * s.stride + (x0 >> 16);
+    const uint32_t* q = s.pixels + static_cast<std::ptrdiff_t>(y1 >> 16) * s.stride + (x1 >> 16);
+    const __m256i top = _mm256_unpacklo_epi8(pairOf(p, q), zero);
+    const __m256i bottom = _mm256_unpacklo_epi8(pairOf(p + s.stride, q + s.stride), zero);
+    const int dx0 = static_cast<int>(weightOf(x0)), dy0 = static_cast<int>(weightOf(y0));
+    const int dx1 = static_cast<int>(weightOf(x1)), dy1 = static_cast<int>(weightOf(y1));
+    const __m256i wy = _mm256_setr_m128i(_mm_set1_epi16(static_cast<short>(dy0)), _mm_set1_epi16(static_cast<short>(dy1)));
+    const __m256i wx = _mm256_setr_m128i(_mm_set1_epi32(dx0 << 16 | (128 - dx0)), _mm_set1_epi32(dx1 << 16 | (128 - dx1)));
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(_mm256_set1_epi16(128), wy)),
+                                 _mm256_mullo_epi16(bottom, wy));
+    v = _mm256_unpacklo_epi16(v, _mm256_srli_si256(v, 8));
+    return _mm256_srli_epi32(_mm256_madd_epi16(v, wx), 14);
+}
+
+LUMAKIN_AVX2 void bilinearAvx2(const BilinearRow& r, const BilinearSource& s) {
+    const __m256i opacity16 = _mm256_set1_epi16(static_cast<short>(s.opacity));
+    const bool faded = s.opacity != 255;
+    // packs go within halves: pixels come out 0 2 4 6 1 3 5 7
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const int32_t ux = s.ux, uy = s.uy;
+    int32_t x = r.x, y = r.y;
+    int i = 0;
+    for (; i + 8 <= r.n; i += 8) {
+        const __m256i p01 = bilinearSums2(s, x, y, x + ux, y + uy);
+        const __m256i p23 = bilinearSums2(s, x + 2 * ux, y + 2 * uy, x + 3 * ux, y + 3 * uy);
+        const __m256i p45 = bilinearSums2(s, x + 4 * ux, y + 4 * uy, x + 5 * ux, y + 5 * uy);
+        const __m256i p67 = bilinearSums2(s, x + 6 * ux, y + 6 * uy, x + 7 * ux, y + 7 * uy);
+        x += 8 * ux, y += 8 * uy;
+        const __m256i p = _mm256_permutevar8x32_epi32(
+            _mm256_packus_epi16(_mm256_packs_epi32(p01, p23), _mm256_packs_epi32(p45, p67)), order);
+        if (_mm256_testz_si256(p, p)) continue;
+        __m256i* o = reinterpret_cast<__m256i*>(r.out + i);
+        _mm256_storeu_si256(o, over8(p, _mm256_loadu_si256(o), opacity16, faded));
+    }
+    for (; i < r.n; ++i, x += ux, y += uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+}
+#endif
+
 // Narrows [first, last] to the pixels x whose centre's source coordinate
 // slope * x + at0 falls in [lo, hi), with pixels to spare on each side for the
 // fixed point's rounding (under one source pixel on targets up to 32767 wide).
@@ -260,7 +397,35 @@ RowKernel kernelFor(AffineKernel k) {
     }
 }
 
+BilinearKernel bilinearKernelFor(AffineKernel k) {
+    switch (k) {
+    case AffineKernel::Scalar: return bilinearScalar;
+#if defined(__SSE2__)
+    case AffineKernel::Sse2: return bilinearSse2;
+#endif
+#if defined(LUMAKIN_AFFINE_AVX2)
+    case AffineKernel::Avx2: return __builtin_cpu_supports("avx2") ? bilinearAvx2 : nullptr;
+#endif
+    case AffineKernel::Best: {
+        for (AffineKernel best : {AffineKernel::Avx2, AffineKernel::Sse2})
+            if (BilinearKernel f = bilinearKernelFor(best)) return f;
+        return bilinearScalar;
+    }
+    default: return nullptr;
+    }
+}
+
 std::atomic<RowKernel> g_kernel{nullptr};
+std::atomic<BilinearKernel> g_bilinearKernel{nullptr};
+
+BilinearKernel currentBilinearKernel() {
+    BilinearKernel k = g_bilinearKernel.load(std::memory_order_relaxed);
+    if (!k) {
+        k = bilinearKernelFor(AffineKernel::Best);
+        g_bilinearKernel.store(k, std::memory_order_relaxed);
+    }
+    return k;
+}
 
 RowKernel currentKernel() {
     RowKernel k = g_kernel.load(std::memory_order_relaxed);
@@ -304,8 +469,10 @@ VisibleBlocks::VisibleBlocks(const PixelImage& src) : m_width(src.width), m_heig
 
 bool useAffineKernel(AffineKernel kernel) {
     const RowKernel k = kernelFor(kernel);
-    if (!k) return false;
+    const BilinearKernel b = bilinearKernelFor(kernel);
+    if (!k || !b) return false;
     g_kernel.store(k, std::memory_order_relaxed);
+    g_bilinearKernel.store(b, std::memory_order_relaxed);
     return true;
 }
 
@@ -397,6 +564,234 @@ bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelIma
                 kernel({out + from, to - from + 1, static_cast<uint32_t>(u), static_cast<uint32_t>(v)}, source);
             }
         }
+    }
+    return true;
+}
+
+namespace {
+// The general compositor's way from a drawing matrix to its fixed-point map,
+// step for step in the same double arithmetic: where a point falls within a
+// rounding of a weight's edge, only the same steps put it on the same side.
+struct CairoMatrix {
+    double xx, yx, xy, yy, x0, y0;
+};
+
+// `a` first, then `b`.
+CairoMatrix multiply(const CairoMatrix& a, const CairoMatrix& b) {
+    return {a.xx * b.xx + a.yx * b.xy, a.xx * b.yx + a.yx * b.yy, a.xy * b.xx + a.yy * b.xy,
+            a.xy * b.yx + a.yy * b.yy, a.x0 * b.xx + a.y0 * b.xy + b.x0, a.x0 * b.yx + a.y0 * b.yy + b.y0};
+}
+
+bool invert(CairoMatrix& m) {
+    if (m.xy == 0. && m.yx == 0.) {
+        m.x0 = -m.x0;
+        m.y0 = -m.y0;
+        if (m.xx != 1.) {
+            if (m.xx == 0.) return false;
+            m.xx = 1. / m.xx;
+            m.x0 *= m.xx;
+        }
+        if (m.yy != 1.) {
+            if (m.yy == 0.) return false;
+            m.yy = 1. / m.yy;
+            m.y0 *= m.yy;
+        }
+        return true;
+    }
+    const double det = m.xx * m.yy - m.yx * m.xy;
+    if (!std::isfinite(det) || det == 0) return false;
+    const double a = m.xx, b = m.yx, c = m.xy, d = m.yy, tx = m.x0, ty = m.y0;
+    const double k = 1 / det;
+    m = {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
+    return true;
+}
+
+void transformPoint(const CairoMatrix& m, double& x, double& y) {
+    const double nx = m.xx * x + m.xy * y, ny = m.yx * x + m.yy * y;
+    x = nx + m.x0;
+    y = ny + m.y0;
+}
+
+// To 16.16, the nearest, halves to even.
+int32_t toFixed16(double d) { return static_cast<int32_t>(static_cast<int64_t>(std::nearbyint(d * 65536.0))); }
+
+// The compositor's point map: whole and fractional parts multiplied apart and the
+// sum rounded once. False when the point leaves 16.16.
+bool mapPoint(const int32_t t[2][3], int64_t vx, int64_t vy, int64_t out[2]) {
+    for (int i = 0; i < 2; ++i) {
+        const int64_t whole = int64_t{t[i][0]} * (vx >> 16) + int64_t{t[i][1]} * (vy >> 16) + t[i][2];
+        const int64_t part = int64_t{t[i][0]} * (vx & 0xffff) + int64_t{t[i][1]} * (vy & 0xffff);
+        out[i] = whole + ((part + 0x8000) >> 16);
+        if (out[i] != static_cast<int32_t>(out[i])) return false;
+    }
+    return true;
+}
+
+// The fixed-point map of `m` (target to picture), made to agree with the double
+// one at the target point (xc, yc).
+void fixedMap(const CairoMatrix& m, double xc, double yc, int32_t t[2][3]) {
+    t[0][0] = toFixed16(m.xx), t[0][1] = toFixed16(m.xy), t[0][2] = toFixed16(m.x0);
+    t[1][0] = toFixed16(m.yx), t[1][1] = toFixed16(m.yy), t[1][2] = toFixed16(m.y0);
+    constexpr double kNear = 1.0 / 256;
+    const double det = m.xx * m.yy - m.yx * m.xy;
+    if (std::fabs(det * det - 1.0) < kNear && ((std::fabs(m.xy) < kNear && std::fabs(m.yx) < kNear) ||
+                                               (std::fabs(m.xx) < kNear && std::fabs(m.yy) < kNear)))
+        return; // unscaled: left as rounded
+    CairoMatrix inv = m;
+    if (!invert(inv)) return;
+    for (int i = 0; i < 5; ++i) {
+        int64_t v[2] = {0, 0};
+        if (!mapPoint(t, toFixed16(xc), toFixed16(yc), v)) return;
+        double x = v[0] / 65536.0, y = v[1] / 65536.0;
+        transformPoint(inv, x, y);
+        x -= xc;
+        y -= yc;
+        const double nx = m.xx * x + m.xy * y, ny = m.yx * x + m.yy * y;
+        const int32_t dx = toFixed16(nx), dy = toFixed16(ny);
+        t[0][2] -= dx;
+        t[1][2] -= dy;
+        if (dx == 0 && dy == 0) return;
+    }
+}
+
+// Splits the translation of `m` between whole target pixels (xo, yo, added to the
+// target's pixels before the map) and the map, evenly, as the compositor does.
+void splitOffset(CairoMatrix& m, int& xo, int& yo) {
+    xo = yo = 0;
+    if (m.x0 == 0.0 && m.y0 == 0.0) return;
+    double tx = m.x0, ty = m.y0, norm = std::max(std::fabs(tx), std::fabs(ty));
+    for (int i = -1; i < 2; i += 2)
+        for (int j = -1; j < 2; j += 2) {
+            double den = (m.xx + i) * (m.yy + j) - m.xy * m.yx;
+            if (std::fabs(den) < 2.220446049250313e-16) continue;
+            double x = m.y0 * m.xy - m.x0 * (m.yy + j), y = m.x0 * m.yx - m.y0 * (m.xx + i);
+            den = 1 / den;
+            x *= den;
+            y *= den;
+            const double n = std::max(std::fabs(x), std::fabs(y));
+            if (norm > n) norm = n, tx = x, ty = y;
+        }
+    tx = std::floor(tx), ty = std::floor(ty);
+    xo = static_cast<int>(-tx), yo = static_cast<int>(-ty);
+    m = multiply(CairoMatrix{1, 0, 0, 1, tx, ty}, m);
+}
+
+// The target box the compositor goes over for a w x h picture through `toTarget`
+// (rounded as it rounds it: a picture shrunk on the target gets half a target
+// pixel around its corners, a larger one half a picture pixel).
+bool compositeBox(const CairoMatrix& toTarget, int w, int h, int box[4]) {
+    const bool shrunk = std::fabs(toTarget.xx * toTarget.yy - toTarget.yx * toTarget.xy) < 1;
+    const double pad = shrunk ? 0 : 0.5;
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (const auto& [cx, cy] : {std::pair<double, double>{-pad, -pad}, {w + pad, -pad}, {-pad, h + pad}, {w + pad, h + pad}}) {
+        double x = cx, y = cy;
+        transformPoint(toTarget, x, y);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (!(x0 > -1e6 && y0 > -1e6 && x1 < 1e6 && y1 < 1e6)) return false;
+    if (shrunk) {
+        box[0] = static_cast<int>(std::ceil(x0)) - 1, box[1] = static_cast<int>(std::ceil(y0)) - 1;
+        box[2] = static_cast<int>(std::ceil(x1)), box[3] = static_cast<int>(std::ceil(y1));
+    } else {
+        box[0] = static_cast<int>(std::floor(x0 + 0.5)), box[1] = static_cast<int>(std::floor(y0 + 0.5));
+        box[2] = static_cast<int>(std::floor(x1 + 0.5)), box[3] = static_cast<int>(std::floor(y1 + 0.5));
+    }
+    return true;
+}
+
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); } // b > 0
+
+// Narrows the steps [k0, k1] to those k whose pixel (a + k * d) >> 16 is in [lo, hi].
+void narrowSteps(int& k0, int& k1, int64_t a, int64_t d, int lo, int hi) {
+    const int64_t low = int64_t{lo} * 65536 - a, high = int64_t{hi} * 65536 + 65535 - a; // k * d in [low, high]
+    int64_t from, to;
+    if (d == 0) {
+        if (low > 0 || high < 0) k1 = k0 - 1;
+        return;
+    }
+    if (d > 0) {
+        from = -floorDiv(-low, d), to = floorDiv(high, d);
+    } else {
+        from = -floorDiv(high, -d), to = floorDiv(-low, -d);
+    }
+    if (from > k0) k0 = static_cast<int>(std::min<int64_t>(from, k1 + int64_t{1}));
+    if (to < k1) k1 = static_cast<int>(std::max<int64_t>(to, k0 - int64_t{1}));
+}
+} // namespace
+
+bool paintBilinearAffine(const PixelImage& dst, const int clip[4], const PixelImage& src, const int srcBox[4],
+                         const Affine& m, uint8_t opacity, const VisibleBlocks* blocks) {
+    if (!dst.pixels || !src.pixels || opacity == 0) return false;
+    if (blocks && !blocks->fits(src)) blocks = nullptr;
+    if (src.width > kMaxSide || src.height > kMaxSide || src.stride > kMaxSide) return false;
+    const int sx0 = std::max(0, srcBox[0]), sy0 = std::max(0, srcBox[1]);
+    const int sx1 = std::min(src.width, srcBox[2]), sy1 = std::min(src.height, srcBox[3]);
+    if (sx1 <= sx0 || sy1 <= sy0) return true;
+    const int w = sx1 - sx0, h = sy1 - sy0;
+
+    // Target to picture part: the drawing matrix's inverse, then the part's origin.
+    CairoMatrix toPicture{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    if (!invert(toPicture)) return false;
+    toPicture = multiply(toPicture, CairoMatrix{1, 0, 0, 1, -static_cast<double>(sx0), -static_cast<double>(sy0)});
+    for (double v : {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0})
+        if (!std::isfinite(v) || std::fabs(v) > 30000) return false;
+    CairoMatrix toTarget = toPicture;
+    if (!invert(toTarget)) return false;
+    int box[4];
+    if (!compositeBox(toTarget, w, h, box)) return false;
+    const int x0 = std::max({clip[0], 0, box[0]}), y0 = std::max({clip[1], 0, box[1]});
+    const int x1 = std::min({clip[2], dst.width, box[2]}), y1 = std::min({clip[3], dst.height, box[3]});
+    if (x1 <= x0 || y1 <= y0) return true;
+
+    int xo = 0, yo = 0;
+    splitOffset(toPicture, xo, yo);
+    int32_t t[2][3];
+    fixedMap(toPicture, x0 + (x1 - x0) / 2., y0 + (y1 - y0) / 2., t);
+    // Every point of the box stays in 16.16 (then a row's steps do too).
+    for (const auto& [cx, cy] : {std::pair<int, int>{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+        int64_t v[2] = {0, 0};
+        if (!mapPoint(t, (int64_t{cx} + xo) * 65536 + 32768, (int64_t{cy} + yo) * 65536 + 32768, v)) return false;
+        if (std::llabs(v[0]) > (int64_t{1} << 30) || std::llabs(v[1]) > (int64_t{1} << 30)) return false;
+    }
+
+    const BilinearKernel kernel = currentBilinearKernel();
+    const BilinearSource source{src.pixels + static_cast<std::ptrdiff_t>(sy0) * src.stride + sx0, w, h,
+                                static_cast<uint32_t>(src.stride), opacity, t[0][0], t[1][0]};
+    const int n = x1 - x0;
+    for (int y = y0; y < y1; ++y) {
+        int64_t v[2] = {0, 0};
+        mapPoint(t, (int64_t{x0} + xo) * 65536 + 32768, (int64_t{y} + yo) * 65536 + 32768, v);
+        const int64_t px = v[0] - 0x8000, py = v[1] - 0x8000; // the top-left neighbour's point
+        // The pixels with a neighbour in the picture, then those with all four in it.
+        int k0 = 0, k1 = n - 1;
+        narrowSteps(k0, k1, px, t[0][0], -1, w - 1);
+        narrowSteps(k0, k1, py, t[1][0], -1, h - 1);
+        if (k0 > k1) continue;
+        int i0 = k0, i1 = k1;
+        narrowSteps(i0, i1, px, t[0][0], 0, w - 2);
+        narrowSteps(i0, i1, py, t[1][0], 0, h - 2);
+        if (i0 > i1) i0 = k1 + 1, i1 = k1;
+        uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + x0;
+        auto edge = [&](int from, int to) {
+            for (int k = from; k <= to; ++k)
+                blendOne(out + k, sampleEdge(source, static_cast<int32_t>(px + k * int64_t{t[0][0]}), static_cast<int32_t>(py + k * int64_t{t[1][0]})),
+                         opacity);
+        };
+        edge(k0, i0 - 1);
+        const int64_t ua = px + i0 * int64_t{t[0][0]}, va = py + i0 * int64_t{t[1][0]};
+        bool shows = i0 <= i1;
+        if (shows && blocks) {
+            // The run is a line in the picture: inside the blocks its ends' neighbours span.
+            constexpr int kShift = 16 + VisibleBlocks::kShift;
+            const int64_t ub = px + i1 * int64_t{t[0][0]}, vb = py + i1 * int64_t{t[1][0]};
+            const int bx0 = static_cast<int>((std::min(ua, ub) + int64_t{sx0} * 65536) >> kShift);
+            const int by0 = static_cast<int>((std::min(va, vb) + int64_t{sy0} * 65536) >> kShift);
+            const int bx1 = static_cast<int>((std::max(ua, ub) + int64_t{sx0 + 1} * 65536) >> kShift);
+            const int by1 = static_cast<int>((std::max(va, vb) + int64_t{sy0 + 1} * 65536) >> kShift);
+            shows = !blocks->clear(bx0, by0, bx1, by1);
+        }
+        if (shows) kernel({out + i0, i1 - i0 + 1, static_cast<int32_t>(ua), static_cast<int32_t>(va)}, source);
+        edge(std::max(i1 + 1, k0), k1);
     }
     return true;
 }

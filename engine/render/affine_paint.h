@@ -49,9 +49,19 @@ private:
 bool paintNearestAffine(const PixelImage& dst, const int clip[4], const PixelImage& src, const int srcBox[4],
                         const Affine& srcToDst, uint8_t opacity, const VisibleBlocks* blocks = nullptr);
 
-// The row loop paintNearestAffine uses: the best this processor runs (chosen on
-// first use), or one named, so tests and benchmarks can compare them. All give the
-// same pixels. False: that one does not run here (nothing changes).
+// The same paint as the general compositor's bilinear filter gives it (the
+// compositor's fixed-point map from target pixel centres to the picture, worked out
+// as it works it out; 7-bit weights; the picture clear outside `srcBox`), in one
+// pass over the pixels it covers. False (nothing painted) as paintNearestAffine.
+// The map's fixed point can round the other way at one pixel in a thousand, by
+// one or two levels.
+bool paintBilinearAffine(const PixelImage& dst, const int clip[4], const PixelImage& src, const int srcBox[4],
+                         const Affine& srcToDst, uint8_t opacity, const VisibleBlocks* blocks = nullptr);
+
+// The row loops paintNearestAffine and paintBilinearAffine use: the best this
+// processor runs (chosen on first use), or one named, so tests and benchmarks can
+// compare them. All give the same pixels. False: that one does not run here
+// (nothing changes).
 enum class AffineKernel { Best, Scalar, Sse2, Avx2 };
 bool useAffineKernel(AffineKernel kernel);
 

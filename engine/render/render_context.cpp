@@ -41,13 +41,17 @@ PixelImage pixelsOf(cairo_surface_t* s) {
             cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
 }
 
-// A moving picture straight onto the target when nothing stands between (no
-// group, a clip of at most one whole-pixel rectangle); false: cairo paints it.
-bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* src, const Rect& r, const Affine& m,
-                         uint8_t opacity, const VisibleBlocks* clearParts) {
+// A turned picture straight onto the target when nothing stands between (no
+// group, a plain blend, a clip of at most one whole-pixel rectangle), at the
+// nearest pixel (`nearest`, a moving one) or as cairo's bilinear filter paints it;
+// false: cairo paints it.
+bool paintTurnedDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* src, const Rect& r, const Affine& m,
+                         uint8_t opacity, const VisibleBlocks* clearParts, bool nearest) {
     const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
     if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != target) return false;
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != target ||
+        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return false;
     const PixelImage dst = pixelsOf(target), pic = pixelsOf(src);
     if (!dst.pixels || !pic.pixels) return false;
     int clip[4] = {0, 0, dst.width, dst.height};
@@ -68,7 +72,9 @@ bool paintMovingDirectly(cairo_t* cr, cairo_surface_t* target, cairo_surface_t* 
     cairo_rectangle_list_destroy(list);
     if (!fits) return false;
     const int box[4] = {static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rx + rw), static_cast<int>(ry + rh)};
-    if (!paintNearestAffine(dst, clip, pic, box, m, opacity, clearParts)) return false;
+    if (!(nearest ? paintNearestAffine(dst, clip, pic, box, m, opacity, clearParts)
+                  : paintBilinearAffine(dst, clip, pic, box, m, opacity, clearParts)))
+        return false;
     cairo_surface_mark_dirty(target);
     return true;
 }
@@ -478,8 +484,9 @@ void RenderContext::paintNow(cairo_surface_t* src, const Rect& srcRect, Affine m
     const double rx = srcRect.origin.x, ry = srcRect.origin.y, rw = srcRect.size.width, rh = srcRect.size.height;
     const bool snapped = snapToPixels(m);
     if (!snapped) shown = nullptr; // a filtered one is painted whole
-    // Only a turned one: the compositor's own path for a scaled, upright picture is faster.
-    if (moving && (m.b != 0 || m.c != 0) && paintMovingDirectly(m_cr, m_target, src, srcRect, m, opacity, clearParts))
+    // Only a turned one: the compositor's own paths for a scaled, upright picture are
+    // faster, its general one for a turned picture several times slower.
+    if ((m.b != 0 || m.c != 0) && paintTurnedDirectly(m_cr, m_target, src, srcRect, m, opacity, clearParts, moving))
         return;
     if (const PictureRows* rows = keptRows(src)) {
         if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity, shown)) return;

@@ -209,3 +209,121 @@ TEST(AffinePaintTest, RefusesAMapItCannotStep) {
     EXPECT_FALSE(paintNearestAffine(dst, clip, src, box, Affine{1e-9, 0, 0, 1e-9, 0, 0}, 255)) << "nearly flat";
     for (uint32_t p : target) EXPECT_EQ(p, 0u);
 }
+
+namespace {
+struct Stretch {
+    double degrees, scaleX, scaleY, x, y;
+    int opacity;
+    int box[4];
+    int clip[4];
+};
+
+// Paints through cairo as the render context paints a turned picture (the picture's
+// part as a surface of its own, placed at its offset, bilinear filter).
+void paintThroughCairo(cairo_surface_t* target, cairo_surface_t* picture, const Stretch& c, const Affine& m) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, c.clip[0], c.clip[1], c.clip[2] - c.clip[0], c.clip[3] - c.clip[1]);
+    cairo_clip(cr);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+    const bool whole = c.box[0] == 0 && c.box[1] == 0 && c.box[2] == cairo_image_surface_get_width(picture) &&
+                       c.box[3] == cairo_image_surface_get_height(picture);
+    cairo_surface_t* part = whole ? picture
+                                  : cairo_surface_create_for_rectangle(picture, c.box[0], c.box[1], c.box[2] - c.box[0],
+                                                                       c.box[3] - c.box[1]);
+    cairo_set_source_surface(cr, part, whole ? 0 : c.box[0], whole ? 0 : c.box[1]);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (c.opacity == 255)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, c.opacity / 255.0);
+    if (!whole) cairo_surface_destroy(part);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+} // namespace
+
+// The bilinear path against the general compositor's bilinear filter over turns,
+// shrinks and stretches, mirrors, fades, parts of the picture, clips and the
+// target's edges: the same bytes but where the fixed-point map rounds a weight
+// the other way (one pixel in a few hundred at most, by a level or two); and every
+// row loop, passing over clear blocks or not, gives the same bytes as the plain one.
+TEST(AffinePaintTest, BilinearMatchesTheCompositor) {
+    const Stretch cases[] = {
+        {30, 1.0, 1.0, 80, 20, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {-71, 1.7, 1.7, 90, 10, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {200, 0.6, 0.6, 120, 100, 128, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {12, 2.3, 2.3, 20, -30, 255, {8, 4, 140, 100}, {10, 5, 150, 100}},
+        {90.5, 1.2, 0.8, 150, 40, 77, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {45, 0.9, 0.9, 60, -20, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},
+        {-8, 0.35, 0.5, 30, 30, 200, {13, 9, 141, 97}, {3, 7, 151, 113}},
+        {3, 1.0, -1.0, 20, 100, 255, {0, 0, 150, 110}, {0, 0, 160, 120}}, // mirrored
+        {181, 1.1, 1.1, 170, 130, 255, {0, 0, 150, 110}, {0, 0, 160, 120}}, // past the bottom right
+        {-30, 1.4, 1.4, -60, 40, 255, {0, 0, 150, 110}, {0, 0, 160, 120}},  // past the left
+        {60, 1.0, 1.0, 80, 20, 255, {0, 0, 150, 110}, {40, 30, 90, 70}},
+        {10, 3.0, 3.0, -100, -140, 255, {60, 50, 64, 53}, {0, 0, 160, 120}}, // a few pixels, blown up
+        {75, 1.0, 1.0, 80, 60, 255, {0, 0, 150, 1}, {0, 0, 160, 120}},   // one row
+        {45, 2.0, 2.0, 400, 60, 255, {0, 0, 150, 110}, {0, 0, 160, 120}}, // off the target
+        {20, 1.0, 1.0, 80, 20, 255, {0, 0, 150, 110}, {0, 0, 0, 0}},      // clipped away
+    };
+    cairo_surface_t* pictures[] = {makePicture(150, 110), makeRays(150, 110)};
+    int kernels = 0;
+    long differing = 0, painted = 0;
+    for (cairo_surface_t* picture : pictures) {
+        const PixelImage pic = pixelsOf(picture);
+        const VisibleBlocks blocks(pic);
+        for (const Stretch& c : cases) {
+            const double r = c.degrees * M_PI / 180;
+            const Affine m{c.scaleX * std::cos(r), c.scaleX * std::sin(r), -c.scaleY * std::sin(r), c.scaleY * std::cos(r), c.x, c.y};
+            cairo_surface_t* want = makeTarget();
+            paintThroughCairo(want, picture, c, m);
+            cairo_surface_t* plain = makeTarget();
+            ASSERT_TRUE(useAffineKernel(AffineKernel::Scalar));
+            ASSERT_TRUE(paintBilinearAffine(pixelsOf(plain), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity)));
+            cairo_surface_t* untouched = makeTarget();
+            const PixelImage a = pixelsOf(want), b = pixelsOf(plain), before = pixelsOf(untouched);
+            int caseDiffering = 0, casePainted = 0, worst = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) {
+                    const uint32_t p = a.pixels[y * a.stride + x], q = b.pixels[y * b.stride + x];
+                    casePainted += p != before.pixels[y * before.stride + x];
+                    if (p == q) continue;
+                    ++caseDiffering;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255)));
+                }
+            EXPECT_LE(worst, 2) << c.degrees << " degrees";
+            EXPECT_LE(caseDiffering, casePainted / 200 + 2) << c.degrees << " degrees: " << caseDiffering << " of " << casePainted;
+            if (c.clip[2] == 0 || c.x > 300) {
+                EXPECT_EQ(casePainted, 0);
+            } else {
+                EXPECT_GT(casePainted, 0) << c.degrees << " degrees";
+            }
+            differing += caseDiffering, painted += casePainted;
+            kernels = 0;
+            for (AffineKernel k : {AffineKernel::Scalar, AffineKernel::Sse2, AffineKernel::Avx2, AffineKernel::Best}) {
+                if (!useAffineKernel(k)) continue;
+                ++kernels;
+                for (const VisibleBlocks* clear : {static_cast<const VisibleBlocks*>(nullptr), &blocks}) {
+                    cairo_surface_t* got = makeTarget();
+                    ASSERT_TRUE(paintBilinearAffine(pixelsOf(got), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear));
+                    const PixelImage g = pixelsOf(got);
+                    int rows = 0;
+                    for (int y = 0; y < g.height; ++y)
+                        rows += std::memcmp(b.pixels + y * b.stride, g.pixels + y * g.stride, g.width * 4) != 0;
+                    EXPECT_EQ(rows, 0) << c.degrees << " degrees, kernel " << static_cast<int>(k)
+                                       << (clear ? " passing over clear blocks" : "");
+                    cairo_surface_destroy(got);
+                }
+            }
+            cairo_surface_destroy(untouched);
+            cairo_surface_destroy(plain);
+            cairo_surface_destroy(want);
+        }
+    }
+    EXPECT_GE(kernels, 2);
+    EXPECT_LE(differing, painted / 500) << differing << " of " << painted;
+    useAffineKernel(AffineKernel::Best);
+    for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
+}
