@@ -1,7 +1,8 @@
-// One frame of the circle sheet late in play: the three copies finished and
-// redrawn (294 dots), and a long live trail of 5,000 dots under the finger,
-// with the overlay, background, pictures and checkpoints: the sheet's stepping
-// and drawing on the CPU.
+// One frame of the circle sheet late in play: two of the three copies finished
+// and redrawn, and a long live trail of 5,000 dots under the finger on the
+// third, with the overlay, background, pictures and checkpoints: the sheet's
+// stepping and drawing on the CPU. (Finishing the third would end the sheet and
+// bring the result screen over it.)
 
 #include "tracing/shapes/Tracing_Shape_9.h"
 
@@ -33,14 +34,14 @@ void BM_CircleSheetFrameLongTrail(benchmark::State& state) {
     d->replaceScene(scene);
     Harness::step(1);
     auto* sheet = dynamic_cast<Tracing_Shape_9*>(scene->getChildren().front());
-    for (int copy = 0; copy < 3; ++copy) {
+    for (int copy = 0; copy < 2; ++copy) {
         sheet->currentShape = copy;
         sheet->completeDrawing(0);
     }
-    sheet->currentShape = 0;
+    sheet->currentShape = 2;
     const int dots = static_cast<int>(state.range(0));
     for (int i = 0; i < dots; ++i)
-        sheet->trailNode[0]->drawDot({100.0f + static_cast<float>(i % 800), 150.0f + static_cast<float>(i / 800) * 40}, 15,
+        sheet->trailNode[2]->drawDot({100.0f + static_cast<float>(i % 800), 150.0f + static_cast<float>(i / 800) * 40}, 15,
                                      shapes::kTrailColour);
     Renderer renderer;
     renderer.renderScene();
