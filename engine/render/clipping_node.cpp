@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -242,6 +243,72 @@ FirstPaint firstPaint(const Node* node, const Affine& parentToDevice, const Pixe
     return FirstPaint::Unknown;
 }
 
+// The target's pixels in a box that a mask keeps out, or all of them, kept
+// before the children draw straight and put back after.
+class KeptPixels {
+public:
+    explicit KeptPixels(std::vector<uint32_t>& pixels) : m_pixels(pixels) {}
+    // `runs`: row, first column, count in the box (null: the whole box). False
+    // when the pixels are out of reach: drawing into a group, or a target of
+    // another kind.
+    bool keep(cairo_t* cr, cairo_surface_t* target, const PixelBox& box, const std::vector<int>* runs) {
+        if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+            cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+            return false;
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        if (ox != 0 || oy != 0 || box.x0 < 0 || box.y0 < 0 || box.x1 > cairo_image_surface_get_width(target) ||
+            box.y1 > cairo_image_surface_get_height(target))
+            return false;
+        m_target = target;
+        m_box = box;
+        m_runs = runs;
+        cairo_surface_flush(target);
+        walk([](uint32_t* at, uint32_t* kept, int n) { std::memcpy(kept, at, sizeof(uint32_t) * static_cast<size_t>(n)); });
+        return true;
+    }
+    void putBack() {
+        if (!m_target) return;
+        cairo_surface_flush(m_target);
+        walk([](uint32_t* at, uint32_t* kept, int n) { std::memcpy(at, kept, sizeof(uint32_t) * static_cast<size_t>(n)); });
+        cairo_surface_mark_dirty_rectangle(m_target, m_box.x0, m_box.y0, m_box.x1 - m_box.x0, m_box.y1 - m_box.y0);
+        m_target = nullptr;
+    }
+
+private:
+    // Calls `f(target pixels, kept pixels, count)` for each run.
+    template <typename F>
+    void walk(F f) {
+        auto* pixels = reinterpret_cast<unsigned char*>(cairo_image_surface_get_data(m_target));
+        const int stride = cairo_image_surface_get_stride(m_target);
+        auto at = [&](int y, int x) {
+            return reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(m_box.y0 + y) * stride) + m_box.x0 + x;
+        };
+        const int w = m_box.x1 - m_box.x0, h = m_box.y1 - m_box.y0;
+        size_t total = 0;
+        if (m_runs)
+            for (size_t i = 2; i < m_runs->size(); i += 3) total += static_cast<size_t>((*m_runs)[i]);
+        else
+            total = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (m_pixels.size() < total) m_pixels.resize(total);
+        size_t used = 0;
+        if (!m_runs) {
+            for (int y = 0; y < h; ++y, used += static_cast<size_t>(w)) f(at(y, 0), m_pixels.data() + used, w);
+            return;
+        }
+        for (size_t i = 0; i + 2 < m_runs->size(); i += 3) {
+            const int n = (*m_runs)[i + 2];
+            f(at((*m_runs)[i], (*m_runs)[i + 1]), m_pixels.data() + used, n);
+            used += static_cast<size_t>(n);
+        }
+    }
+
+    cairo_surface_t* m_target = nullptr;
+    const std::vector<int>* m_runs = nullptr;
+    PixelBox m_box;
+    std::vector<uint32_t>& m_pixels;
+};
+
 } // namespace
 
 void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
@@ -258,7 +325,9 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
     // Only the stencil's box can show children; inverted, the whole target can.
     // Stencils are sized nodes (pictures, layers, holders of pictures), so their
     // boxes bound what they draw.
-    PixelBox box{0, 0, rc->pixelsWide(), rc->pixelsHigh()};
+    const PixelBox full{0, 0, rc->pixelsWide(), rc->pixelsHigh()};
+    PixelBox box = full;
+    bool showsOutside = false; // inverted: the children also show outside `box`
     if (!m_inverted) {
         double b[4] = {1e30, 1e30, -1e30, -1e30};
         bool any = false, unbounded = false;
@@ -278,7 +347,7 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
         if (box.empty()) return;
     } else if (g_shortcuts) {
         // Inverted, everything outside the stencil's box shows: the children are
-        // drawn there straight, and only the box goes through a group and a mask.
+        // drawn there straight, and only the box needs a mask.
         double b[4] = {1e30, 1e30, -1e30, -1e30};
         bool any = false, unbounded = false;
         addSubtreeBox(m_stencil.get(), device, b, any, unbounded);
@@ -289,32 +358,25 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
                              static_cast<int>(std::clamp(std::ceil(b[3]) + 1, 0.0, h))};
         if (any && !unbounded && !inner.empty() &&
             (inner.x0 > 0 || inner.y0 > 0 || inner.x1 < box.x1 || inner.y1 < box.y1)) {
-            cairo_t* cr = rc->cairo();
-            cairo_save(cr);
-            cairo_identity_matrix(cr);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(cr, 0, 0, box.x1, box.y1);
-            cairo_rectangle(cr, inner.x0, inner.y0, inner.x1 - inner.x0, inner.y1 - inner.y0);
-            cairo_clip(cr);
-            Node::visit(ctx, parentToWorld);
-            cairo_restore(cr);
             box = inner;
+            showsOutside = true;
         }
     }
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
 
     // A mask that would be the same everywhere needs no mask: all inside shows the
     // children in the box, all outside shows nothing.
-    bool allInside = false;
+    bool allInside = false, hidden = false;
     if (!g_shortcuts)
         m_maskValid = false;
     else if (m_inverted ? stencilDrawsNothing(m_stencil.get()) : stencilCovers(m_stencil.get(), device, box))
         allInside = true;
     else if (m_inverted && stencilCovers(m_stencil.get(), device, box))
-        return;
+        hidden = true;
+    if (hidden && !showsOutside) return;
 
     cairo_surface_t* mask = nullptr;
-    if (!allInside) {
+    if (!allInside && !hidden) {
         // The stencil's coverage in that box of the target's pixels, made again only
         // when the stencil or the box changed.
         uint64_t signature = 0xcbf29ce484222325ull;
@@ -339,43 +401,77 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld) {
                 RenderContext stencilCtx(m_mask, rc->viewSize(), Affine::translation(-box.x0, -box.y0) * rc->view());
                 m_stencil->visit(stencilCtx, world);
             }
-            // A failed mask clips to nothing this frame and is made anew the next.
+            // A failed mask clips its box to nothing this frame and is made anew the next.
             if (surfaceFailed(m_mask, "clipping mask")) {
                 cairo_surface_destroy(m_mask);
                 m_mask = nullptr;
                 m_maskValid = false;
-                return;
+                if (!showsOutside) return;
+                hidden = true;
+            } else {
+                cairo_surface_flush(m_mask);
+                unsigned char* data = cairo_image_surface_get_data(m_mask);
+                const int stride = cairo_image_surface_get_stride(m_mask);
+                const bool anyAlpha = !(m_alphaThreshold < 1);
+                const int cut = anyAlpha ? 0 : static_cast<int>(std::floor(std::max(0.0f, m_alphaThreshold) * 255.0f));
+                const unsigned char inside = m_inverted ? 0 : 255, outside = m_inverted ? 255 : 0;
+                m_keptOut.clear();
+                for (int y = 0; y < bh; ++y) {
+                    unsigned char* row = data + y * stride;
+                    for (int x = 0; x < bw; ++x) row[x] = row[x] > cut ? inside : outside;
+                    for (int x = 0; x < bw;) {
+                        if (row[x] != 0) {
+                            ++x;
+                            continue;
+                        }
+                        int end = x + 1;
+                        while (end < bw && row[end] == 0) ++end;
+                        m_keptOut.insert(m_keptOut.end(), {y, x, end - x});
+                        x = end;
+                    }
+                }
+                cairo_surface_mark_dirty(m_mask);
+                m_maskSignature = signature;
+                m_maskValid = known && g_shortcuts;
             }
-            cairo_surface_flush(m_mask);
-            unsigned char* data = cairo_image_surface_get_data(m_mask);
-            const int stride = cairo_image_surface_get_stride(m_mask);
-            const bool anyAlpha = !(m_alphaThreshold < 1);
-            const int cut = anyAlpha ? 0 : static_cast<int>(std::floor(std::max(0.0f, m_alphaThreshold) * 255.0f));
-            const unsigned char inside = m_inverted ? 0 : 255, outside = m_inverted ? 255 : 0;
-            for (int y = 0; y < bh; ++y) {
-                unsigned char* row = data + y * stride;
-                for (int x = 0; x < bw; ++x) row[x] = row[x] > cut ? inside : outside;
-            }
-            cairo_surface_mark_dirty(m_mask);
-            m_maskSignature = signature;
-            m_maskValid = known && g_shortcuts;
         }
         mask = m_mask;
     }
 
+    // Children whose first paint covers what they may show need no group: they
+    // are drawn straight, and the pixels the mask keeps out are put back.
     cairo_t* cr = rc->cairo();
+    auto covering = [&](const PixelBox& over) {
+        if (!g_shortcuts) return false;
+        const FirstPaint first = firstPaintOfChildren(this, device, over, FirstPaint::Nothing);
+        return first == FirstPaint::Covers || first == FirstPaint::Partly;
+    };
+    KeptPixels kept(m_keptPixels);
+    if (showsOutside) {
+        if (covering(full) && ((!mask && !hidden) || kept.keep(cr, rc->target(), box, mask ? &m_keptOut : nullptr))) {
+            Node::visit(ctx, parentToWorld);
+            kept.putBack();
+            return;
+        }
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, full.x1, full.y1);
+        cairo_rectangle(cr, box.x0, box.y0, bw, bh);
+        cairo_clip(cr);
+        Node::visit(ctx, parentToWorld);
+        cairo_restore(cr);
+        if (hidden) return;
+    }
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, box.x0, box.y0, bw, bh);
     cairo_clip(cr);
-    // With no mask the group only matters where it would be partly transparent.
-    if (!mask) {
-        const FirstPaint first = firstPaintOfChildren(this, device, box, FirstPaint::Nothing);
-        if (first == FirstPaint::Covers || first == FirstPaint::Partly) {
-            Node::visit(ctx, parentToWorld);
-            cairo_restore(cr);
-            return;
-        }
+    if (covering(box) && (!mask || kept.keep(cr, rc->target(), box, &m_keptOut))) {
+        Node::visit(ctx, parentToWorld);
+        kept.putBack();
+        cairo_restore(cr);
+        return;
     }
     cairo_push_group(cr);
     Node::visit(ctx, parentToWorld);

@@ -6,6 +6,9 @@
 
 #include "engine/scene/node.h"
 
+#include <cstdint>
+#include <vector>
+
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
@@ -49,6 +52,10 @@ private:
     int m_maskX = 0, m_maskY = 0;
     uint64_t m_maskSignature = 0;
     bool m_maskValid = false;
+    // The mask's runs of pixels it keeps out: row, first column, count; and the
+    // target's pixels there while the children draw straight.
+    std::vector<int> m_keptOut;
+    std::vector<uint32_t> m_keptPixels;
 };
 
 } // namespace engine

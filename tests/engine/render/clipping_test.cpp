@@ -205,6 +205,34 @@ TEST_F(ClippingTest, ShortcutsDrawWhatThePlainWayDraws) {
          }},
         {"the same with a larger background hanging over the edges",
          [&](Scene* s) { return tracingLayers(s, nullptr, false); }},
+        {"a moving picture stencil over a screen-sized picture and faint ones",
+         [&](Scene* s) -> std::function<void(int)> {
+             backdrop(s);
+             Sprite* stencil = Sprite::create("stencil.png");
+             ClippingNode* clip = ClippingNode::create(stencil);
+             clip->setAlphaThreshold(0.05f);
+             clip->setPosition(480, 380);
+             Sprite* screen = Sprite::create("screen.png");
+             screen->setPosition(32, 4);
+             clip->addChild(screen);
+             content(clip);
+             s->addChild(clip);
+             return [stencil](int f) { stencil->setPosition(7.0f * f, 2.0f * f); };
+         }},
+        {"inverted, an opaque stencil over its whole box above a screen-sized picture",
+         [&](Scene* s) -> std::function<void(int)> {
+             backdrop(s);
+             Sprite* stencil = Sprite::create("red.png");
+             ClippingNode* clip = ClippingNode::create(stencil);
+             clip->setInverted(true);
+             clip->setPosition(400, 300);
+             Sprite* screen = Sprite::create("screen.png");
+             screen->setPosition(112, 84);
+             clip->addChild(screen);
+             content(clip);
+             s->addChild(clip);
+             return [stencil](int f) { stencil->setPosition(9.0f * f, 0); };
+         }},
         {"a covering stencil, a scaled opaque picture first, then faint ones",
          [&](Scene* s) -> std::function<void(int)> {
              backdrop(s);
