@@ -9,6 +9,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/services/files/file_utils.h"
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/random/random_sources.h"
 #include "core/screen/scenes.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,7 @@ namespace {
 constexpr int kBlockSize = 100;
 constexpr float kDispatchDelay = 0.5f;
 constexpr double kFadeSeconds = 0.1;
+constexpr const char* kClassPicturesFile = "scene_pictures.plist";
 
 // Set by a range function when it has handed a scene to the director.
 bool rowOpened = false;
@@ -57,6 +60,13 @@ constexpr std::string_view kSharedPictures[] = {
 std::map<int, std::vector<std::string>>& picturesRead() {
     static std::map<int, std::vector<std::string>> read;
     return read;
+}
+
+// The pictures the build of each class's first worksheet decoded, listed at build
+// time (scene_pictures_gen); without the list nothing is decoded ahead for a class.
+std::shared_ptr<const Value> classPictures() {
+    static const auto none = std::make_shared<const Value>();
+    return FileUtils::getInstance().isFileExist(kClassPicturesFile) ? readPlistShared(kClassPicturesFile) : none;
 }
 
 int drawFor(const ::RandomDraw& draw) {
@@ -174,6 +184,8 @@ static_assert(std::size(kRanges) == 52);
 
 } // namespace
 
+std::span<const std::string_view> ReplaceLevelScreen::sharedPictures() { return kSharedPictures; }
+
 Scene* ReplaceLevelScreen::createScene(int worksheet) {
     routedWorksheet = worksheet;
     registerCatalogueClasses();
@@ -203,10 +215,15 @@ bool ReplaceLevelScreen::init() {
     std::vector<std::string> ahead;
     if (auto it = picturesRead().find(routedWorksheet); it != picturesRead().end()) ahead = it->second;
     for (std::string_view name : kSharedPictures) ahead.emplace_back(name);
+    const CatalogueRow* row = findCatalogueRow(routedWorksheet);
+    const SceneClass* cls = row ? SceneRegistry::find(row->sceneClass) : nullptr;
+    const std::shared_ptr<const Value> lists = classPictures();
+    if (cls && cls->built())
+        if (const Value* names = lists->find(cls->name); names && names->isArray())
+            for (const Value& name : names->asVector())
+                if (name.isString()) ahead.push_back(name.asString());
     cache.prefetch(ahead);
-    if (const CatalogueRow* row = findCatalogueRow(routedWorksheet))
-        if (const SceneClass* cls = SceneRegistry::find(row->sceneClass); cls && cls->built())
-            prefetchPlists(cls->contentFiles);
+    if (cls && cls->built()) prefetchPlists(cls->contentFiles);
 
     scheduleOnce([this](float) { MainReplaceSceneCall(); }, "MainReplaceSceneCall", kDispatchDelay);
     return true;

@@ -8,6 +8,9 @@
 
 #include "engine/scene/scene.h"
 
+#include <span>
+#include <string_view>
+
 namespace engine {
 class Sprite;
 }
@@ -35,6 +38,9 @@ public:
     void onKeyReleased(int keyCode) override;
 
     [[nodiscard]] engine::Sprite* getLoadingPicture() const { return loadingPicture; }
+    // The pictures every worksheet shows (the loading picture, the overlay, the result
+    // screen), kept decoded across opens.
+    [[nodiscard]] static std::span<const std::string_view> sharedPictures();
 
     // One per block of 100 numbers: runs the catalogue row of n (draws where the
     // row draws, builds the row's scene through the scene registry, replaces the

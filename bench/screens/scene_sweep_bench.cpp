@@ -151,6 +151,7 @@ struct OpenFrames {
     double open = 0;     // the frame whose update opens the router (a picker's tap)
     double loading = 0;  // the longest of the others that show the loading picture
     double loadingCpu = 0; // the same frame's CPU time on the main thread
+    int loadingFrame = 0;  // which frame it was (0 is the open)
     double dispatch = 0; // the frame whose update builds the game, drawn as its first
     double dispatchCpu = 0;
 };
@@ -175,7 +176,7 @@ OpenFrames openAtWindowPace(Renderer& renderer, int worksheet) {
         const double ms = msSince(start);
         const bool loading = runningName() == "ReplaceLevelScreen";
         if (frame == 0) out.open = ms;
-        else if (loading && ms > out.loading) out.loading = ms, out.loadingCpu = threadCpuMs() - cpu;
+        else if (loading && ms > out.loading) out.loading = ms, out.loadingCpu = threadCpuMs() - cpu, out.loadingFrame = frame;
         else out.dispatch = ms, out.dispatchCpu = threadCpuMs() - cpu;
         if (!loading) break;
         next += period;
@@ -247,8 +248,8 @@ void BM_LoadingFrames(benchmark::State& state) {
         for (int n : firsts) {
             const OpenFrames f = openAtWindowPace(renderer, n);
             if (each)
-                std::fprintf(stderr, "open %d %s: loading %.1f ms (cpu %.1f), dispatch %.1f ms\n", n,
-                             runningName().c_str(), f.loading, f.loadingCpu, f.dispatch);
+                std::fprintf(stderr, "open %d %s: loading %.1f ms (cpu %.1f, frame %d), dispatch %.1f ms\n", n,
+                             runningName().c_str(), f.loading, f.loadingCpu, f.loadingFrame, f.dispatch);
             open.add(f.open, n);
             loading.add(f.loading, n);
             loadingCpu.add(f.loadingCpu, n);
