@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <new>
 
@@ -9,8 +11,122 @@ namespace engine {
 
 namespace {
 const cairo_user_data_key_t kRows{};
+// Column runs narrower than this many blocks join their neighbours, and a picture
+// cut in more pieces than kMaxPieces is cut in rows only: each piece is a paint of
+// its own.
+constexpr int kMinBlocks = 2;
+constexpr size_t kMaxPieces = 24;
+// A clear part smaller than this is blended with the rest (about what a paint of
+// its own costs), and an opaque one is copied only when larger than this.
+constexpr int64_t kMinSkipPixels = 4096, kMinCopyPixels = 8192;
+
+// Runs of clear or opaque rows shorter than this are blended with their
+// neighbours.
+constexpr int kMinRowRun = 4;
+// A part smaller than this is not cut across.
+constexpr int64_t kMinAcrossPixels = 128 * 128;
+
+using Piece = PictureRows::Piece;
+
+void cutInPieces(const PictureRows& rows, int first, int last, int cx0, int cx1, bool copy, bool across,
+                 std::vector<Piece>& out) {
+    out.clear();
+    struct Run {
+        int from, to;
+        PictureRows::Kind kind;
+    };
+    std::vector<Run> runs;
+    auto add = [&](int from, int to, PictureRows::Kind kind) {
+        if (kind != PictureRows::Mixed && to - from < kMinRowRun) kind = PictureRows::Mixed;
+        if (kind == PictureRows::Opaque && !copy) kind = PictureRows::Mixed;
+        if (!runs.empty() && runs.back().kind == kind) runs.back().to = to;
+        else runs.push_back({from, to, kind});
+    };
+    for (int y = first; y < last;) {
+        int end = y + 1;
+        while (end < last && rows.rows[static_cast<size_t>(end)] == rows.rows[static_cast<size_t>(y)]) ++end;
+        add(y, end, rows.rows[static_cast<size_t>(y)]);
+        y = end;
+    }
+    const int bw = rows.blockWide;
+    const int b0 = cx0 / bw, b1 = std::min(64, (cx1 + bw - 1) / bw);
+    uint64_t within = 0;
+    for (int b = b0; b < b1; ++b) within |= uint64_t{1} << b;
+    struct Band {
+        int from, to;
+        uint64_t shows, solid;
+    };
+    std::vector<Band> bands;
+    for (const Run& run : runs) {
+        if (run.kind == PictureRows::Clear) continue;
+        if (run.kind == PictureRows::Opaque || !across) {
+            out.push_back({cx0, run.from, cx1, run.to, run.kind == PictureRows::Opaque});
+            continue;
+        }
+        bands.clear();
+        for (int y = run.from; y < run.to; ++y) {
+            const uint64_t shows = rows.shows[static_cast<size_t>(y)] & within;
+            const uint64_t solid = copy ? rows.solid[static_cast<size_t>(y)] & within : 0;
+            Band* last = bands.empty() ? nullptr : &bands.back();
+            // A short band joins the one above: what either shows, what both hold opaque.
+            if (last && ((last->shows == shows && last->solid == solid) || last->to - last->from < kMinRowRun ||
+                         y + 1 == run.to)) {
+                last->to = y + 1;
+                last->shows |= shows;
+                last->solid &= solid;
+            } else {
+                bands.push_back({y, y + 1, shows, solid});
+            }
+        }
+        // Runs of blocks of one kind (0 clear, 1 mixed, 2 opaque) in each band; one
+        // too small to pay for a paint of its own is blended with its neighbours.
+        std::vector<std::array<uint8_t, 64>> kinds(bands.size());
+        for (size_t i = 0; i < bands.size(); ++i) {
+            const Band& band = bands[i];
+            std::array<uint8_t, 64>& k = kinds[i];
+            k.fill(0);
+            for (int b = b0; b < b1; ++b) k[b] = !(band.shows >> b & 1) ? 0 : (band.solid >> b & 1) ? 2 : 1;
+            for (int b = b0; b < b1;) {
+                int e = b + 1;
+                while (e < b1 && k[e] == k[b]) ++e;
+                const int64_t area = static_cast<int64_t>(e - b) * bw * (band.to - band.from);
+                if (k[b] != 1 && (e - b < kMinBlocks || area < (k[b] == 0 ? kMinSkipPixels : kMinCopyPixels)))
+                    std::fill(k.begin() + b, k.begin() + e, uint8_t{1});
+                b = e;
+            }
+        }
+        for (size_t i = 0; i < bands.size();) {
+            size_t j = i + 1;
+            while (j < bands.size() && kinds[j] == kinds[i]) ++j; // bands alike after that are one
+            const std::array<uint8_t, 64>& k = kinds[i];
+            for (int b = b0; b < b1;) {
+                int e = b + 1;
+                while (e < b1 && k[e] == k[b]) ++e;
+                if (k[b] != 0)
+                    out.push_back({std::max(cx0, b * bw), bands[i].from, std::min(cx1, e * bw), bands[j - 1].to, k[b] == 2});
+                b = e;
+            }
+            i = j;
+        }
+        if (out.size() > kMaxPieces) {
+            cutInPieces(rows, first, last, cx0, cx1, copy, false, out);
+            return;
+        }
+    }
+}
+
 void (*g_pixelsChanging)(cairo_surface_t*) = nullptr;
 } // namespace
+
+const std::vector<PictureRows::Piece>& PictureRows::pieces(int first, int last, int cx0, int cx1, bool copy) const {
+    const int key[5] = {first, last, cx0, cx1, copy};
+    if (!std::equal(key, key + 5, m_piecesKey)) {
+        const bool across = static_cast<int64_t>(last - first) * (cx1 - cx0) >= kMinAcrossPixels;
+        cutInPieces(*this, first, last, cx0, cx1, copy, across, m_pieces);
+        std::copy(key, key + 5, m_piecesKey);
+    }
+    return m_pieces;
+}
 
 PictureRows::~PictureRows() {
     // The surface's bytes may be gone already; destroying the view never reads them.
@@ -44,18 +160,38 @@ const PictureRows* profileRows(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     p->rows.resize(static_cast<size_t>(h), PictureRows::Mixed);
+    p->shows.resize(static_cast<size_t>(h), 0);
+    p->solid.resize(static_cast<size_t>(h), 0);
+    // At most 64 blocks across.
+    p->blockWide = std::max(16, (w + 63) / 64);
+    const int blocks = (w + p->blockWide - 1) / p->blockWide;
+    const uint64_t everyBlock = blocks >= 64 ? ~uint64_t{0} : (uint64_t{1} << blocks) - 1;
+    const bool across = static_cast<int64_t>(w) * h >= kMinAcrossPixels;
     p->allOpaque = w > 0 && h > 0;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         uint32_t all = 0xffffffffu, any = 0;
         for (int x = 0; x < w; ++x) all &= row[x], any |= row[x];
+        // Across a mixed row, block by block (a small picture is never cut across).
+        uint64_t shows = any == 0 ? 0 : everyBlock, solid = (all >> 24) == 0xff ? everyBlock : 0;
+        if (any != 0 && (all >> 24) != 0xff && across) {
+            shows = solid = 0;
+            for (int x0 = 0, b = 0; x0 < w; x0 += p->blockWide, ++b) {
+                uint32_t blockAll = 0xffffffffu, blockAny = 0;
+                for (int x = x0, x1 = std::min(w, x0 + p->blockWide); x < x1; ++x) blockAll &= row[x], blockAny |= row[x];
+                if (blockAny != 0) shows |= uint64_t{1} << b;
+                if ((blockAll >> 24) == 0xff) solid |= uint64_t{1} << b;
+            }
+        }
+        p->shows[static_cast<size_t>(y)] = shows;
+        p->solid[static_cast<size_t>(y)] = solid;
         // Premultiplied: a clear pixel is all zero.
         const PictureRows::Kind k = any == 0 ? PictureRows::Clear
                                     : (all >> 24) == 0xff ? PictureRows::Opaque
                                                           : PictureRows::Mixed;
         p->rows[static_cast<size_t>(y)] = k;
         p->allOpaque = p->allOpaque && k == PictureRows::Opaque;
-        p->anyOpaque = p->anyOpaque || k == PictureRows::Opaque;
+        p->anyOpaque = p->anyOpaque || solid != 0;
     }
     p->m_surface = s;
     if (cairo_surface_set_user_data(s, &kRows, p, [](void* d) { delete static_cast<PictureRows*>(d); }) !=

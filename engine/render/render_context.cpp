@@ -118,9 +118,6 @@ void paintHeldBeforePixelsChange(cairo_surface_t* s) {
         if (rc->holdsPaintOf(s)) rc->flush();
 }
 
-// Runs of clear or opaque rows shorter than this are blended with their
-// neighbours: each run is a paint of its own.
-constexpr int kMinRowRun = 4;
 
 // Clips to the part of source rectangle (x, y, w, h) that `shown` (target pixels)
 // holds, under the whole-pixel translation `m` already set; false when none of it.
@@ -148,44 +145,30 @@ bool clipToShown(cairo_t* cr, const cairo_region_t* shown, const Affine& m, doub
 }
 
 // A picture placed one to one on whole pixels (`m` a whole-pixel translation),
-// painted in runs of rows: clear ones skipped, opaque ones copied from the RGB24
-// view, the rest blended; every pixel as one paint of it gives. False when the
-// rows give nothing to skip or copy.
+// painted in pieces (rowPieces): clear parts skipped, opaque ones copied from the
+// RGB24 view, the rest blended; every pixel as one paint of it gives. False when
+// it gives nothing to skip or copy.
 bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const PictureRows& rows, const Rect& r,
                  const Affine& m, uint8_t opacity, const cairo_region_t* shown) {
     const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
     if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
     const int first = static_cast<int>(std::max(ry, targetHigh > 0 ? -m.ty : ry));
     const int last = static_cast<int>(std::min(ry + rh, targetHigh > 0 ? targetHigh - m.ty : ry + rh));
-    if (last > static_cast<int>(rows.rows.size()) || first < 0) return false;
-    struct Run {
-        int from, to;
-        PictureRows::Kind kind;
-    };
-    std::vector<Run> runs;
-    auto add = [&](int from, int to, PictureRows::Kind kind) {
-        if (kind != PictureRows::Mixed && to - from < kMinRowRun) kind = PictureRows::Mixed;
-        if (kind == PictureRows::Opaque && !rows.opaqueView()) kind = PictureRows::Mixed;
-        if (!runs.empty() && runs.back().kind == kind) runs.back().to = to;
-        else runs.push_back({from, to, kind});
-    };
-    for (int y = first; y < last;) {
-        int end = y + 1;
-        while (end < last && rows.rows[static_cast<size_t>(end)] == rows.rows[static_cast<size_t>(y)]) ++end;
-        add(y, end, rows.rows[static_cast<size_t>(y)]);
-        y = end;
-    }
-    if (runs.empty()) return true; // nothing of it on the target
-    if (runs.size() == 1 && runs[0].kind == PictureRows::Mixed && !shown) return false;
-    for (const Run& run : runs) {
-        if (run.kind == PictureRows::Clear) continue;
+    if (last > static_cast<int>(rows.rows.size()) || first < 0 || rx < 0 || rx + rw > rows.blockWide * 64) return false;
+    const std::vector<PictureRows::Piece>& pieces =
+        rows.pieces(first, last, static_cast<int>(rx), static_cast<int>(rx + rw), rows.opaqueView() != nullptr);
+    if (pieces.empty()) return true; // nothing of it on the target
+    if (pieces.size() == 1 && !pieces[0].opaque && pieces[0].y0 == first && pieces[0].y1 == last &&
+        pieces[0].x0 == rx && pieces[0].x1 == rx + rw && !shown)
+        return false;
+    for (const PictureRows::Piece& p : pieces) {
         cairo_save(cr);
         setMatrix(cr, m);
-        if (!clipToShown(cr, shown, m, rx, run.from, rw, run.to - run.from)) {
+        if (!clipToShown(cr, shown, m, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0)) {
             cairo_restore(cr);
             continue;
         }
-        cairo_set_source_surface(cr, run.kind == PictureRows::Opaque ? rows.opaqueView() : src, 0, 0);
+        cairo_set_source_surface(cr, p.opaque ? rows.opaqueView() : src, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (opacity == 255)
             cairo_paint(cr);
@@ -456,17 +439,19 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     if (batch().covers && opacity == 255) {
         const PictureRows* rows = keptRows(src);
         if (h.exact && rows) {
-            // Its opaque rows, across the part shown.
+            // Its opaque rows and blocks, in the part shown.
             const int last = std::min(static_cast<int>(ry + rh), static_cast<int>(rows->rows.size()));
-            for (int y = std::max(0, static_cast<int>(ry)); y < last;) {
-                int end = y + 1;
-                while (end < last && rows->rows[static_cast<size_t>(end)] == rows->rows[static_cast<size_t>(y)]) ++end;
-                if (rows->rows[static_cast<size_t>(y)] == PictureRows::Opaque) {
-                    int b[4];
-                    deviceBox(m, rx, y, rw, end - y, 0, true, b);
-                    opaque.insert(opaque.end(), b, b + 4);
-                }
-                y = end;
+            static const std::vector<PictureRows::Piece> none;
+            const std::vector<PictureRows::Piece>& pieces =
+                rx >= 0 && rx + rw <= rows->blockWide * 64
+                    ? rows->pieces(std::max(0, static_cast<int>(ry)), last, static_cast<int>(rx), static_cast<int>(rx + rw),
+                                   rows->opaqueView() != nullptr)
+                    : none;
+            for (const PictureRows::Piece& p : pieces) {
+                if (!p.opaque) continue;
+                int b[4];
+                deviceBox(m, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0, 0, true, b);
+                opaque.insert(opaque.end(), b, b + 4);
             }
         } else if (!h.exact && rows && rows->allOpaque && m.b == 0 && m.c == 0) {
             // Pixels whose samples all fall inside the picture are opaque.

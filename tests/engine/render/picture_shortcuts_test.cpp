@@ -28,6 +28,7 @@ enum class Look {
     Opaque,
     SoftPixel, // one half-transparent pixel
     Hill,      // clear rows, a ragged band, opaque rows below, a clear last row
+    Frame,     // clear inside a soft border with opaque corners, a soft spot inside
 };
 
 // Distinct colours in every pixel (premultiplied).
@@ -37,6 +38,11 @@ cairo_surface_t* makePicture(int w, int h, Look look) {
         if (look == Look::Hill) {
             const int top = h / 3 + (x * 7) % 11; // the ragged edge
             a = y == h - 1 || y < top ? 0 : y < top + 6 ? 40 + (x * 13) % 200 : 255;
+        } else if (look == Look::Frame) {
+            const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            const bool corner = std::min(x, w - 1 - x) < 90 && std::min(y, h - 1 - y) < 70;
+            const bool spot = std::abs(x - w / 2) < 9 && std::abs(y - h / 3) < 5;
+            a = corner ? 255 : edge < 30 ? 60 + (x * 7 + y * 3) % 150 : spot ? 100 : 0;
         }
         const uint32_t r = (x * 37 + y * 3) % 256 * a / 255, g = (y * 53 + x) % 256 * a / 255, b = (x * y) % 256 * a / 255;
         return a << 24 | r << 16 | g << 8 | b;
@@ -145,6 +151,9 @@ TEST_F(RenderTest, PictureShortcutsPaintTheSamePixels) {
         {"hill", Look::Hill, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 255},
         {"hill, faded", Look::Hill, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 77},
         {"hill, part of it, clipped", Look::Hill, kW, kH, {20, 30, 100, 80}, {1, 0, 0, 1, 3, -9}, 255, true},
+        {"frame", Look::Frame, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, 0, 0}, 255},
+        {"frame, faded, over the edges", Look::Frame, kW, kH, {0, 0, kW, kH}, {1, 0, 0, 1, -37, 21}, 140},
+        {"frame, part of it, clipped", Look::Frame, kW, kH, {25, 10, 500, 400}, {1, 0, 0, 1, 9, -4}, 255, true},
         {"hill, scaled past the edges", Look::Hill, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
         {"scaled past the edges", Look::Opaque, kW, kH, {0, 0, kW, kH}, {1.05, 0, 0, 1.05, -4.0, -3.2}, 255},
         {"stretched past the edges", Look::Opaque, kW, 560, {0, 0, kW, 560}, {1, 0, 0, 1.12, 0, -147.4}, 255},
@@ -276,6 +285,11 @@ TEST_F(RenderTest, HeldPaintsSkipWhatIsCoveredAndGiveTheSamePixels) {
         {"pixels changed before the frame ends",
          {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 40, 50}},
           {Op::Change}, {Op::Picture, Look::SoftPixel, 100, 80, {0, 0, 100, 80}, {1, 0, 0, 1, 0, 0}}}},
+        {"a frame over a background, covering a hill's corner",
+         {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Opaque, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Hill, 200, 150, {0, 0, 200, 150}, {1, 0, 0, 1, -20, -30}},
+          {Op::Picture, Look::Frame, kW, kH, {0, 0, kW, kH}, one},
+          {Op::Picture, Look::Frame, 300, 200, {0, 0, 300, 200}, {1, 0, 0, 1, 250, 240}, 200}}},
         {"many small opaque pieces over a hill",
          {{Op::Clear, {}, 0, 0, {}, {}, 255, sky}, {Op::Picture, Look::Hill, kW, kH, {0, 0, kW, kH}, one},
           {Op::Picture, Look::Opaque, 40, 40, {0, 0, 40, 40}, {1, 0, 0, 1, 13, 200}},
