@@ -1,11 +1,15 @@
 // Building a letter-tracing scene for the longest chain, the number 88: the
 // overlay, the background, two digits' pictures, 400 dot sprites, the badges,
-// the mask and the joined glyph record.
+// the mask and the joined glyph record; and one frame of it late in play, every
+// dot of its chain but the last lit.
 
 #include "tracing/letters/Letter_Tracing.h"
 
 #include "core/state/skeleton_caches.h"
 #include "engine/base/ref.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
@@ -39,5 +43,27 @@ void BM_BuildLetterTracingNumber88(benchmark::State& state) {
     Harness::resetAll();
 }
 BENCHMARK(BM_BuildLetterTracingNumber88)->Unit(benchmark::kMillisecond);
+
+void BM_LetterTracingFrameLateInPlay(benchmark::State& state) {
+    prepare();
+    Director* d = Director::getInstance();
+    Scene* scene = Letter_Tracing::createScene("NUMBER_88", 1);
+    d->replaceScene(scene);
+    Harness::step(1);
+    auto* layer = dynamic_cast<Letter_Tracing*>(scene->getChildren().front());
+    for (int i = 0; layer && i < layer->lastDotIndex; ++i) {
+        Sprite* dot = layer->tracingDots[static_cast<size_t>(i)];
+        dot->setVisible(true);
+        dot->setOpacity(255);
+    }
+    Renderer renderer;
+    renderer.renderScene();
+    for (auto _ : state) {
+        d->step(1);
+        benchmark::DoNotOptimize(renderer.renderScene().data());
+    }
+    Harness::resetAll();
+}
+BENCHMARK(BM_LetterTracingFrameLateInPlay)->Unit(benchmark::kMillisecond);
 
 } // namespace
