@@ -7,12 +7,13 @@
 
 #include "core/state/skeleton_caches.h"
 #include "engine/base/ref.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
+
+#include "bench/frame_loop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +57,7 @@ void BM_LetterTracingFrameLateInPlay(benchmark::State& state) {
         dot->setVisible(true);
         dot->setOpacity(255);
     }
-    Renderer renderer;
-    renderer.renderScene();
-    for (auto _ : state) {
-        d->step(1);
-        benchmark::DoNotOptimize(renderer.renderScene().data());
-    }
+    timeFrames(state);
     Harness::resetAll();
 }
 BENCHMARK(BM_LetterTracingFrameLateInPlay)->Unit(benchmark::kMillisecond);

@@ -8,11 +8,12 @@
 
 #include "core/state/skeleton_caches.h"
 #include "engine/render/draw_node.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/services/store/user_default.h"
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
+
+#include "bench/frame_loop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,12 +44,7 @@ void BM_CircleSheetFrameLongTrail(benchmark::State& state) {
     for (int i = 0; i < dots; ++i)
         sheet->trailNode[2]->drawDot({100.0f + static_cast<float>(i % 800), 150.0f + static_cast<float>(i / 800) * 40}, 15,
                                      shapes::kTrailColour);
-    Renderer renderer;
-    renderer.renderScene();
-    for (auto _ : state) {
-        d->step(1);
-        benchmark::DoNotOptimize(renderer.renderScene().data());
-    }
+    timeFrames(state);
     Harness::resetAll();
 }
 BENCHMARK(BM_CircleSheetFrameLongTrail)->Arg(5000)->Unit(benchmark::kMillisecond);
