@@ -255,9 +255,13 @@ inline void blendOne(uint32_t* out, uint32_t p, uint32_t opacity) {
     *out = over(p, *out);
 }
 
+// Steps are taken modulo 2^32 (one past the run may leave 16.16; the run's own do not).
+inline int32_t stepped(int32_t start, int32_t step, int k) {
+    return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(step) * static_cast<uint32_t>(k));
+}
+
 void bilinearScalar(const BilinearRow& r, const BilinearSource& s) {
-    int32_t x = r.x, y = r.y;
-    for (int i = 0; i < r.n; ++i, x += s.ux, y += s.uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+    for (int i = 0; i < r.n; ++i) blendOne(r.out + i, sampleInside(s, stepped(r.x, s.ux, i), stepped(r.y, s.uy, i)), s.opacity);
 }
 
 #if defined(__SSE2__)
@@ -279,18 +283,16 @@ inline __m128i bilinearSums(const BilinearSource& s, int32_t x, int32_t y) {
 void bilinearSse2(const BilinearRow& r, const BilinearSource& s) {
     const __m128i opacity16 = _mm_set1_epi16(static_cast<short>(s.opacity));
     const bool faded = s.opacity != 255;
-    int32_t x = r.x, y = r.y;
     int i = 0;
     for (; i + 4 <= r.n; i += 4) {
-        const __m128i p0 = bilinearSums(s, x, y), p1 = bilinearSums(s, x + s.ux, y + s.uy);
-        const __m128i p2 = bilinearSums(s, x + 2 * s.ux, y + 2 * s.uy), p3 = bilinearSums(s, x + 3 * s.ux, y + 3 * s.uy);
-        x += 4 * s.ux, y += 4 * s.uy;
+        auto at = [&](int k) { return bilinearSums(s, stepped(r.x, s.ux, i + k), stepped(r.y, s.uy, i + k)); };
+        const __m128i p0 = at(0), p1 = at(1), p2 = at(2), p3 = at(3);
         const __m128i p = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, _mm_setzero_si128())) == 0xffff) continue;
         __m128i* o = reinterpret_cast<__m128i*>(r.out + i);
         _mm_storeu_si128(o, over4(p, _mm_loadu_si128(o), opacity16, faded));
     }
-    for (; i < r.n; ++i, x += s.ux, y += s.uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+    for (; i < r.n; ++i) blendOne(r.out + i, sampleInside(s, stepped(r.x, s.ux, i), stepped(r.y, s.uy, i)), s.opacity);
 }
 #endif
 
@@ -322,22 +324,21 @@ LUMAKIN_AVX2 void bilinearAvx2(const BilinearRow& r, const BilinearSource& s) {
     const bool faded = s.opacity != 255;
     // packs go within halves: pixels come out 0 2 4 6 1 3 5 7
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const int32_t ux = s.ux, uy = s.uy;
-    int32_t x = r.x, y = r.y;
     int i = 0;
     for (; i + 8 <= r.n; i += 8) {
-        const __m256i p01 = bilinearSums2(s, x, y, x + ux, y + uy);
-        const __m256i p23 = bilinearSums2(s, x + 2 * ux, y + 2 * uy, x + 3 * ux, y + 3 * uy);
-        const __m256i p45 = bilinearSums2(s, x + 4 * ux, y + 4 * uy, x + 5 * ux, y + 5 * uy);
-        const __m256i p67 = bilinearSums2(s, x + 6 * ux, y + 6 * uy, x + 7 * ux, y + 7 * uy);
-        x += 8 * ux, y += 8 * uy;
+        int32_t x[8], y[8];
+        for (int k = 0; k < 8; ++k) x[k] = stepped(r.x, s.ux, i + k), y[k] = stepped(r.y, s.uy, i + k);
+        const __m256i p01 = bilinearSums2(s, x[0], y[0], x[1], y[1]);
+        const __m256i p23 = bilinearSums2(s, x[2], y[2], x[3], y[3]);
+        const __m256i p45 = bilinearSums2(s, x[4], y[4], x[5], y[5]);
+        const __m256i p67 = bilinearSums2(s, x[6], y[6], x[7], y[7]);
         const __m256i p = _mm256_permutevar8x32_epi32(
             _mm256_packus_epi16(_mm256_packs_epi32(p01, p23), _mm256_packs_epi32(p45, p67)), order);
         if (_mm256_testz_si256(p, p)) continue;
         __m256i* o = reinterpret_cast<__m256i*>(r.out + i);
         _mm256_storeu_si256(o, over8(p, _mm256_loadu_si256(o), opacity16, faded));
     }
-    for (; i < r.n; ++i, x += ux, y += uy) blendOne(r.out + i, sampleInside(s, x, y), s.opacity);
+    for (; i < r.n; ++i) blendOne(r.out + i, sampleInside(s, stepped(r.x, s.ux, i), stepped(r.y, s.uy, i)), s.opacity);
 }
 #endif
 

@@ -207,6 +207,9 @@ TEST(AffinePaintTest, RefusesAMapItCannotStep) {
     const PixelImage dst{target, 4, 4, 4}, src{source, 2, 2, 2};
     EXPECT_FALSE(paintNearestAffine(dst, clip, src, box, Affine{0, 0, 0, 0, 1, 1}, 255)) << "flat";
     EXPECT_FALSE(paintNearestAffine(dst, clip, src, box, Affine{1e-9, 0, 0, 1e-9, 0, 0}, 255)) << "nearly flat";
+    EXPECT_FALSE(paintBilinearAffine(dst, clip, src, box, Affine{0, 0, 0, 0, 1, 1}, 255)) << "flat";
+    EXPECT_FALSE(paintBilinearAffine(dst, clip, src, box, Affine{1e-9, 1e-10, 0, 1e-9, 0, 0}, 255)) << "nearly flat";
+    EXPECT_FALSE(paintBilinearAffine(dst, clip, src, box, Affine{0.7, 0.7, -0.7, 0.7, 0, 4e9}, 255)) << "far away";
     for (uint32_t p : target) EXPECT_EQ(p, 0u);
 }
 
