@@ -302,17 +302,15 @@ LUMAKIN_AVX2 inline __m256i pairOf(const uint32_t* a, const uint32_t* b) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)), 1);
 }
-// Two pixels' channel sums, the first's in the low half.
-LUMAKIN_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+// Two pixels' channel sums (the first's in the low half) from their neighbours'
+// offsets and their weights, (128 - w) | w << 16 across and w | w << 16 down,
+// already spread over their halves.
+LUMAKIN_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, uint32_t at0, uint32_t at1, __m256i wx, __m256i wy) {
     const __m256i zero = _mm256_setzero_si256();
-    const uint32_t* p = s.pixels + static_cast<std::ptrdiff_t>(y0 >> 16) * s.stride + (x0 >> 16);
-    const uint32_t* q = s.pixels + static_cast<std::ptrdiff_t>(y1 >> 16) * s.stride + (x1 >> 16);
+    const uint32_t* p = s.pixels + at0;
+    const uint32_t* q = s.pixels + at1;
     const __m256i top = _mm256_unpacklo_epi8(pairOf(p, q), zero);
     const __m256i bottom = _mm256_unpacklo_epi8(pairOf(p + s.stride, q + s.stride), zero);
-    const int dx0 = static_cast<int>(weightOf(x0)), dy0 = static_cast<int>(weightOf(y0));
-    const int dx1 = static_cast<int>(weightOf(x1)), dy1 = static_cast<int>(weightOf(y1));
-    const __m256i wy = _mm256_setr_m128i(_mm_set1_epi16(static_cast<short>(dy0)), _mm_set1_epi16(static_cast<short>(dy1)));
-    const __m256i wx = _mm256_setr_m128i(_mm_set1_epi32(dx0 << 16 | (128 - dx0)), _mm_set1_epi32(dx1 << 16 | (128 - dx1)));
     __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(_mm256_set1_epi16(128), wy)),
                                  _mm256_mullo_epi16(bottom, wy));
     v = _mm256_unpacklo_epi16(v, _mm256_srli_si256(v, 8));
@@ -324,16 +322,31 @@ LUMAKIN_AVX2 void bilinearAvx2(const BilinearRow& r, const BilinearSource& s) {
     const bool faded = s.opacity != 255;
     // packs go within halves: pixels come out 0 2 4 6 1 3 5 7
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i ux = _mm256_set1_epi32(s.ux), uy = _mm256_set1_epi32(s.uy);
+    const __m256i ux8 = _mm256_slli_epi32(ux, 3), uy8 = _mm256_slli_epi32(uy, 3);
+    const __m256i stride = _mm256_set1_epi32(static_cast<int>(s.stride)), seven = _mm256_set1_epi32(127);
+    const __m256i pair[4] = {_mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3),
+                             _mm256_setr_epi32(4, 4, 4, 4, 5, 5, 5, 5), _mm256_setr_epi32(6, 6, 6, 6, 7, 7, 7, 7)};
+    __m256i x = _mm256_add_epi32(_mm256_set1_epi32(r.x), _mm256_mullo_epi32(lane, ux));
+    __m256i y = _mm256_add_epi32(_mm256_set1_epi32(r.y), _mm256_mullo_epi32(lane, uy));
+    alignas(32) uint32_t at[8];
     int i = 0;
     for (; i + 8 <= r.n; i += 8) {
-        int32_t x[8], y[8];
-        for (int k = 0; k < 8; ++k) x[k] = stepped(r.x, s.ux, i + k), y[k] = stepped(r.y, s.uy, i + k);
-        const __m256i p01 = bilinearSums2(s, x[0], y[0], x[1], y[1]);
-        const __m256i p23 = bilinearSums2(s, x[2], y[2], x[3], y[3]);
-        const __m256i p45 = bilinearSums2(s, x[4], y[4], x[5], y[5]);
-        const __m256i p67 = bilinearSums2(s, x[6], y[6], x[7], y[7]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride), _mm256_srai_epi32(x, 16)));
+        const __m256i dx = _mm256_and_si256(_mm256_srai_epi32(x, 9), seven);
+        const __m256i dy = _mm256_and_si256(_mm256_srai_epi32(y, 9), seven);
+        const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), dx), _mm256_slli_epi32(dx, 16));
+        const __m256i wy = _mm256_or_si256(dy, _mm256_slli_epi32(dy, 16));
+        __m256i sums[4];
+        for (int k = 0; k < 4; ++k)
+            sums[k] = bilinearSums2(s, at[2 * k], at[2 * k + 1], _mm256_permutevar8x32_epi32(wx, pair[k]),
+                                    _mm256_permutevar8x32_epi32(wy, pair[k]));
+        x = _mm256_add_epi32(x, ux8);
+        y = _mm256_add_epi32(y, uy8);
         const __m256i p = _mm256_permutevar8x32_epi32(
-            _mm256_packus_epi16(_mm256_packs_epi32(p01, p23), _mm256_packs_epi32(p45, p67)), order);
+            _mm256_packus_epi16(_mm256_packs_epi32(sums[0], sums[1]), _mm256_packs_epi32(sums[2], sums[3])), order);
         if (_mm256_testz_si256(p, p)) continue;
         __m256i* o = reinterpret_cast<__m256i*>(r.out + i);
         _mm256_storeu_si256(o, over8(p, _mm256_loadu_si256(o), opacity16, faded));
