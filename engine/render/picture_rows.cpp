@@ -26,10 +26,11 @@ constexpr int kMinRowRun = 4;
 // A part smaller than this is not cut across.
 constexpr int64_t kMinAcrossPixels = 128 * 128;
 
-using Piece = PictureRows::Piece;
+void (*g_pixelsChanging)(cairo_surface_t*) = nullptr;
+} // namespace
 
-void cutInPieces(const PictureRows& rows, int first, int last, int cx0, int cx1, bool copy, bool across,
-                 std::vector<Piece>& out) {
+void PictureRows::cut(int first, int last, int cx0, int cx1, bool across, std::vector<Piece>& out) const {
+    const PictureRows& rows = *this;
     out.clear();
     struct Run {
         int from, to;
@@ -38,7 +39,6 @@ void cutInPieces(const PictureRows& rows, int first, int last, int cx0, int cx1,
     std::vector<Run> runs;
     auto add = [&](int from, int to, PictureRows::Kind kind) {
         if (kind != PictureRows::Mixed && to - from < kMinRowRun) kind = PictureRows::Mixed;
-        if (kind == PictureRows::Opaque && !copy) kind = PictureRows::Mixed;
         if (!runs.empty() && runs.back().kind == kind) runs.back().to = to;
         else runs.push_back({from, to, kind});
     };
@@ -65,8 +65,8 @@ void cutInPieces(const PictureRows& rows, int first, int last, int cx0, int cx1,
         }
         bands.clear();
         for (int y = run.from; y < run.to; ++y) {
-            const uint64_t shows = rows.shows[static_cast<size_t>(y)] & within;
-            const uint64_t solid = copy ? rows.solid[static_cast<size_t>(y)] & within : 0;
+            const uint64_t shows = m_shows[static_cast<size_t>(y)] & within;
+            const uint64_t solid = m_solid[static_cast<size_t>(y)] & within;
             Band* last = bands.empty() ? nullptr : &bands.back();
             // A short band joins the one above: what either shows, what both hold opaque.
             if (last && ((last->shows == shows && last->solid == solid) || last->to - last->from < kMinRowRun ||
@@ -109,23 +109,49 @@ void cutInPieces(const PictureRows& rows, int first, int last, int cx0, int cx1,
             i = j;
         }
         if (out.size() > kMaxPieces) {
-            cutInPieces(rows, first, last, cx0, cx1, copy, false, out);
+            cut(first, last, cx0, cx1, false, out);
             return;
         }
     }
 }
 
-void (*g_pixelsChanging)(cairo_surface_t*) = nullptr;
-} // namespace
-
-const std::vector<PictureRows::Piece>& PictureRows::pieces(int first, int last, int cx0, int cx1, bool copy) const {
-    const int key[5] = {first, last, cx0, cx1, copy};
-    if (!std::equal(key, key + 5, m_piecesKey)) {
-        const bool across = static_cast<int64_t>(last - first) * (cx1 - cx0) >= kMinAcrossPixels;
-        cutInPieces(*this, first, last, cx0, cx1, copy, across, m_pieces);
-        std::copy(key, key + 5, m_piecesKey);
+const std::vector<PictureRows::Piece>& PictureRows::pieces(int first, int last, int cx0, int cx1) const {
+    const int key[4] = {first, last, cx0, cx1};
+    if (!std::equal(key, key + 4, m_piecesKey)) {
+        const bool across = m_surface && static_cast<int64_t>(last - first) * (cx1 - cx0) >= kMinAcrossPixels;
+        if (across) workOutBlocks();
+        cut(first, last, cx0, cx1, across, m_pieces);
+        std::copy(key, key + 4, m_piecesKey);
     }
     return m_pieces;
+}
+
+void PictureRows::workOutBlocks() const {
+    if (!m_shows.empty() || rows.empty()) return;
+    cairo_surface_flush(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int w = cairo_image_surface_get_width(m_surface), stride = cairo_image_surface_get_stride(m_surface);
+    const int blocks = (w + blockWide - 1) / blockWide;
+    const uint64_t every = blocks >= 64 ? ~uint64_t{0} : (uint64_t{1} << blocks) - 1;
+    m_shows.assign(rows.size(), 0);
+    m_solid.assign(rows.size(), 0);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        if (rows[y] != Mixed) {
+            m_shows[y] = rows[y] == Clear ? 0 : every;
+            m_solid[y] = rows[y] == Clear ? 0 : every;
+            continue;
+        }
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint64_t shows = 0, solid = 0;
+        for (int x0 = 0, b = 0; x0 < w; x0 += blockWide, ++b) {
+            uint32_t all = 0xffffffffu, any = 0;
+            for (int x = x0, x1 = std::min(w, x0 + blockWide); x < x1; ++x) all &= row[x], any |= row[x];
+            if (any != 0) shows |= uint64_t{1} << b;
+            if ((all >> 24) == 0xff) solid |= uint64_t{1} << b;
+        }
+        m_shows[y] = shows;
+        m_solid[y] = solid;
+    }
 }
 
 PictureRows::~PictureRows() {
@@ -134,7 +160,7 @@ PictureRows::~PictureRows() {
 }
 
 cairo_surface_t* PictureRows::opaqueView() const {
-    if (!anyOpaque || !m_surface) return nullptr;
+    if (!m_surface) return nullptr;
     if (!m_view) {
         cairo_surface_t* v = cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(m_surface), CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(m_surface),
@@ -160,38 +186,20 @@ const PictureRows* profileRows(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     p->rows.resize(static_cast<size_t>(h), PictureRows::Mixed);
-    p->shows.resize(static_cast<size_t>(h), 0);
-    p->solid.resize(static_cast<size_t>(h), 0);
     // At most 64 blocks across.
     p->blockWide = std::max(16, (w + 63) / 64);
-    const int blocks = (w + p->blockWide - 1) / p->blockWide;
-    const uint64_t everyBlock = blocks >= 64 ? ~uint64_t{0} : (uint64_t{1} << blocks) - 1;
-    const bool across = static_cast<int64_t>(w) * h >= kMinAcrossPixels;
     p->allOpaque = w > 0 && h > 0;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         uint32_t all = 0xffffffffu, any = 0;
         for (int x = 0; x < w; ++x) all &= row[x], any |= row[x];
-        // Across a mixed row, block by block (a small picture is never cut across).
-        uint64_t shows = any == 0 ? 0 : everyBlock, solid = (all >> 24) == 0xff ? everyBlock : 0;
-        if (any != 0 && (all >> 24) != 0xff && across) {
-            shows = solid = 0;
-            for (int x0 = 0, b = 0; x0 < w; x0 += p->blockWide, ++b) {
-                uint32_t blockAll = 0xffffffffu, blockAny = 0;
-                for (int x = x0, x1 = std::min(w, x0 + p->blockWide); x < x1; ++x) blockAll &= row[x], blockAny |= row[x];
-                if (blockAny != 0) shows |= uint64_t{1} << b;
-                if ((blockAll >> 24) == 0xff) solid |= uint64_t{1} << b;
-            }
-        }
-        p->shows[static_cast<size_t>(y)] = shows;
-        p->solid[static_cast<size_t>(y)] = solid;
         // Premultiplied: a clear pixel is all zero.
         const PictureRows::Kind k = any == 0 ? PictureRows::Clear
                                     : (all >> 24) == 0xff ? PictureRows::Opaque
                                                           : PictureRows::Mixed;
         p->rows[static_cast<size_t>(y)] = k;
         p->allOpaque = p->allOpaque && k == PictureRows::Opaque;
-        p->anyOpaque = p->anyOpaque || solid != 0;
+        p->anyOpaque = p->anyOpaque || k == PictureRows::Opaque;
     }
     p->m_surface = s;
     if (cairo_surface_set_user_data(s, &kRows, p, [](void* d) { delete static_cast<PictureRows*>(d); }) !=

@@ -16,14 +16,11 @@ namespace engine {
 struct PictureRows {
     enum Kind : uint8_t { Clear, Mixed, Opaque };
     std::vector<Kind> rows;
-    // Across each row, the blocks of blockWide pixels (bit i: pixels from
-    // i * blockWide) that show anything, and those wholly opaque: a mostly clear
-    // overlay (a frame's border) is blended only where it shows.
+    // Pixels across a block: rows are cut across in at most 64 blocks.
     int blockWide = 1;
-    std::vector<uint64_t> shows, solid;
     bool allOpaque = false;
     bool anyOpaque = false;
-    // The same bytes as RGB24, made on first use; null when none is opaque.
+    // The same bytes as RGB24, made on first use.
     [[nodiscard]] cairo_surface_t* opaqueView() const;
 
     // A part of the picture painted one to one: columns [x0, x1) of rows [y0, y1),
@@ -37,7 +34,7 @@ struct PictureRows {
     // mixed rows cut in bands across which the same blocks show, blended only
     // there (their opaque blocks copied); clear parts are left out. Parts too small
     // to pay for a paint of their own join their neighbours. Kept for the next ask.
-    [[nodiscard]] const std::vector<Piece>& pieces(int first, int last, int cx0, int cx1, bool copy) const;
+    [[nodiscard]] const std::vector<Piece>& pieces(int first, int last, int cx0, int cx1) const;
 
     PictureRows() = default;
     ~PictureRows();
@@ -48,8 +45,13 @@ private:
     friend const PictureRows* profileRows(cairo_surface_t*);
     cairo_surface_t* m_surface = nullptr;
     mutable cairo_surface_t* m_view = nullptr;
-    mutable int m_piecesKey[5] = {-1, -1, -1, -1, -1};
+    void cut(int first, int last, int cx0, int cx1, bool across, std::vector<Piece>& out) const;
+    void workOutBlocks() const;
+    mutable int m_piecesKey[4] = {-1, -1, -1, -1};
     mutable std::vector<Piece> m_pieces;
+    // Across each row, the blocks that show anything and those wholly opaque
+    // (bit i: pixels from i * blockWide), worked out when first cut across.
+    mutable std::vector<uint64_t> m_shows, m_solid;
 };
 
 // Works out and keeps the rows of an ARGB32 image surface (once; null for another

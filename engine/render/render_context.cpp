@@ -144,6 +144,14 @@ bool clipToShown(cairo_t* cr, const cairo_region_t* shown, const Affine& m, doub
     return any;
 }
 
+// The rows [first, last) of source rectangle `r` that a whole-pixel translation
+// `m` puts on a target `targetHigh` pixels high (all of them when that is unknown).
+void rowsOnTarget(const Rect& r, const Affine& m, int targetHigh, int& first, int& last) {
+    const double ry = r.origin.y, rh = r.size.height;
+    first = static_cast<int>(std::max(ry, targetHigh > 0 ? -m.ty : ry));
+    last = static_cast<int>(std::min(ry + rh, targetHigh > 0 ? targetHigh - m.ty : ry + rh));
+}
+
 // A picture placed one to one on whole pixels (`m` a whole-pixel translation),
 // painted in pieces (rowPieces): clear parts skipped, opaque ones copied from the
 // RGB24 view, the rest blended; every pixel as one paint of it gives. False when
@@ -152,11 +160,11 @@ bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const Pictur
                  const Affine& m, uint8_t opacity, const cairo_region_t* shown) {
     const double rx = r.origin.x, ry = r.origin.y, rw = r.size.width, rh = r.size.height;
     if (rx != std::floor(rx) || ry != std::floor(ry) || rw != std::floor(rw) || rh != std::floor(rh)) return false;
-    const int first = static_cast<int>(std::max(ry, targetHigh > 0 ? -m.ty : ry));
-    const int last = static_cast<int>(std::min(ry + rh, targetHigh > 0 ? targetHigh - m.ty : ry + rh));
+    int first = 0, last = 0;
+    rowsOnTarget(r, m, targetHigh, first, last);
     if (last > static_cast<int>(rows.rows.size()) || first < 0 || rx < 0 || rx + rw > rows.blockWide * 64) return false;
     const std::vector<PictureRows::Piece>& pieces =
-        rows.pieces(first, last, static_cast<int>(rx), static_cast<int>(rx + rw), rows.opaqueView() != nullptr);
+        rows.pieces(first, last, static_cast<int>(rx), static_cast<int>(rx + rw));
     if (pieces.empty()) return true; // nothing of it on the target
     if (pieces.size() == 1 && !pieces[0].opaque && pieces[0].y0 == first && pieces[0].y1 == last &&
         pieces[0].x0 == rx && pieces[0].x1 == rx + rw && !shown)
@@ -168,7 +176,9 @@ bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const Pictur
             cairo_restore(cr);
             continue;
         }
-        cairo_set_source_surface(cr, p.opaque ? rows.opaqueView() : src, 0, 0);
+        // Opaque pixels blended give the same bytes where the view cannot be made.
+        cairo_surface_t* view = p.opaque ? rows.opaqueView() : nullptr;
+        cairo_set_source_surface(cr, view ? view : src, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (opacity == 255)
             cairo_paint(cr);
@@ -440,12 +450,13 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
         const PictureRows* rows = keptRows(src);
         if (h.exact && rows) {
             // Its opaque rows and blocks, in the part shown.
-            const int last = std::min(static_cast<int>(ry + rh), static_cast<int>(rows->rows.size()));
+            // The same rows as painting it asks for, so that it is cut once.
+            int first = 0, last = 0;
+            rowsOnTarget(srcRect, m, m_pixelsHigh, first, last);
             static const std::vector<PictureRows::Piece> none;
             const std::vector<PictureRows::Piece>& pieces =
-                rx >= 0 && rx + rw <= rows->blockWide * 64
-                    ? rows->pieces(std::max(0, static_cast<int>(ry)), last, static_cast<int>(rx), static_cast<int>(rx + rw),
-                                   rows->opaqueView() != nullptr)
+                first >= 0 && last <= static_cast<int>(rows->rows.size()) && rx >= 0 && rx + rw <= rows->blockWide * 64
+                    ? rows->pieces(first, last, static_cast<int>(rx), static_cast<int>(rx + rw))
                     : none;
             for (const PictureRows::Piece& p : pieces) {
                 if (!p.opaque) continue;
