@@ -1,8 +1,10 @@
 #pragma once
-// How scene_pictures_gen builds each scene class: kPictureBuilds times, the k-th
-// (from 1) with the random sources seeded by seedPictureBuild(k); it lists what
-// every one of them decoded (the pictures the class shows whatever it draws), so
-// a test that seeds a build the same way reads them all.
+// How scene_pictures_gen builds each scene class: its first worksheet
+// kPictureBuilds times, the k-th (from 1) with the random sources seeded by
+// seedPictureBuild(k), then its middle and last worksheets (seeded by 1); it lists
+// what every one of them decoded (the pictures the class shows whatever it draws
+// and whichever worksheet it shows), so a build of the first worksheet seeded by
+// 1 reads them all.
 
 #include "engine/services/random/random_sources.h"
 

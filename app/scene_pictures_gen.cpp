@@ -1,6 +1,6 @@
 // Writes "scene_pictures.plist" into the build's asset folder: for every scene
-// class the catalogue opens, the pictures the build of its first worksheet
-// decodes whatever it draws (app/scene_pictures.h). The router has them decoded while its loading picture shows, so the
+// class the catalogue opens, the pictures the builds of its worksheets decode
+// whatever they draw and whichever worksheet they show (app/scene_pictures.h). The router has them decoded while its loading picture shows, so the
 // first build of a class in a session finds them ready (a missing or stale list
 // costs time only: the build decodes what it lacks itself).
 
@@ -26,7 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,34 +52,51 @@ int main(int argc, char** argv) {
 
     TextureCache& cache = TextureCache::getInstance();
     ValueMap lists;
-    std::set<std::string> seen;
     const auto shared = ReplaceLevelScreen::sharedPictures();
+    std::map<std::string, std::vector<const CatalogueRow*>> rowsOf;
+    std::vector<std::string> classes;
     for (const CatalogueRow& row : catalogue().rows) {
-        if (!seen.insert(row.sceneClass).second) continue;
-        const auto args = resolveArgs(row, row.random ? row.random->a : 0);
-        if (!args) continue;
-        // What every build decoded, in the first build's order; the shared pictures
-        // are decoded ahead for every worksheet anyway.
+        if (rowsOf[row.sceneClass].empty()) classes.push_back(row.sceneClass);
+        rowsOf[row.sceneClass].push_back(&row);
+    }
+    // The builds of a class: its first worksheet kPictureBuilds times, then its middle
+    // and its last one, so what a worksheet's own content shows is left out.
+    struct Build {
+        const CatalogueRow* row;
+        int seed;
+    };
+    for (const std::string& cls : classes) {
+        const std::vector<const CatalogueRow*>& rows = rowsOf[cls];
+        std::vector<Build> builds;
+        for (int k = 1; k <= lumakin::kPictureBuilds; ++k) builds.push_back({rows.front(), k});
+        if (rows.size() > 2) builds.push_back({rows[rows.size() / 2], 1});
+        if (rows.size() > 1) builds.push_back({rows.back(), 1});
+        // What every build decoded, in the first build's order.
         std::vector<std::string> kept;
-        for (int k = 1; k <= lumakin::kPictureBuilds; ++k) {
-            lumakin::seedPictureBuild(k);
+        bool first = true;
+        for (const Build& b : builds) {
+            const auto args = resolveArgs(*b.row, b.row->random ? b.row->random->a : 0);
+            if (!args) continue;
+            lumakin::seedPictureBuild(b.seed);
             cache.removeAllTextures();
             cache.startNoting();
-            Scene* scene = SceneRegistry::create(row.sceneClass, toSceneArgs(*args));
+            Scene* scene = SceneRegistry::create(cls, toSceneArgs(*args));
             const std::vector<std::string> noted = cache.stopNoting();
-            if (k == 1)
+            if (!scene) continue;
+            if (first)
                 kept = noted;
             else
                 std::erase_if(kept, [&](const std::string& n) { return std::find(noted.begin(), noted.end(), n) == noted.end(); });
-            if (!scene) break;
+            first = false;
             // Swapped in and out again, so the next build starts from an empty screen.
             Director::getInstance()->runWithScene(scene);
             Harness::step(1);
         }
+        // The shared pictures are decoded ahead for every worksheet anyway.
         ValueVector names;
         for (const std::string& name : kept)
             if (std::find(shared.begin(), shared.end(), name) == shared.end()) names.emplace_back(name);
-        if (!names.empty()) lists.set(row.sceneClass, Value(std::move(names)));
+        if (!names.empty()) lists.set(cls, Value(std::move(names)));
     }
     Harness::resetAll();
     std::error_code ec;

@@ -18,6 +18,7 @@
 #include "router/scene_shapes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -37,6 +38,10 @@ constexpr int kBlockSize = 100;
 constexpr float kDispatchDelay = 0.5f;
 constexpr double kFadeSeconds = 0.1;
 constexpr const char* kClassPicturesFile = "scene_pictures.plist";
+// Decoding ahead starts once the loading picture has shown for about a frame: a
+// run on the virtual clock reaches the build at once and decodes everything there
+// itself, rather than twice.
+constexpr std::chrono::milliseconds kAheadDelay{20};
 
 // Set by a range function when it has handed a scene to the director.
 bool rowOpened = false;
@@ -222,8 +227,8 @@ bool ReplaceLevelScreen::init() {
         if (const Value* names = lists->find(cls->name); names && names->isArray())
             for (const Value& name : names->asVector())
                 if (name.isString()) ahead.push_back(name.asString());
-    cache.prefetch(ahead);
-    if (cls && cls->built()) prefetchPlists(cls->contentFiles);
+    cache.prefetch(ahead, kAheadDelay);
+    if (cls && cls->built()) prefetchPlists(cls->contentFiles, kAheadDelay);
 
     scheduleOnce([this](float) { MainReplaceSceneCall(); }, "MainReplaceSceneCall", kDispatchDelay);
     return true;

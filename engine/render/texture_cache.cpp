@@ -75,8 +75,13 @@ struct TextureCache::Prefetch {
         }
     };
     std::shared_ptr<State> state = std::make_shared<State>();
+    std::chrono::microseconds waited{}; // by the main thread, for pictures under way
 
-    static void work(const std::shared_ptr<State>& s) {
+    static void work(const std::shared_ptr<State>& s, std::chrono::milliseconds delay) {
+        if (delay.count() > 0) {
+            std::unique_lock lock(s->mutex);
+            if (s->finished.wait_for(lock, delay, [&] { return s->stopped; })) return;
+        }
 #if defined(__linux__)
         // Decoding gives way to frames: on a busy or single core the loading picture
         // keeps its frame rate. (Idle priority would starve the workers on a core
@@ -115,8 +120,14 @@ struct TextureCache::Prefetch {
         for (Item& i : state->items) {
             if (i.name != name || i.claimed) continue;
             // One under way is waited for a little: on a free core it is nearly
-            // done, and decoding it twice would cost a single core the more.
-            if (i.taken && !i.done) state->finished.wait_for(lock, kLongestWait, [&] { return i.done; });
+            // done, and decoding it twice would cost a single core the more. The
+            // waits of one prefetch add up to kLongestWait at most: workers that a
+            // busy core starves would otherwise stretch a build by that much a picture.
+            if (i.taken && !i.done && waited < kLongestWait) {
+                const auto start = std::chrono::steady_clock::now();
+                state->finished.wait_for(lock, kLongestWait - waited, [&] { return i.done; });
+                waited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            }
             i.claimed = true;
             i.taken = true;
             image = std::exchange(i.image, nullptr);
@@ -125,15 +136,18 @@ struct TextureCache::Prefetch {
         return false;
     }
     ~Prefetch() {
-        std::lock_guard lock(state->mutex);
-        state->stopped = true;
+        {
+            std::lock_guard lock(state->mutex);
+            state->stopped = true;
+        }
+        state->finished.notify_all();
     }
 };
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-void TextureCache::prefetch(const std::vector<std::string>& names) {
+void TextureCache::prefetch(const std::vector<std::string>& names, std::chrono::milliseconds delay) {
     endPrefetch();
     auto p = std::make_unique<Prefetch>();
     for (const std::string& name : names) {
@@ -146,7 +160,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
     if (p->state->items.empty()) return;
     const unsigned n = std::min<unsigned>({kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()),
                                            static_cast<unsigned>(p->state->items.size())});
-    for (unsigned i = 0; i < n; ++i) std::thread([s = p->state] { Prefetch::work(s); }).detach();
+    for (unsigned i = 0; i < n; ++i) std::thread([s = p->state, delay] { Prefetch::work(s, delay); }).detach();
     m_prefetch = std::move(p);
 }
 

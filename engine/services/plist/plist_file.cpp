@@ -276,7 +276,9 @@ bool isParsing(const SharedTrees& s, const std::string& path) {
 // A worker's parse of the files at `paths` (found by the main thread): nothing of
 // the file utilities is touched here, and nothing is logged (a missing or broken
 // file is left for the main thread to read and log when the scene asks for it).
-void prefetchWork(const std::vector<std::string>& paths) {
+void prefetchWork(const std::vector<std::string>& paths, std::chrono::milliseconds delay) {
+    // A file the main thread parsed meanwhile is left alone.
+    if (delay.count() > 0) std::this_thread::sleep_for(delay);
 #if defined(__linux__)
     // Parsing gives way to frames: the loading picture keeps its frame rate.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
@@ -336,7 +338,7 @@ std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     return keep(s, path, stamp, std::move(tree));
 }
 
-void prefetchPlists(const std::vector<std::string>& names) {
+void prefetchPlists(const std::vector<std::string>& names, std::chrono::milliseconds delay) {
     std::vector<std::string> paths;
     for (const std::string& name : names) {
         std::string path = FileUtils::getInstance().fullPathForFilename(name);
@@ -348,7 +350,7 @@ void prefetchPlists(const std::vector<std::string>& names) {
         std::lock_guard lock(s.mutex);
         s.pending += paths.size();
     }
-    std::thread([paths = std::move(paths)] { prefetchWork(paths); }).detach();
+    std::thread([paths = std::move(paths), delay] { prefetchWork(paths, delay); }).detach();
 }
 
 std::vector<std::string> sharedPlistPaths() {

@@ -5,6 +5,7 @@
 
 #include "engine/services/value/value.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ namespace engine {
 // Parses the files `names` (found through the search paths now) on a low-priority
 // worker thread into the trees readPlistShared shares, so that a scene built later
 // finds its content parsed. Missing or broken files are left to readPlistShared.
-void prefetchPlists(const std::vector<std::string>& names);
+// The worker starts after `delay` (see TextureCache::prefetch).
+void prefetchPlists(const std::vector<std::string>& names, std::chrono::milliseconds delay = {});
 // The paths of the shared trees, most recently used first.
 [[nodiscard]] std::vector<std::string> sharedPlistPaths();
 // True while a prefetch worker is parsing a file.
