@@ -27,6 +27,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/services/random/random_sources.h"
 #include "engine/services/store/user_default.h"
 #include "engine/testing/harness.h"
 #include "router/catalogue_classes.h"
@@ -52,8 +53,26 @@ namespace {
 
 constexpr double kBudgetMs = 2.1;
 
+// LUMAKIN_SWEEP_SEED=N: every random source seeded with N and the games' clock
+// seeds taken from N too, so two builds' screenshots and instruction counts
+// compare the same shuffles.
+void seedRandomSources() {
+    const char* text = std::getenv("LUMAKIN_SWEEP_SEED");
+    if (!text || !*text) return;
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(text, &end, 10);
+    if (*end != '\0' || n > 0xffffffffUL) {
+        std::fprintf(stderr, "LUMAKIN_SWEEP_SEED=%s is not a 32-bit seed; ignored\n", text);
+        return;
+    }
+    RandomSources& random = RandomSources::shared();
+    random.reset(static_cast<uint32_t>(n));
+    random.setTimeSource([n] { return static_cast<int64_t>(n); });
+}
+
 void prepare() {
     Harness::resetAll();
+    seedRandomSources();
     UserDefault::useMemoryStore();
     lumakin::registerScenes();
     // What the app's start-up step adds: the result screen and the shared figures.
@@ -289,17 +308,22 @@ void BM_SweepWorksheets(benchmark::State& state) {
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     // Per run its CPU time (the frames run on one core; other programs on the
-    // machine stretch the wall time); with repetitions, the median's.
+    // machine stretch the wall time); with repetitions, the median's, and the
+    // fastest repetition's beside it (what the frame costs when nothing else runs
+    // on the core or fills the shared cache).
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.iterations == 0) continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            const bool fastestRun = r.run_type == Run::RT_Aggregate && r.aggregate_name == "fastest";
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median" && !fastestRun) continue;
             const std::string& name = r.run_name.function_name;
             const double ms = r.GetAdjustedCPUTime() * unitToMs(r.time_unit);
-            if (name == "BM_FullScreenCopy") floorMs = ms;
+            if (fastestRun) {
+                if (name.rfind("BM_SceneFrame/", 0) == 0) keep(fastest, name.substr(14), ms);
+            } else if (name == "BM_FullScreenCopy") floorMs = ms;
             else if (name == "BM_FullScreenBlend") blendMs = ms;
-            else if (name.rfind("BM_SceneFrame/", 0) == 0) keep(name.substr(14), ms);
+            else if (name.rfind("BM_SceneFrame/", 0) == 0) keep(scenes, name.substr(14), ms);
         }
     }
     void Finalize() override {
@@ -310,10 +334,17 @@ public:
         const auto over = std::count_if(scenes.begin(), scenes.end(), [](const auto& s) { return s.first > kBudgetMs; });
         std::printf("\nscene frames: %zu, over %.1f ms: %td; full-screen copy %.3f ms, blend %.3f ms\n", scenes.size(),
                     kBudgetMs, over, floorMs, blendMs);
-        std::printf("the worst ten:\n");
-        for (size_t i = 0; i < scenes.size() && i < 10; ++i)
-            std::printf("  %-44s %7.3f ms  %5.1f copies\n", scenes[i].second.c_str(), scenes[i].first,
+        if (!fastest.empty())
+            std::printf("over %.1f ms in the fastest repetition: %td\n", kBudgetMs,
+                        std::count_if(fastest.begin(), fastest.end(), [](const auto& s) { return s.first > kBudgetMs; }));
+        std::printf("the worst ten%s:\n", fastest.empty() ? "" : " (median, copies, fastest)");
+        for (size_t i = 0; i < scenes.size() && i < 10; ++i) {
+            std::printf("  %-44s %7.3f ms  %5.1f copies", scenes[i].second.c_str(), scenes[i].first,
                         floorMs > 0 ? scenes[i].first / floorMs : 0.0);
+            for (const auto& f : fastest)
+                if (f.second == scenes[i].second) std::printf("  %7.3f ms", f.first);
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
 
@@ -327,17 +358,18 @@ private:
         }
         return 1;
     }
+    using Table = std::vector<std::pair<double, std::string>>;
     // A median replaces the repetitions' single runs.
-    void keep(const std::string& label, double ms) {
-        for (auto& s : scenes)
+    static void keep(Table& table, const std::string& label, double ms) {
+        for (auto& s : table)
             if (s.second == label) {
                 s.first = ms;
                 return;
             }
-        scenes.emplace_back(ms, label);
+        table.emplace_back(ms, label);
     }
     double floorMs = 0, blendMs = 0;
-    std::vector<std::pair<double, std::string>> scenes;
+    Table scenes, fastest;
 };
 
 // LUMAKIN_SWEEP_FRAMES: a whole number of frames from 1 to 100000, or 0 for none given.
@@ -363,6 +395,7 @@ int main(int argc, char** argv) {
         auto* b = benchmark::RegisterBenchmark(("BM_SceneFrame/" + s.label).c_str(),
                                                [s](benchmark::State& st) { sceneFrame(st, s); });
         b->Unit(benchmark::kMillisecond);
+        b->ComputeStatistics("fastest", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
         if (frames > 0) b->Iterations(frames);
         else b->MinTime(0.2);
     }
