@@ -38,8 +38,8 @@ constexpr int kBlockSize = 100;
 constexpr float kDispatchDelay = 0.5f;
 constexpr double kFadeSeconds = 0.1;
 constexpr const char* kClassPicturesFile = "scene_pictures.plist";
-// Decoding ahead starts once the loading picture has shown for about a frame: a
-// run on the virtual clock reaches the build at once and decodes everything there
+// Parsing ahead starts once the loading picture has shown for about a frame: a run
+// on the virtual clock reaches the build at once and parses the content there
 // itself, rather than twice.
 constexpr std::chrono::milliseconds kAheadDelay{20};
 
@@ -227,7 +227,7 @@ bool ReplaceLevelScreen::init() {
         if (const Value* names = lists->find(cls->name); names && names->isArray())
             for (const Value& name : names->asVector())
                 if (name.isString()) ahead.push_back(name.asString());
-    cache.prefetch(ahead, kAheadDelay);
+    cache.prefetch(ahead);
     if (cls && cls->built()) prefetchPlists(cls->contentFiles, kAheadDelay);
 
     scheduleOnce([this](float) { MainReplaceSceneCall(); }, "MainReplaceSceneCall", kDispatchDelay);

@@ -77,11 +77,7 @@ struct TextureCache::Prefetch {
     std::shared_ptr<State> state = std::make_shared<State>();
     std::chrono::microseconds waited{}; // by the main thread, for pictures under way
 
-    static void work(const std::shared_ptr<State>& s, std::chrono::milliseconds delay) {
-        if (delay.count() > 0) {
-            std::unique_lock lock(s->mutex);
-            if (s->finished.wait_for(lock, delay, [&] { return s->stopped; })) return;
-        }
+    static void work(const std::shared_ptr<State>& s) {
 #if defined(__linux__)
         // Decoding gives way to frames: on a busy or single core the loading picture
         // keeps its frame rate. (Idle priority would starve the workers on a core
@@ -136,18 +132,15 @@ struct TextureCache::Prefetch {
         return false;
     }
     ~Prefetch() {
-        {
-            std::lock_guard lock(state->mutex);
-            state->stopped = true;
-        }
-        state->finished.notify_all();
+        std::lock_guard lock(state->mutex);
+        state->stopped = true;
     }
 };
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-void TextureCache::prefetch(const std::vector<std::string>& names, std::chrono::milliseconds delay) {
+void TextureCache::prefetch(const std::vector<std::string>& names) {
     endPrefetch();
     auto p = std::make_unique<Prefetch>();
     for (const std::string& name : names) {
@@ -160,7 +153,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names, std::chrono::
     if (p->state->items.empty()) return;
     const unsigned n = std::min<unsigned>({kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()),
                                            static_cast<unsigned>(p->state->items.size())});
-    for (unsigned i = 0; i < n; ++i) std::thread([s = p->state, delay] { Prefetch::work(s, delay); }).detach();
+    for (unsigned i = 0; i < n; ++i) std::thread([s = p->state] { Prefetch::work(s); }).detach();
     m_prefetch = std::move(p);
 }
 

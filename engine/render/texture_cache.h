@@ -5,7 +5,6 @@
 
 #include "engine/render/texture.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <span>
@@ -39,10 +38,8 @@ public:
     // not cached and found through the search paths); addImage then takes a decoded
     // picture instead of decoding it itself, and decodes one still under way itself
     // rather than wait for it long. The pixels are the same either way. Replaces an
-    // earlier prefetch. The workers start after `delay` (decoding ahead pays only while
-    // something shows for real meanwhile: a run on the virtual clock that asks for
-    // the pictures at once decodes them itself, and nothing twice).
-    void prefetch(const std::vector<std::string>& names, std::chrono::milliseconds delay = {});
+    // earlier prefetch.
+    void prefetch(const std::vector<std::string>& names);
     // Drops the prefetched pictures nobody asked for; a worker still decoding drops
     // its picture when done.
     void endPrefetch();

@@ -4,7 +4,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,19 +30,16 @@ TEST_F(RenderTest, PrefetchedPicturesAreThePicturesDecodedOnDemand) {
     struct Case {
         const char* what;
         std::vector<std::string> prefetched;
-        std::chrono::milliseconds delay{};
     } cases[] = {
         {"all of them", {"a.png", "b.png", "c.png"}},
         {"some of them, twice, and one nothing holds", {"b.png", "b.png", "missing.png"}},
         {"none", {}},
-        // Asked for before the workers start (a run on the virtual clock): decoded here, once.
-        {"all of them, the workers starting later", {"a.png", "b.png", "c.png"}, std::chrono::milliseconds(400)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         cache.removeAllTextures();
         AutoreleasePool::drain();
-        cache.prefetch(c.prefetched, c.delay);
+        cache.prefetch(c.prefetched);
         cache.startNoting();
         EXPECT_EQ(pixelsOf(cache.addImage("a.png")), want[0]);
         EXPECT_EQ(pixelsOf(cache.addImage("b.png")), want[1]);
