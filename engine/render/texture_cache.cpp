@@ -42,9 +42,10 @@ namespace {
 // drawing the loading picture meanwhile.
 constexpr unsigned kMaxWorkers = 3;
 constexpr int kWorkerNice = 10;
-// How long the main thread waits for a picture a worker is decoding before it
-// decodes the picture itself (a busy core may give the worker little time).
-constexpr std::chrono::milliseconds kLongestWait{8};
+// How long the main thread waits, all in all for one prefetch, for pictures a worker
+// is decoding before it decodes them itself (a busy core may give the workers little
+// time; a run on the virtual clock asks for them at once).
+constexpr std::chrono::milliseconds kLongestWait{2};
 // What a worker decodes: the pictures the asset tables make (plain PNGs); any other
 // file is left to the main thread's loader.
 constexpr int kMaxSide = 8192;
@@ -118,7 +119,7 @@ struct TextureCache::Prefetch {
             // One under way is waited for a little: on a free core it is nearly
             // done, and decoding it twice would cost a single core the more. The
             // waits of one prefetch add up to kLongestWait at most: workers that a
-            // busy core starves would otherwise stretch a build by that much a picture.
+            // busy core starves would otherwise stretch a build by a wait a picture.
             if (i.taken && !i.done && waited < kLongestWait) {
                 const auto start = std::chrono::steady_clock::now();
                 state->finished.wait_for(lock, kLongestWait - waited, [&] { return i.done; });
