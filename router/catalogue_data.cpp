@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <set>
 
 CatalogueArg CatalogueArg::makeText(std::string t) {
     CatalogueArg a;
@@ -392,6 +393,14 @@ const ParsedCatalogue& catalogue() {
         return p;
     }();
     return parsed;
+}
+
+std::vector<int> firstWorksheetOfEachClass() {
+    std::vector<int> out;
+    std::set<std::string_view> seen;
+    for (const CatalogueRow& row : catalogue().rows)
+        if (seen.insert(row.sceneClass).second) out.push_back(row.worksheet);
+    return out;
 }
 
 const CatalogueRow* findCatalogueRow(int worksheet) {

@@ -80,6 +80,9 @@ std::string_view embeddedCatalogueText();
 // The embedded catalogue, parsed on first use.
 const ParsedCatalogue& catalogue();
 
+// The first worksheet of each scene class, in catalogue order.
+std::vector<int> firstWorksheetOfEachClass();
+
 // The row of a worksheet number, or null when the number opens nothing.
 const CatalogueRow* findCatalogueRow(int worksheet);
 

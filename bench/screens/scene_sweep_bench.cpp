@@ -237,10 +237,7 @@ struct Spread {
 
 void BM_LoadingFrames(benchmark::State& state) {
     prepare();
-    std::vector<int> firsts;
-    std::set<std::string> seen;
-    for (const CatalogueRow& row : catalogue().rows)
-        if (seen.insert(row.sceneClass).second) firsts.push_back(row.worksheet);
+    std::vector<int> firsts = firstWorksheetOfEachClass();
     // LUMAKIN_SWEEP_SHEETS="22 23" opens only those, to profile them.
     if (const char* only = std::getenv("LUMAKIN_SWEEP_SHEETS")) {
         firsts.clear();

@@ -16,22 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace engine;
 
 namespace {
-
-// The first worksheet of each class, in catalogue order.
-std::vector<int> firstWorksheetOfEachClass() {
-    std::vector<int> out;
-    std::set<std::string> seen;
-    for (const CatalogueRow& row : catalogue().rows)
-        if (seen.insert(row.sceneClass).second) out.push_back(row.worksheet);
-    return out;
-}
 
 // Bytes of the two pictures that differ by more than a filter's rounding.
 int bytesOff(const FrameBuffer& a, const FrameBuffer& b) {

@@ -33,14 +33,6 @@ using namespace engine;
 
 namespace {
 
-std::vector<int> firstWorksheetOfEachClass() {
-    std::vector<int> out;
-    std::set<std::string> seen;
-    for (const CatalogueRow& row : catalogue().rows)
-        if (seen.insert(row.sceneClass).second) out.push_back(row.worksheet);
-    return out;
-}
-
 // Not timed: a loaded machine may give the low-priority worker little of a core.
 bool prefetchDone() {
     for (int i = 0; i < 120000 && plistPrefetchBusy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
