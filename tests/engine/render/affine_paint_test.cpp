@@ -23,14 +23,7 @@ cairo_surface_t* makePicture(int w, int h) {
 
 cairo_surface_t* makeTarget() {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120);
-    cairo_t* cr = cairo_create(s);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 160, 120);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.4, 0.8, 0.6);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    cairo_destroy(cr);
+    paintGradient(s, 0.6);
     return s;
 }
 
@@ -38,6 +31,30 @@ PixelImage pixelsOf(cairo_surface_t* s) {
     cairo_surface_flush(s);
     return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_width(s),
             cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
+}
+
+// `paint(target, clearParts)` with every kernel this processor has, with and
+// without the clear-block map, must give `want`'s rows byte for byte; `kernels`
+// is how many ran.
+template <typename Paint>
+void expectEveryKernelPaints(const PixelImage& want, const VisibleBlocks& blocks, double degrees, int& kernels,
+                             Paint paint) {
+    kernels = 0;
+    for (AffineKernel k : {AffineKernel::Scalar, AffineKernel::Sse2, AffineKernel::Avx2, AffineKernel::Best}) {
+        if (!useAffineKernel(k)) continue;
+        ++kernels;
+        for (const VisibleBlocks* clear : {static_cast<const VisibleBlocks*>(nullptr), &blocks}) {
+            cairo_surface_t* got = makeTarget();
+            ASSERT_TRUE(paint(pixelsOf(got), clear));
+            const PixelImage g = pixelsOf(got);
+            int rows = 0;
+            for (int y = 0; y < g.height; ++y)
+                rows += std::memcmp(want.pixels + y * want.stride, g.pixels + y * g.stride, g.width * 4) != 0;
+            EXPECT_EQ(rows, 0) << degrees << " degrees, kernel " << static_cast<int>(k)
+                               << (clear ? " passing over clear blocks" : "");
+            cairo_surface_destroy(got);
+        }
+    }
 }
 
 // Soft rays out of a clear middle and clear wedges between them: blocks of every
@@ -156,22 +173,9 @@ TEST(AffinePaintTest, EveryKernelPaintsTheSamePixels) {
         cairo_surface_t* want = makeTarget();
         ASSERT_TRUE(useAffineKernel(AffineKernel::Scalar));
         ASSERT_TRUE(paintNearestAffine(pixelsOf(want), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity)));
-        kernels = 0;
-        for (AffineKernel k : {AffineKernel::Scalar, AffineKernel::Sse2, AffineKernel::Avx2, AffineKernel::Best}) {
-            if (!useAffineKernel(k)) continue;
-            ++kernels;
-            for (const VisibleBlocks* clear : {static_cast<const VisibleBlocks*>(nullptr), &blocks}) {
-                cairo_surface_t* got = makeTarget();
-                ASSERT_TRUE(paintNearestAffine(pixelsOf(got), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear));
-                const PixelImage a = pixelsOf(want), b = pixelsOf(got);
-                int differing = 0;
-                for (int y = 0; y < a.height; ++y)
-                    differing += std::memcmp(a.pixels + y * a.stride, b.pixels + y * b.stride, a.width * 4) != 0;
-                EXPECT_EQ(differing, 0) << c.degrees << " degrees, kernel " << static_cast<int>(k)
-                                        << (clear ? " passing over clear blocks" : "");
-                cairo_surface_destroy(got);
-            }
-        }
+        expectEveryKernelPaints(pixelsOf(want), blocks, c.degrees, kernels, [&](PixelImage target, const VisibleBlocks* clear) {
+            return paintNearestAffine(target, c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear);
+        });
         cairo_surface_destroy(want);
     }
     EXPECT_GE(kernels, 2); // the plain loop and the best one at least
@@ -304,22 +308,9 @@ TEST(AffinePaintTest, BilinearMatchesTheCompositor) {
                 EXPECT_GT(casePainted, 0) << c.degrees << " degrees";
             }
             differing += caseDiffering, painted += casePainted;
-            kernels = 0;
-            for (AffineKernel k : {AffineKernel::Scalar, AffineKernel::Sse2, AffineKernel::Avx2, AffineKernel::Best}) {
-                if (!useAffineKernel(k)) continue;
-                ++kernels;
-                for (const VisibleBlocks* clear : {static_cast<const VisibleBlocks*>(nullptr), &blocks}) {
-                    cairo_surface_t* got = makeTarget();
-                    ASSERT_TRUE(paintBilinearAffine(pixelsOf(got), c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear));
-                    const PixelImage g = pixelsOf(got);
-                    int rows = 0;
-                    for (int y = 0; y < g.height; ++y)
-                        rows += std::memcmp(b.pixels + y * b.stride, g.pixels + y * g.stride, g.width * 4) != 0;
-                    EXPECT_EQ(rows, 0) << c.degrees << " degrees, kernel " << static_cast<int>(k)
-                                       << (clear ? " passing over clear blocks" : "");
-                    cairo_surface_destroy(got);
-                }
-            }
+            expectEveryKernelPaints(b, blocks, c.degrees, kernels, [&](PixelImage target, const VisibleBlocks* clear) {
+                return paintBilinearAffine(target, c.clip, pic, c.box, m, static_cast<uint8_t>(c.opacity), clear);
+            });
             cairo_surface_destroy(untouched);
             cairo_surface_destroy(plain);
             cairo_surface_destroy(want);

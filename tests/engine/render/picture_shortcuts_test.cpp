@@ -56,17 +56,7 @@ cairo_surface_t* makePicture(int w, int h, Look look) {
 }
 
 // A half-transparent gradient, so blending and copying differ.
-void paintBackground(cairo_surface_t* s) {
-    cairo_t* cr = cairo_create(s);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kW, kH);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.4, 0.8, 0.5);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    cairo_destroy(cr);
-}
+void paintBackground(cairo_surface_t* s) { paintGradient(s, 0.5); }
 
 // The largest difference of one channel, and how many pixels differ at all.
 std::pair<int, int> difference(cairo_surface_t* a, cairo_surface_t* b) {
