@@ -10,7 +10,7 @@
 #endif
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-#define LUMAKIN_AFFINE_AVX2 1
+#define ENGINE_AFFINE_AVX2 1
 #endif
 
 namespace engine {
@@ -141,18 +141,18 @@ void rowSse2(const Row& r, const Source& s) {
 }
 #endif
 
-#if defined(LUMAKIN_AFFINE_AVX2)
-#define LUMAKIN_AVX2 __attribute__((target("avx2")))
+#if defined(ENGINE_AFFINE_AVX2)
+#define ENGINE_AVX2 __attribute__((target("avx2")))
 
-LUMAKIN_AVX2 inline __m256i mul16x(__m256i x, __m256i a) {
+ENGINE_AVX2 inline __m256i mul16x(__m256i x, __m256i a) {
     const __m256i t = _mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
     return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
 }
-LUMAKIN_AVX2 inline __m256i alphas16x(__m256i p) {
+ENGINE_AVX2 inline __m256i alphas16x(__m256i p) {
     p = _mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
     return _mm256_shufflehi_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
 }
-LUMAKIN_AVX2 inline __m256i over8(__m256i s, __m256i d, __m256i opacity16, bool faded) {
+ENGINE_AVX2 inline __m256i over8(__m256i s, __m256i d, __m256i opacity16, bool faded) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
     __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
     if (faded) {
@@ -164,7 +164,7 @@ LUMAKIN_AVX2 inline __m256i over8(__m256i s, __m256i d, __m256i opacity16, bool 
     return _mm256_adds_epu8(_mm256_packus_epi16(sl, sh), _mm256_packus_epi16(dl, dh));
 }
 
-LUMAKIN_AVX2 void rowAvx2(const Row& r, const Source& s) {
+ENGINE_AVX2 void rowAvx2(const Row& r, const Source& s) {
     const __m256i opacity16 = _mm256_set1_epi16(static_cast<short>(s.opacity));
     const bool faded = s.opacity != 255;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -296,16 +296,16 @@ void bilinearSse2(const BilinearRow& r, const BilinearSource& s) {
 }
 #endif
 
-#if defined(LUMAKIN_AFFINE_AVX2)
+#if defined(ENGINE_AFFINE_AVX2)
 // Two pixels' pairs of neighbours (8 bytes at each), the first's in the low half.
-LUMAKIN_AVX2 inline __m256i pairOf(const uint32_t* a, const uint32_t* b) {
+ENGINE_AVX2 inline __m256i pairOf(const uint32_t* a, const uint32_t* b) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)), 1);
 }
 // Two pixels' channel sums (the first's in the low half) from their neighbours'
 // offsets and their weights, (128 - w) | w << 16 across and w | w << 16 down,
 // already spread over their halves.
-LUMAKIN_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, uint32_t at0, uint32_t at1, __m256i wx, __m256i wy) {
+ENGINE_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, uint32_t at0, uint32_t at1, __m256i wx, __m256i wy) {
     const __m256i zero = _mm256_setzero_si256();
     const uint32_t* p = s.pixels + at0;
     const uint32_t* q = s.pixels + at1;
@@ -317,7 +317,7 @@ LUMAKIN_AVX2 inline __m256i bilinearSums2(const BilinearSource& s, uint32_t at0,
     return _mm256_srli_epi32(_mm256_madd_epi16(v, wx), 14);
 }
 
-LUMAKIN_AVX2 void bilinearAvx2(const BilinearRow& r, const BilinearSource& s) {
+ENGINE_AVX2 void bilinearAvx2(const BilinearRow& r, const BilinearSource& s) {
     const __m256i opacity16 = _mm256_set1_epi16(static_cast<short>(s.opacity));
     const bool faded = s.opacity != 255;
     // packs go within halves: pixels come out 0 2 4 6 1 3 5 7
@@ -399,7 +399,7 @@ RowKernel kernelFor(AffineKernel k) {
 #if defined(__SSE2__)
     case AffineKernel::Sse2: return rowSse2;
 #endif
-#if defined(LUMAKIN_AFFINE_AVX2)
+#if defined(ENGINE_AFFINE_AVX2)
     case AffineKernel::Avx2: return __builtin_cpu_supports("avx2") ? rowAvx2 : nullptr;
 #endif
     case AffineKernel::Best: {
@@ -417,7 +417,7 @@ BilinearKernel bilinearKernelFor(AffineKernel k) {
 #if defined(__SSE2__)
     case AffineKernel::Sse2: return bilinearSse2;
 #endif
-#if defined(LUMAKIN_AFFINE_AVX2)
+#if defined(ENGINE_AFFINE_AVX2)
     case AffineKernel::Avx2: return __builtin_cpu_supports("avx2") ? bilinearAvx2 : nullptr;
 #endif
     case AffineKernel::Best: {
