@@ -115,7 +115,15 @@ bool ColorFill::init() {
         }
         canvas.pencils[kSinglePencil]->setPosition(kSinglePlace);
         canvas.pencils[kSinglePencil]->setColor(theSingleColour);
+        // GCC 12 falsely reports filling an array of 3-byte colours as writing past one byte.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
         colours.fill(theSingleColour);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     }
     kit::listenToTouches(this, kit::Input::TurnOn);
     return true;

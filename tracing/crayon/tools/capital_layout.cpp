@@ -93,7 +93,8 @@ bool clearOf(const std::vector<Place>& finish, Place p) {
 
 std::string symbolName(const char* prefix, const std::string& symbol, int part, const char* suffix) {
     std::string s = prefix + symbol;
-    if (part > 0) s += "_" + std::to_string(part);
+    // Appended: "_" + std::string makes GCC 12 falsely warn (-Wrestrict) of an overlap.
+    if (part > 0) s.append("_").append(std::to_string(part));
     return s + suffix;
 }
 

@@ -206,7 +206,8 @@ struct Parser {
             else glyph->key = std::string(w[1]);
             return;
         }
-        if (!glyph) return error("'" + std::string(kw) + "' outside a glyph");
+        // Appended, not "'" + std::string: GCC 12 falsely warns (-Wrestrict) of an overlap there.
+        if (!glyph) return error(std::string("'").append(kw) + "' outside a glyph");
         if (kw == "end") {
             glyph = nullptr;
             stroke = nullptr;

@@ -23,7 +23,8 @@ std::string points(const std::vector<GlyphPoint>& pts) {
     std::string s;
     for (size_t i = 0; i < pts.size(); ++i) {
         s += (i % 8 == 0 ? "\n    " : " ");
-        s += "{" + std::to_string(pts[i].x) + ", " + std::to_string(pts[i].y) + "},";
+        // Appended piece by piece: "{" + std::string makes GCC 12 falsely warn (-Wrestrict) of an overlap.
+        s.append("{").append(std::to_string(pts[i].x)).append(", ").append(std::to_string(pts[i].y)).append("},");
     }
     return s + "\n";
 }
