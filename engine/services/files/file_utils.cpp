@@ -18,6 +18,14 @@ namespace engine {
 
 namespace {
 
+// The process's umask, read once at start-up, before any thread runs: reading it
+// means setting it, and a file another thread made meanwhile would be 0666.
+const mode_t kStartUmask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}();
+
 std::string envOr(const char* name, const std::string& fallback) {
     std::string v = appEnv(name);
     return v.empty() ? fallback : v;
@@ -286,9 +294,7 @@ bool FileUtils::writeFileAtomic(const std::string& path, const void* data, size_
         return false;
     }
     if (!m_writablePath.empty() && isInsideFolder(path, m_writablePath)) mode &= S_IRWXU;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, mode & ~mask) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode & ~kStartUmask) == 0 && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {

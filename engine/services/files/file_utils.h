@@ -70,7 +70,7 @@ public:
     // Replaces the file at `path` atomically: a temporary file in the same folder is
     // written, flushed and renamed over it, so readers see the old or the new file.
     // Inside the writable folder a file is the owner's alone: `mode` keeps only its
-    // owner bits there.
+    // owner bits there. The umask the process started with takes its bits.
     bool writeStringToFile(const std::string& text, const std::string& path);
     bool writeDataToFile(const std::vector<uint8_t>& bytes, const std::string& path);
     bool writeFileAtomic(const std::string& path, const void* data, size_t size, mode_t mode = 0644);

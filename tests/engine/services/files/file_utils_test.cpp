@@ -7,14 +7,24 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using engine::FileUtils;
 using testing_support::TempFolder;
+
+// This program's umask calls, counted on their way to the kernel: reading the umask
+// means setting it, and a file another thread makes meanwhile gets mode 0666.
+std::atomic<int> g_umaskCalls{0};
+extern "C" mode_t umask(mode_t mask) noexcept {
+    ++g_umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -183,6 +193,15 @@ TEST_F(FileUtilsTest, FilesInTheDataFolderAreTheOwnersAlone) {
     ASSERT_TRUE(fu.createDirectory(data / "made/below"));
     EXPECT_EQ(modeOf(data / "made"), 0700u & ~mask);
     EXPECT_EQ(modeOf(data / "made/below"), 0700u & ~mask);
+}
+
+TEST_F(FileUtilsTest, WritesLeaveTheUmaskAlone) {
+    TempFolder outside;
+    const int calls = g_umaskCalls;
+    ASSERT_TRUE(fu.writeFileAtomic(data / "progress.plist", "p", 1));
+    ASSERT_TRUE(fu.writeFileAtomic(outside / "shot.json", "o", 1, 0644));
+    ASSERT_TRUE(fu.writeStringToFile("s", data / "settings.ini"));
+    EXPECT_EQ(g_umaskCalls, calls);
 }
 
 // Folders in the table are made below a private folder, then given their owner and mode.
