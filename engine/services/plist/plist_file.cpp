@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -220,9 +221,11 @@ struct SharedPlist {
     std::shared_ptr<const Value> tree;
 };
 constexpr size_t kSharedPlists = 96;
-// The main thread waits this long for a worker parsing the file it wants, then
-// parses it itself (a low-priority worker may get little of a busy core).
-constexpr std::chrono::milliseconds kLongestWait{8};
+// How long the main thread waits, all in all for one prefetch (the content of
+// one build), for workers parsing the files it wants, then parses them itself: a
+// low-priority worker may get little of a busy core, and a wait a file would
+// stretch a build that reads N files by N waits.
+constexpr std::chrono::microseconds kLongestWait{8000};
 constexpr int kWorkerNice = 10;
 
 // Shared with the prefetch workers, which may outlive everything else: never freed.
@@ -232,6 +235,8 @@ struct SharedTrees {
     std::list<SharedPlist> kept;
     std::vector<std::string> parsing; // paths a worker is parsing now
     size_t pending = 0;               // files handed to workers and not yet done
+    std::chrono::microseconds waitLeft{}; // of the last prefetch's kLongestWait
+    PlistPrefetchTestHooks hooks;
 };
 SharedTrees& shared() {
     static SharedTrees* trees = new SharedTrees;
@@ -296,6 +301,12 @@ void prefetchWork(const std::vector<std::string>& paths, std::chrono::millisecon
                 --s.pending;
         }
         if (!wanted) continue;
+        std::function<void(const std::string&)> parsing;
+        {
+            std::lock_guard lock(s.mutex);
+            parsing = s.hooks.parsing;
+        }
+        if (parsing) parsing(path);
         std::string bytes;
         if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
             char buf[65536];
@@ -317,6 +328,19 @@ void prefetchWork(const std::vector<std::string>& paths, std::chrono::millisecon
         s.parsed.notify_all();
     }
 }
+// Waits at most `limit` for a worker to finish `path`; the time it took. Under the lock.
+std::chrono::microseconds waitForParse(SharedTrees& s, std::unique_lock<std::mutex>& lock, const std::string& path,
+                                       std::chrono::microseconds limit) {
+    if (const auto wait = s.hooks.wait) {
+        lock.unlock();
+        const std::chrono::microseconds took = wait(limit);
+        lock.lock();
+        return took;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    s.parsed.wait_for(lock, limit, [&] { return !isParsing(s, path); });
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
 } // namespace
 
 std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
@@ -327,7 +351,8 @@ std::shared_ptr<const Value> readPlistShared(const std::string& nameOrPath) {
     {
         std::unique_lock lock(s.mutex);
         // A worker nearly done is waited for: parsing the file twice costs one core more.
-        if (isParsing(s, path)) s.parsed.wait_for(lock, kLongestWait, [&] { return !isParsing(s, path); });
+        if (isParsing(s, path) && s.waitLeft.count() > 0)
+            s.waitLeft -= std::min(s.waitLeft, waitForParse(s, lock, path, s.waitLeft));
         if (std::shared_ptr<const Value> tree = keptTree(s, path, stamp)) return tree;
     }
     // Parsed without the lock: a worker may be parsing another file meanwhile.
@@ -349,6 +374,7 @@ void prefetchPlists(const std::vector<std::string>& names, std::chrono::millisec
     {
         std::lock_guard lock(s.mutex);
         s.pending += paths.size();
+        s.waitLeft = kLongestWait;
     }
     std::thread([paths = std::move(paths), delay] { prefetchWork(paths, delay); }).detach();
 }
@@ -359,6 +385,12 @@ std::vector<std::string> sharedPlistPaths() {
     std::vector<std::string> out;
     for (const SharedPlist& p : s.kept) out.push_back(p.path);
     return out;
+}
+
+void setPlistPrefetchTestHooks(PlistPrefetchTestHooks hooks) {
+    SharedTrees& s = shared();
+    std::lock_guard lock(s.mutex);
+    s.hooks = std::move(hooks);
 }
 
 bool plistPrefetchBusy() {

@@ -6,6 +6,7 @@
 #include "engine/services/value/value.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,12 +29,22 @@ namespace engine {
 // Parses the files `names` (found through the search paths now) on a low-priority
 // worker thread into the trees readPlistShared shares, so that a scene built later
 // finds its content parsed. Missing or broken files are left to readPlistShared.
-// The worker starts after `delay` (see TextureCache::prefetch).
+// The worker starts after `delay` (see TextureCache::prefetch). The main thread's
+// waits for files the worker is still parsing add up to a few milliseconds at most
+// from one prefetch to the next, whatever number of files a build reads.
 void prefetchPlists(const std::vector<std::string>& names, std::chrono::milliseconds delay = {});
 // The paths of the shared trees, most recently used first.
 [[nodiscard]] std::vector<std::string> sharedPlistPaths();
 // True while a prefetch worker is parsing a file.
 [[nodiscard]] bool plistPrefetchBusy();
+// Tests: stand-ins for a worker starting on a file (called on the worker, the file
+// marked as being parsed) and for the main thread's wait for it (called without the
+// lock, with the time the prefetch has left; returns the time it took).
+struct PlistPrefetchTestHooks {
+    std::function<void(const std::string& path)> parsing;
+    std::function<std::chrono::microseconds(std::chrono::microseconds left)> wait;
+};
+void setPlistPrefetchTestHooks(PlistPrefetchTestHooks hooks);
 // The root dictionary of a tree; an empty one when the root is none.
 [[nodiscard]] const ValueMap& rootDictionary(const Value& tree);
 // Root array of the file (a copy of the shared tree); empty when missing, malformed or

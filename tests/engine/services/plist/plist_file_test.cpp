@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
@@ -230,4 +233,102 @@ TEST_F(PlistTest, TheMainThreadAndAWorkerReadingAtOnceGetTheSameTree) {
         ASSERT_TRUE(prefetchDone());
         EXPECT_EQ(*readPlistShared("content.plist"), expected);
     }
+}
+
+namespace {
+// Holds a prefetch worker at each file it starts on until the test lets it go.
+class WorkerGate {
+public:
+    void parsing(const std::string& path) {
+        std::unique_lock lock(m_mutex);
+        m_at = path;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_all || m_let.count(path) > 0; });
+    }
+    void waitUntilAt(const std::string& path) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_at == path; });
+    }
+    std::string at() {
+        std::lock_guard lock(m_mutex);
+        return m_at;
+    }
+    void let(const std::string& path) {
+        std::lock_guard lock(m_mutex);
+        m_let.insert(path);
+        m_changed.notify_all();
+    }
+    void letAll() {
+        std::lock_guard lock(m_mutex);
+        m_all = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_at;
+    std::set<std::string> m_let;
+    bool m_all = false;
+};
+} // namespace
+
+// A worker that gets little of a core parses a build's content files one after
+// another, each just ahead of the build: the main thread's waits for them take
+// one budget a prefetch, not one a file.
+TEST_F(PlistTest, TheWaitsForFilesParsedAheadShareOneBudgetAPrefetch) {
+    using std::chrono::microseconds;
+    const std::vector<std::string> names = {"a.plist", "b.plist", "c.plist", "d.plist"};
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        put(dir / name, bigDictionary(20));
+        paths.push_back(dir / name);
+    }
+    WorkerGate gate, next; // this prefetch's worker, the next one's
+    std::vector<microseconds> waits;
+    // Each wait takes 3 ms (less when less is left) and lets the worker finish the
+    // file and start on the next.
+    PlistPrefetchTestHooks hooks;
+    hooks.parsing = [&](const std::string& path) { gate.parsing(path); };
+    hooks.wait = [&](microseconds left) {
+        waits.push_back(left);
+        const std::string at = gate.at();
+        gate.let(at);
+        const auto it = std::find(paths.begin(), paths.end(), at);
+        if (it != paths.end() && it + 1 != paths.end()) gate.waitUntilAt(*(it + 1));
+        return std::min(left, microseconds(3000));
+    };
+    setPlistPrefetchTestHooks(hooks);
+    struct Done {
+        WorkerGate &gate, &next;
+        ~Done() {
+            gate.letAll();
+            next.letAll();
+            prefetchDone();
+            setPlistPrefetchTestHooks({});
+        }
+    } done{gate, next};
+
+    runResetHooks();
+    prefetchPlists(names);
+    gate.waitUntilAt(paths[0]);
+    for (const std::string& name : names) EXPECT_EQ(*readPlistShared(name), readPlist(name)) << name;
+    EXPECT_EQ(waits, (std::vector<microseconds>{microseconds(8000), microseconds(5000), microseconds(2000)}));
+
+    // The next prefetch has its own.
+    gate.letAll();
+    ASSERT_TRUE(prefetchDone());
+    runResetHooks();
+    hooks.parsing = [&](const std::string& path) { next.parsing(path); };
+    hooks.wait = [&](microseconds left) {
+        waits.push_back(left);
+        next.letAll();
+        return left;
+    };
+    setPlistPrefetchTestHooks(hooks);
+    waits.clear();
+    prefetchPlists({"a.plist"});
+    next.waitUntilAt(paths[0]);
+    EXPECT_EQ(*readPlistShared("a.plist"), readPlist("a.plist"));
+    EXPECT_EQ(waits, std::vector<microseconds>{microseconds(8000)});
 }
