@@ -66,6 +66,12 @@ inline std::string containerObject(unsigned kind, const std::vector<uint32_t>& r
     return o;
 }
 
+inline std::string dataObject(size_t size) {
+    std::string data = "\x4F\x12";
+    bigEndian(data, size, 4);
+    return data + std::string(size, 'x');
+}
+
 // `levels` arrays, each holding the next one `width` times; `padding` bytes of
 // data that nothing refers to make the file larger.
 inline std::string nestedBinaryArrays(size_t levels, size_t width, size_t padding = 0) {
@@ -74,11 +80,18 @@ inline std::string nestedBinaryArrays(size_t levels, size_t width, size_t paddin
     for (size_t i = 0; i < levels; ++i)
         objects.push_back(containerObject(0xA, std::vector<uint32_t>(width, static_cast<uint32_t>(i + 1)), width));
     objects.push_back(asciiObject("end"));
-    if (padding > 0) {
-        std::string data = "\x4F\x12";
-        bigEndian(data, padding, 4);
-        objects.push_back(data + std::string(padding, 'x'));
-    }
+    if (padding > 0) objects.push_back(dataObject(padding));
+    return binary(objects);
+}
+
+// A top array holding `levels` arrays nested two wide (as nestedBinaryArrays) and
+// `size` bytes of data: the padding referred to.
+inline std::string sharedChainBesideData(size_t levels, size_t size) {
+    const auto end = static_cast<uint32_t>(levels + 1);
+    std::vector<std::string> objects{containerObject(0xA, {1, end + 1}, 2)};
+    for (uint32_t i = 1; i <= levels; ++i) objects.push_back(containerObject(0xA, {i + 1, i + 1}, 2));
+    objects.push_back(asciiObject("end"));
+    objects.push_back(dataObject(size));
     return binary(objects);
 }
 
@@ -126,6 +139,9 @@ inline std::vector<HostilePlist> hostilePlists() {
         {"binary-shared-12", nestedBinaryArrays(12, 2)},    // 8,191 values from 204 bytes
         {"binary-shared-chain-a", sharedChainA()},
         {"binary-shared-chain-b", sharedChainB()},
+        // 8,191 and 8,193 values from 4.3 KB, of which 109 and 119 bytes are markers and references.
+        {"binary-shared-12-padded", nestedBinaryArrays(12, 2, 4100)},
+        {"binary-shared-12-beside-data", sharedChainBesideData(12, 4100)},
         {"binary-cycle", binary({containerObject(0xA, {0}, 1)})},
     };
 }
@@ -136,8 +152,7 @@ inline std::vector<HostilePlist> soundPlists() {
     return {
         {"xml-nested-200", nestedXmlArrays(200)},
         {"binary-nested-200", nestedBinaryArrays(200, 1)},
-        {"binary-shared-7", nestedBinaryArrays(7, 2)},  // 255 values from 139 bytes
-        {"binary-shared-12-padded", nestedBinaryArrays(12, 2, 4100)},  // 8,191 values from 4,314 bytes
+        {"binary-shared-5", nestedBinaryArrays(5, 2)},  // 63 values, 46 bytes in markers and references
         {"binary-dict", binary({containerObject(0xD, {1, 2}, 1), asciiObject("key"), asciiObject("value")})},
         {"xml-markup-in-comment", xml("<!-- <array><array><array> --><array><array/></array>")},
     };

@@ -114,9 +114,11 @@ private:
         }
         return nullptr;
     }
-    // The objects an array, set or dictionary refers to; empty for other kinds.
-    bool children(size_t i, std::vector<size_t>& out) const {
+    // The objects an array, set or dictionary refers to (empty for other kinds),
+    // and the bytes of its marker, length and references (1 for other kinds).
+    bool children(size_t i, std::vector<size_t>& out, uint64_t& bytes) const {
         out.clear();
+        bytes = 1;
         const size_t at = objectAt(i);
         const unsigned kind = byte(at) >> 4;
         if (kind != 0xA && kind != 0xC && kind != 0xD) return true;
@@ -125,6 +127,7 @@ private:
         if (!lengthOf(at, length, content)) return false;
         const uint64_t refs = kind == 0xD ? length * 2 : length;
         if (length > m_table || refs > (m_table - content) / m_refSize) return false;
+        bytes = content - at + refs * m_refSize;
         out.reserve(static_cast<size_t>(refs));
         for (uint64_t k = 0; k < refs; ++k) {
             const uint64_t ref = number(content + static_cast<size_t>(k) * m_refSize, m_refSize);
@@ -141,9 +144,11 @@ private:
         std::vector<uint8_t> state(m_count, kNew);
         std::vector<int> height(m_count, 0);
         std::vector<uint64_t> nodes(m_count, 1);
-        const uint64_t limit = std::min<uint64_t>(kMaxPlistNodes, kMaxPlistNodesPerByte * m_s.size());
+        // The per-byte bound counts the bytes of the objects the top one reaches,
+        // known once they all are: counts stop just past the cap meanwhile.
+        uint64_t reached = 0;
         auto addNodes = [&](size_t parent, size_t child) {
-            nodes[parent] = std::min(nodes[parent] + nodes[child], limit + 1);
+            nodes[parent] = std::min(nodes[parent] + nodes[child], kMaxPlistNodes + 1);
         };
         struct Frame {
             size_t object;
@@ -153,7 +158,9 @@ private:
         std::vector<Frame> stack;
         auto open = [&](size_t i) {
             Frame f{i, {}, 0};
-            if (!children(i, f.refs)) return false;
+            uint64_t bytes = 0;
+            if (!children(i, f.refs, bytes)) return false;
+            reached += bytes;
             state[i] = kOpen;
             stack.push_back(std::move(f));
             return true;
@@ -169,7 +176,8 @@ private:
                     int& h = height[stack.back().object];
                     h = std::max(h, height[done] + 1);
                     addNodes(stack.back().object, done);
-                } else if (nodes[done] > limit) {
+                } else if (const uint64_t limit = std::min(kMaxPlistNodes, kMaxPlistNodesPerByte * reached);
+                           nodes[done] > limit) {
                     return limit < kMaxPlistNodes ? "a binary property list whose shared objects multiply past its size"
                                                   : "a binary property list whose shared objects multiply past any real file";
                 }

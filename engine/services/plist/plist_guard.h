@@ -16,8 +16,11 @@ inline constexpr int kMaxPlistDepth = 256;
 // file of shared references grows without bound; real files stay far below this.
 inline constexpr uint64_t kMaxPlistNodes = uint64_t{1} << 18;
 // A written tree refers to each value once, and a reference takes at least a
-// byte, so a real binary list holds fewer values than bytes; past twice that its
-// shared objects multiply (below kMaxPlistNodes, still megabytes and seconds).
+// byte, so a real binary list holds fewer values than the objects its top object
+// reaches take bytes for their markers and references; past twice that its shared
+// objects multiply (below kMaxPlistNodes, still megabytes and seconds). Bytes
+// nothing refers to, and what a text or data holds, make no values and do not
+// count: padding would let a small chain multiply as far as the file is long.
 inline constexpr uint64_t kMaxPlistNodesPerByte = 2;
 // Larger documents are no file of this app.
 inline constexpr size_t kMaxPlistBytes = size_t{64} << 20;

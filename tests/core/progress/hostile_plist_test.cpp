@@ -13,6 +13,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <string>
 
 using namespace engine;
 using testing_support::TempFolder;
@@ -54,13 +56,44 @@ TEST_F(HostilePlist, EveryReaderRefusesWithALogLine) {
 }
 
 TEST_F(HostilePlist, SharedObjectsMayNotMultiplyPastAFewValuesPerByte) {
-    // Under the node cap, but tens of values per byte: the size bound refuses them.
-    for (const std::string& bytes : {hostile_detail::sharedChainA(), hostile_detail::sharedChainB(),
-                                     hostile_detail::nestedBinaryArrays(12, 2)}) {
+    // Under the node cap, but tens of values per byte of what the top object
+    // reaches: the size bound refuses them, however much else the file holds.
+    const std::string cases[] = {
+        hostile_detail::sharedChainA(),
+        hostile_detail::sharedChainB(),
+        hostile_detail::nestedBinaryArrays(12, 2),
+        // 262,143 values from a chain of 157 bytes and 128 KB nothing refers to.
+        hostile_detail::nestedBinaryArrays(17, 2, 128 << 10),
+        // The same padding as data the top object holds: one value.
+        hostile_detail::sharedChainBesideData(16, 128 << 10),
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
         clearLoggedLines();
         EXPECT_TRUE(parsePlist(bytes).isNull());
         EXPECT_TRUE(logContains("plist: refused a binary property list whose shared objects multiply past its size"));
     }
+}
+
+TEST_F(HostilePlist, AFullProgressFileWrittenBinaryReads) {
+    // Each record's field names and values are stored once and referred to by all.
+    plist_t root = plist_new_dict();
+    for (int n = 1; n <= 5200; ++n) {
+        plist_t record = plist_new_dict();
+        plist_dict_set_item(record, "ID", plist_new_uint(static_cast<uint64_t>(n)));
+        plist_dict_set_item(record, "TotalPlayed", plist_new_uint(1));
+        plist_dict_set_item(record, "TotalStar", plist_new_uint(5));
+        plist_dict_set_item(record, "Duration", plist_new_uint(30));
+        plist_dict_set_item(root, ("Worksheet" + std::to_string(n)).c_str(), record);
+    }
+    char* bin = nullptr;
+    uint32_t len = 0;
+    plist_to_bin(root, &bin, &len);
+    const std::string bytes(bin, len);
+    plist_to_bin_free(bin);
+    plist_free(root);
+    EXPECT_EQ(plistRefusal(bytes), nullptr);
+    EXPECT_EQ(parsePlist(bytes).size(), 5200u);
 }
 
 TEST_F(HostilePlist, SoundDocumentsNearTheLimitsStillRead) {
