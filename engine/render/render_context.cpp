@@ -105,6 +105,8 @@ void intersect(int box[4], const int with[4]) {
 }
 bool emptyBox(const int b[4]) { return b[0] >= b[2] || b[1] >= b[3]; }
 
+bool g_shortcuts = true;
+
 // Smaller opaque parts are not worth taking out of what is below.
 constexpr int kMinCoverPixels = 32 * 32;
 // A held paint left in more parts than this is painted whole.
@@ -190,8 +192,10 @@ bool paintInRows(cairo_t* cr, int targetHigh, cairo_surface_t* src, const Pictur
 }
 } // namespace
 
+void RenderContext::setShortcutsEnabled(bool on) { g_shortcuts = on; }
+
 void RenderContext::holdPaints() {
-    if (m_holding) return;
+    if (m_holding || !g_shortcuts) return;
     m_holding = true;
     setPixelsChangingHook(paintHeldBeforePixelsChange);
     t_holding.push_back(this);
@@ -443,8 +447,12 @@ void RenderContext::paintImage(cairo_surface_t* src, const Rect& srcRect, Affine
     h.exact = snapToPixels(m) && rx == std::floor(rx) && ry == std::floor(ry) && rw == std::floor(rw) &&
               rh == std::floor(rh);
     h.m = m;
-    // A filtered picture reaches a pixel past its edges.
-    deviceBox(m, rx, ry, rw, rh, h.exact ? 0 : 2, false, h.box);
+    // A filtered picture reaches half a source pixel past its edges (half the
+    // scale in target pixels, 10 at x20), and a pixel more where its fixed point rounds.
+    if (h.exact)
+        deviceBox(m, rx, ry, rw, rh, 0, false, h.box);
+    else
+        deviceBox(m, rx - 0.5, ry - 0.5, rw + 1, rh + 1, 1, false, h.box);
     std::vector<int> opaque;
     if (batch().covers && opacity == 255) {
         const PictureRows* rows = keptRows(src);
@@ -484,7 +492,7 @@ void RenderContext::paintNow(cairo_surface_t* src, const Rect& srcRect, Affine m
     // faster, its general one for a turned picture several times slower.
     if ((m.b != 0 || m.c != 0) && paintTurnedDirectly(m_cr, m_target, src, srcRect, m, opacity, clearParts, moving))
         return;
-    if (const PictureRows* rows = keptRows(src)) {
+    if (const PictureRows* rows = g_shortcuts ? keptRows(src) : nullptr) {
         if (snapped && paintInRows(m_cr, m_pixelsHigh, src, *rows, srcRect, m, opacity, shown)) return;
         // Sampled at the nearest pixel, a wholly opaque picture is copied the same.
         if (moving && !snapped && m.b == 0 && m.c == 0 && rows->allOpaque && rows->opaqueView()) src = rows->opaqueView();

@@ -58,6 +58,10 @@ public:
     // first, and from then on everything is painted at once: whoever has cairo's
     // context may change its clip or group at any time) or the context ends.
     void holdPaints();
+    // Off: every paint is made at once and whole (nothing held or left out under
+    // later opaque ones, no picture copied in rows or through its opaque view),
+    // which tests compare the fast way with. Turned pictures keep their own loops.
+    static void setShortcutsEnabled(bool on);
     // Fills the whole target with `color` (the frame's clear); held like a paint.
     void clearTo(const Color4B& color);
     // Paints what is held.

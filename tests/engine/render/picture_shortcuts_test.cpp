@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -63,9 +65,10 @@ std::pair<int, int> difference(cairo_surface_t* a, cairo_surface_t* b) {
     cairo_surface_flush(a);
     cairo_surface_flush(b);
     const int stride = cairo_image_surface_get_stride(a);
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     int most = 0, pixels = 0;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const unsigned char* p = cairo_image_surface_get_data(a) + y * stride + x * 4;
             const unsigned char* q = cairo_image_surface_get_data(b) + y * stride + x * 4;
             pixels += std::memcmp(p, q, 4) != 0;
@@ -363,5 +366,260 @@ TEST_F(RenderTest, HeldPaintsSkipWhatIsCoveredAndGiveTheSamePixels) {
         for (cairo_surface_t* p : plainPictures) cairo_surface_destroy(p);
         cairo_surface_destroy(want);
         cairo_surface_destroy(got);
+    }
+}
+
+namespace {
+
+// One paint of a frame (see EveryPaintPathGivesThePixelsOfPlainPainting).
+struct PaintStep {
+    enum Kind : uint8_t { Clear, Picture, Fill, Direct, Change } kind = Picture;
+    Look look = Look::Opaque;
+    int picW = 0, picH = 0;
+    Rect rect;      // the picture's part, or the fill's node-space rectangle
+    Affine m;       // the picture's map to target pixels, or the fill's node to world
+    int opacity = 255;
+    bool moving = false;
+    Color4B color = kClear;
+};
+struct PaintFrame {
+    std::vector<PaintStep> steps;
+    bool clip = false; // a clip rectangle set before the frame
+};
+
+std::string describe(const PaintFrame& f) {
+    std::ostringstream o;
+    o << (f.clip ? "clipped;" : "");
+    for (const PaintStep& s : f.steps) {
+        static const char* const kinds[] = {"clear", "picture", "fill", "direct", "change"};
+        o << ' ' << kinds[s.kind];
+        if (s.kind == PaintStep::Picture)
+            o << ' ' << static_cast<int>(s.look) << ' ' << s.picW << 'x' << s.picH << (s.moving ? " moving" : "");
+        if (s.kind == PaintStep::Picture || s.kind == PaintStep::Fill)
+            o << " [" << s.rect.origin.x << ' ' << s.rect.origin.y << ' ' << s.rect.size.width << ' '
+              << s.rect.size.height << "] {" << s.m.a << ' ' << s.m.b << ' ' << s.m.c << ' ' << s.m.d << ' ' << s.m.tx
+              << ' ' << s.m.ty << "} " << s.opacity;
+        o << ';';
+    }
+    return o.str();
+}
+
+// The frame painted over the usual background, held as the renderer holds a frame.
+cairo_surface_t* paintFrame(const PaintFrame& f, int w, int h) {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    paintBackground(target);
+    std::vector<RefPtr<Texture>> pictures;
+    {
+        RenderContext rc(target, Size(static_cast<float>(w), static_cast<float>(h)));
+        if (f.clip) {
+            cairo_rectangle(rc.cairo(), 13, 17, w / 2 + 1, h / 2 + 3);
+            cairo_clip(rc.cairo());
+        }
+        rc.holdPaints();
+        for (const PaintStep& s : f.steps) {
+            switch (s.kind) {
+            case PaintStep::Clear: rc.clearTo(s.color); break;
+            case PaintStep::Picture:
+                pictures.push_back(Texture::createWithSurface(makePicture(s.picW, s.picH, s.look), ""));
+                pictures.back()->keepRows();
+                rc.paintImage(pictures.back()->surface(), s.rect, s.m, static_cast<uint8_t>(s.opacity), s.moving);
+                break;
+            case PaintStep::Fill: rc.fillRect(s.m, s.rect, s.color); break;
+            case PaintStep::Direct: {
+                cairo_t* cr = rc.cairo();
+                cairo_set_source_rgba(cr, 0.2, 0.9, 0.3, 0.7);
+                cairo_set_line_width(cr, 5);
+                cairo_move_to(cr, 10, 20);
+                cairo_line_to(cr, w - 30, h - 10);
+                cairo_stroke(cr);
+                break;
+            }
+            case PaintStep::Change:
+                if (pictures.empty()) break;
+                forgetRows(pictures.back()->surface()); // as whoever changes a picture's pixels does first
+                {
+                    cairo_t* cr = cairo_create(pictures.back()->surface());
+                    cairo_set_source_rgba(cr, 0.9, 0.9, 0.1, 1);
+                    cairo_paint(cr);
+                    cairo_destroy(cr);
+                }
+                pictures.back()->markPixelsChanged();
+                break;
+            }
+        }
+    }
+    return target;
+}
+
+// The box a picture's paint was held in before it reached half a source pixel
+// out: the target pixels of its corners and 2 more.
+void oldHeldBox(const PaintStep& s, int box[4]) {
+    const double x0 = s.rect.origin.x, y0 = s.rect.origin.y, x1 = x0 + s.rect.size.width, y1 = y0 + s.rect.size.height;
+    double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1}) {
+            const double px = s.m.a * x + s.m.c * y + s.m.tx, py = s.m.b * x + s.m.d * y + s.m.ty;
+            lx = std::min(lx, px), hx = std::max(hx, px), ly = std::min(ly, py), hy = std::max(hy, py);
+        }
+    box[0] = static_cast<int>(std::floor(lx)) - 2, box[1] = static_cast<int>(std::floor(ly)) - 2;
+    box[2] = static_cast<int>(std::ceil(hx)) + 2, box[3] = static_cast<int>(std::ceil(hy)) + 2;
+}
+
+// A one-to-one opaque picture over `box` (x0, y0, x1, y1).
+PaintStep coverOf(const int box[4]) {
+    PaintStep s;
+    s.picW = box[2] - box[0], s.picH = box[3] - box[1];
+    s.rect = Rect(0, 0, static_cast<float>(s.picW), static_cast<float>(s.picH));
+    s.m = Affine{1, 0, 0, 1, static_cast<double>(box[0]), static_cast<double>(box[1])};
+    return s;
+}
+
+class RandomFrames {
+public:
+    RandomFrames(uint32_t seed, int w, int h) : m_rng(seed), m_w(w), m_h(h) {}
+
+    PaintFrame next() {
+        PaintFrame f;
+        f.clip = pick(0, 5) == 0;
+        const Color4B clears[] = {{90, 160, 230, 255}, {120, 10, 10, 128}, kClear};
+        if (pick(0, 3) != 0) f.steps.push_back({PaintStep::Clear, {}, 0, 0, {}, {}, 255, false, clears[pick(0, 2)]});
+        int last = -1; // the last picture, for what covers it
+        for (int i = 0, n = pick(1, 8); i < n; ++i) {
+            const int what = pick(0, 19);
+            if (what < 10 || (what < 14 && last < 0)) {
+                f.steps.push_back(picture());
+            } else if (what < 14) {
+                int box[4];
+                oldHeldBox(f.steps[static_cast<size_t>(last)], box);
+                for (int k = 0; k < 4; ++k) box[k] += pick(-2, 3) * (k < 2 ? -1 : 1);
+                box[0] = std::max(box[0], -4), box[1] = std::max(box[1], -4);
+                box[2] = std::min(box[2], m_w + 4), box[3] = std::min(box[3], m_h + 4);
+                if (box[2] - box[0] < 1 || box[3] - box[1] < 1) continue;
+                PaintStep cover = coverOf(box);
+                if (pick(0, 2) == 0) {
+                    // As an opaque fill (node space is y up from the target's bottom).
+                    cover.kind = PaintStep::Fill;
+                    cover.rect = Rect(static_cast<float>(box[0]), static_cast<float>(m_h - box[3]),
+                                      static_cast<float>(box[2] - box[0]), static_cast<float>(box[3] - box[1]));
+                    cover.m = Affine::identity();
+                    cover.color = {30, 200, 90, 255};
+                }
+                f.steps.push_back(cover);
+            } else if (what < 17) {
+                f.steps.push_back(fill());
+            } else if (what < 18) {
+                f.steps.push_back({PaintStep::Direct});
+            } else {
+                f.steps.push_back({PaintStep::Change});
+            }
+            if (f.steps.back().kind == PaintStep::Picture) last = static_cast<int>(f.steps.size()) - 1;
+            else if (f.steps.back().kind == PaintStep::Change) last = -1;
+        }
+        return f;
+    }
+
+private:
+    int pick(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_rng); }
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(m_rng); }
+
+    PaintStep picture() {
+        PaintStep s;
+        s.look = static_cast<Look>(pick(0, 3));
+        s.picW = pick(4, 64), s.picH = pick(4, 48);
+        s.rect = Rect(0, 0, static_cast<float>(s.picW), static_cast<float>(s.picH));
+        if (pick(0, 3) == 0) {
+            const int x = pick(0, s.picW / 2), y = pick(0, s.picH / 2);
+            s.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(pick(1, s.picW - x)),
+                          static_cast<float>(pick(1, s.picH - y)));
+        }
+        const double w = m_w, h = m_h;
+        switch (pick(0, 4)) {
+        case 0: s.m = Affine{1, 0, 0, 1, static_cast<double>(pick(-s.picW / 2, m_w)), static_cast<double>(pick(-s.picH / 2, m_h))}; break;
+        case 1: s.m = Affine{1, 0, 0, 1, uniform(-s.picW / 2.0, w), uniform(-s.picH / 2.0, h)}; break;
+        case 2: {
+            const double sx = uniform(0.3, 3), sy = pick(0, 2) == 0 ? sx : uniform(0.3, 3);
+            s.m = Affine{pick(0, 3) == 0 ? -sx : sx, 0, 0, sy, uniform(-sx * s.picW / 2, w), uniform(-sy * s.picH / 2, h)};
+            break;
+        }
+        case 3: {
+            const double turn = uniform(0, 6.283), scale = uniform(0.5, 3);
+            s.m = Affine{scale * std::cos(turn), scale * std::sin(turn), -scale * std::sin(turn), scale * std::cos(turn),
+                         uniform(0, w), uniform(0, h)};
+            break;
+        }
+        default: {
+            // Scaled up ten times and more: the filter reaches far past the edges.
+            const double scale = pick(0, 1) == 0 ? uniform(6, 24) : 10.0 * pick(1, 2);
+            s.picW = pick(4, 16), s.picH = pick(4, 12);
+            s.rect = Rect(0, 0, static_cast<float>(s.picW), static_cast<float>(s.picH));
+            s.m = Affine{scale, 0, 0, scale, uniform(-scale * 2, w / 2), uniform(-scale * 2, h / 2)};
+            break;
+        }
+        }
+        s.opacity = pick(0, 3) == 0 ? pick(1, 254) : 255;
+        s.moving = pick(0, 4) == 0;
+        return s;
+    }
+
+    PaintStep fill() {
+        PaintStep s;
+        s.kind = PaintStep::Fill;
+        s.color = {static_cast<uint8_t>(pick(0, 255)), static_cast<uint8_t>(pick(0, 255)), static_cast<uint8_t>(pick(0, 255)),
+                   static_cast<uint8_t>(pick(0, 2) == 0 ? pick(1, 254) : 255)};
+        const double x = pick(-20, m_w), y = pick(-20, m_h);
+        s.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(pick(1, 160)),
+                      static_cast<float>(pick(1, 120)));
+        s.m = Affine::identity();
+        if (pick(0, 2) == 0) s.m.tx = uniform(0, 1), s.m.ty = uniform(0, 1);
+        if (pick(0, 3) == 0) {
+            const double turn = uniform(0, 6.283);
+            s.m = Affine{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), uniform(0, m_w / 2.0), uniform(0, m_h / 2.0)};
+        }
+        return s;
+    }
+
+    std::mt19937 m_rng;
+    int m_w, m_h;
+};
+
+} // namespace
+
+// Seeded random frames of every kind of paint (clears, fills, whole, scaled, turned,
+// moving and faded pictures and parts of them, pictures covered by a later opaque
+// one, a clip, drawing through cairo, pixels changing) painted with the shortcuts
+// and plainly, all at once: the same bytes. First the probe of a small picture
+// scaled up, covered by a one-to-one opaque picture over the box it was once held
+// in: its soft edge reaches out 0.5 x the scale.
+TEST_F(RenderTest, EveryPaintPathGivesThePixelsOfPlainPainting) {
+    constexpr int kTW = 260, kTH = 240;
+    std::vector<PaintFrame> frames;
+    for (double scale : {2.0, 6.0, 10.0, 20.0}) {
+        PaintFrame f;
+        f.steps.push_back({PaintStep::Clear, {}, 0, 0, {}, {}, 255, false, {90, 160, 230, 255}});
+        PaintStep small{PaintStep::Picture, Look::Opaque, 10, 10, {0, 0, 10, 10}, {scale, 0, 0, scale, 20.3, 15.6}};
+        f.steps.push_back(small);
+        int box[4];
+        oldHeldBox(small, box);
+        f.steps.push_back(coverOf(box));
+        frames.push_back(f);
+    }
+    RandomFrames random(88, kTW, kTH);
+    for (int i = 0; i < 800; ++i) frames.push_back(random.next());
+
+    struct Plain {
+        Plain() { RenderContext::setShortcutsEnabled(false); }
+        ~Plain() { RenderContext::setShortcutsEnabled(true); }
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        cairo_surface_t* fast = paintFrame(frames[i], kTW, kTH);
+        cairo_surface_t* plain = nullptr;
+        {
+            Plain off;
+            plain = paintFrame(frames[i], kTW, kTH);
+        }
+        const auto [most, pixels] = difference(plain, fast);
+        EXPECT_EQ(pixels, 0) << "frame " << i << ": up to " << most << ";" << describe(frames[i]);
+        cairo_surface_destroy(fast);
+        cairo_surface_destroy(plain);
     }
 }
