@@ -209,7 +209,7 @@ void EventDispatcher::beginTouch(int id, Vec2 view) {
     const uint64_t generation = state.generation;
     const std::shared_ptr<Touch> touch = state.touch;
     if (m_beganHook) {
-        TouchBeganHook hook = m_beganHook;
+        TouchHook hook = m_beganHook;
         hook(*touch);
     }
     Event event(Event::Type::Touch);
@@ -235,6 +235,13 @@ void EventDispatcher::continueTouch(TouchPhase phase, int id, Vec2 view) {
     if (it == m_touches.end()) return;
     it->second.touch->moveTo(view, Director::getInstance()->convertToGL(view));
     const uint64_t generation = it->second.generation;
+    if (phase != TouchPhase::Moved && m_enabled && it->second.claimable && m_endingHook) {
+        const std::shared_ptr<Touch> touch = it->second.touch;
+        TouchHook hook = m_endingHook;
+        hook(*touch);
+        it = m_touches.find(id);
+        if (it == m_touches.end() || it->second.generation != generation) return;
+    }
     if (m_enabled && it->second.claimable && !it->second.claimants.empty()) {
         const std::shared_ptr<Touch> touch = it->second.touch;
         auto claimants = it->second.claimants;
@@ -274,6 +281,10 @@ void EventDispatcher::abandonTouch(int id, bool notify) {
     auto claimants = std::move(it->second.claimants);
     m_touches.erase(it);
     if (!deliver) return;
+    if (m_endingHook) {
+        TouchHook hook = m_endingHook;
+        hook(*touch);
+    }
     Event event(Event::Type::Touch);
     for (auto& listener : claimants) {
         if (!listener->isRegistered() || !listener->isEnabled() || !listener->onTouchCancelled) continue;

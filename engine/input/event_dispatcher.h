@@ -92,9 +92,11 @@ public:
     // How often the draw order was walked since start (it is kept between events).
     [[nodiscard]] uint64_t drawOrderBuilds() const { return m_orderBuilds; }
 
-    // Runs before any listener sees a delivered touch-began (text input focus).
-    using TouchBeganHook = std::function<void(const Touch&)>;
-    void setTouchBeganHook(TouchBeganHook hook) { m_beganHook = std::move(hook); }
+    // Run before any listener sees a delivered touch-began, and a delivered end or
+    // cancel of a touch (text input focus).
+    using TouchHook = std::function<void(const Touch&)>;
+    void setTouchBeganHook(TouchHook hook) { m_beganHook = std::move(hook); }
+    void setTouchEndingHook(TouchHook hook) { m_endingHook = std::move(hook); }
 
     // Back to the start state: switch on, no queued events, no fingers down, no
     // listeners.
@@ -150,7 +152,8 @@ private:
     std::map<int, TouchState> m_touches;
     uint64_t m_touchGeneration = 0;
     std::vector<Queued> m_queue;
-    TouchBeganHook m_beganHook;
+    TouchHook m_beganHook;
+    TouchHook m_endingHook;
     mutable DrawOrder m_order;
     mutable uint64_t m_orderBuilds = 0;
 };

@@ -11,10 +11,18 @@
 namespace engine {
 
 namespace {
+// A touch that began outside the focused widget, and the widget it will close.
+struct Closing {
+    int touchId = -1;
+    TextInputTarget* target = nullptr;
+    WeakPtr<Node> node;
+};
+
 struct Focus {
     TextInputTarget* target = nullptr;
     WeakPtr<Node> node;
     WeakPtr<Node> mark; // the focus mark, a child of node
+    std::vector<Closing> closing;
     bool hookInstalled = false;
 };
 
@@ -57,9 +65,26 @@ void installHook() {
     Focus& f = focusState();
     if (f.hookInstalled) return;
     f.hookInstalled = true;
+    // The keyboard stays open until the touch ends: a screen that moves when it closes
+    // (a form raised over the keyboard) keeps its place under the finger, so the
+    // button the press landed on still takes the release.
     EventDispatcher::getInstance()->setTouchBeganHook([](const Touch& touch) {
+        auto& closing = focusState().closing;
+        // An end that was never delivered (dispatch off) closes nothing later.
+        std::erase_if(closing, [&](const Closing& c) { return c.touchId == touch.getId(); });
         TextInputTarget* t = live();
-        if (t && !t->ownsPoint(touch.getLocation())) t->closeKeyboard();
+        if (t && !t->ownsPoint(touch.getLocation())) closing.push_back({touch.getId(), t, focusState().node});
+    });
+    EventDispatcher::getInstance()->setTouchEndingHook([](const Touch& touch) {
+        auto& closing = focusState().closing;
+        for (auto it = closing.begin(); it != closing.end(); ++it) {
+            if (it->touchId != touch.getId()) continue;
+            const Closing c = *it;
+            closing.erase(it);
+            // Only the widget that had the focus at the press, if it still has it.
+            if (live() == c.target && c.node.get() && focusState().node.get() == c.node.get()) c.target->closeKeyboard();
+            return;
+        }
     });
 }
 } // namespace
@@ -142,6 +167,7 @@ void TextInput::reset() {
     Focus& f = focusState();
     f.target = nullptr;
     f.node = {};
+    f.closing.clear();
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // host feeds SDL text input through these calls and starts or stops SDL text
 // input when isKeyboardOpen() changes; tests call them directly. Like touches,
 // typing obeys the global dispatch switch: while it is off, keys are dropped.
-// A touch that begins outside the focused widget closes its keyboard. The
+// A touch that begins outside the focused widget closes its keyboard when it
+// ends (or is cancelled), just before its end reaches the listeners. The
 // focused widget carries a focus mark with a blinking caret (focus_mark.h).
 
 #include "engine/scene/node.h"

@@ -1,6 +1,9 @@
+#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/edit_box.h"
 #include "engine/input/focus_mark.h"
+#include "engine/input/menu.h"
+#include "engine/input/menu_item_image.h"
 #include "engine/input/text_field.h"
 #include "engine/input/text_input.h"
 #include "input_fixture.h"
@@ -14,7 +17,7 @@ class TextInputTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        usePictureSizes({{"test_box.png", {300, 60}}});
+        usePictureSizes({{"test_box.png", {300, 60}}, {"test_button.png", {220, 76}}});
     }
     void TearDown() override {
         forgetPictureSizes();
@@ -122,6 +125,81 @@ TEST_F(TextInputTest, TapsOpenAndCloseTheKeyboardAndTypingFollowsTheFocus) {
     EXPECT_EQ(pass->getString(), "pw");
     EXPECT_EQ(calls, (Strings{"user:open", "user:insert", "user:delete", "user:close", "pass:open", "pass:insert",
                               "pass:close"}));
+}
+
+// A login form as a phone shows it: focusing the password field raises the form by
+// 120 over the keyboard, closing the keyboard lowers it again, in 0.1 s each.
+TEST_F(TextInputTest, AFormRaisedOverTheKeyboardKeepsItsPlaceUntilThePressEnds) {
+    const Vec2 field{625, 315}, raisedButton{512, 320}, elsewhere{100, 100};
+    struct Case {
+        const char* name;
+        Vec2 press, lift;
+        bool cancel;        // the press ends as a cancel instead of a lift
+        bool switchedOff;   // the dispatch is off when the press ends
+        Strings calls;      // after the field's "open"
+        bool open;          // the keyboard afterwards
+    };
+    const Case cases[] = {
+        {"a 120 ms press on the raised button logs in", raisedButton, raisedButton, false, false,
+         {"pass:close", "login"}, false},
+        {"a press outside closes the keyboard when it ends", elsewhere, elsewhere, false, false, {"pass:close"}, false},
+        {"a press slid off the button closes without a click", raisedButton, elsewhere, false, false, {"pass:close"},
+         false},
+        {"a cancelled press closes without a click", raisedButton, raisedButton, true, false, {"pass:close"}, false},
+        {"a press on the field keeps it open", field + Vec2{0, 120}, field + Vec2{0, 120}, false, false, {}, true},
+        {"an end the dispatch did not deliver closes nothing", raisedButton, raisedButton, false, true, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        calls.clear();
+        Layer* form = Layer::create();
+        scene->addChild(form);
+        TextField* pass = TextField::create("Enter Password", "BD_Cartoon_Shout.ttf", 25);
+        pass->setTouchAreaEnabled(true);
+        pass->setTouchSize({200, 40});
+        pass->setPosition(field);
+        pass->addEventListener([&, form](Ref*, TextField::EventType type) {
+            if (type == TextField::EventType::ATTACH_WITH_IME) {
+                calls.push_back("pass:open");
+                form->runAction(MoveTo::create(0.1f, {0, 120}));
+            } else if (type == TextField::EventType::DETACH_WITH_IME) {
+                calls.push_back("pass:close");
+                form->runAction(MoveTo::create(0.1f, {0, 0}));
+            }
+        });
+        form->addChild(pass);
+        auto* button = MenuItemImage::create("test_button.png", "test_button.png", [&](Ref*) { calls.push_back("login"); });
+        button->setPosition(512, 200);
+        Menu* menu = Menu::create(button);
+        menu->setPosition(0, 0);
+        form->addChild(menu);
+
+        InputHarness::tap(field);
+        director()->step(12);
+        ASSERT_TRUE(pass->isKeyboardOpen());
+        ASSERT_FLOAT_EQ(form->getPositionY(), 120);
+        calls.erase(calls.begin());
+
+        InputHarness::press(0, c.press);
+        director()->step(7);  // 0.12 s down: the form has not moved
+        EXPECT_FLOAT_EQ(form->getPositionY(), 120);
+        if (c.switchedOff) dispatcher()->setEnabled(false);
+        if (c.cancel)
+            InputHarness::cancel(0, c.lift);
+        else
+            InputHarness::lift(0, c.lift);
+        director()->step(12);
+        dispatcher()->setEnabled(true);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(pass->isKeyboardOpen(), c.open);
+        EXPECT_FLOAT_EQ(form->getPositionY(), c.open ? 120 : 0);
+        // The next touch starts afresh: a tap on the field leaves it as it was.
+        InputHarness::tap(field + Vec2{0, form->getPositionY()});
+        director()->step(1);
+        EXPECT_TRUE(pass->isKeyboardOpen());
+        TextInput::reset();
+    }
 }
 
 TEST_F(TextInputTest, TheGlobalSwitchGatesTapsAndTyping) {
