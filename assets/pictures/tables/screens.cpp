@@ -113,7 +113,8 @@ std::vector<Row> singles() {
         {button("Button_Logout.png", kCoral, Symbol::Logout, 100)},
         {button("Button_Logout2.png", kCoral, Symbol::Logout, 100, true)},
         {button("P_Close.png", kCoral, Symbol::Close, 70)},
-        {button("LevelScreenButton.png", kOrange, Symbol::Levels, 84)},
+        // The pickers' return button stands 70 right of the back arrow (an arrow 60 wide).
+        {button("LevelScreenButton.png", kOrange, Symbol::Levels, 72)},
 
         // the overlay's settings panel
         {settings},
@@ -154,9 +155,9 @@ std::vector<Row> singles() {
         {{.name = "dummy_dot.png", .kind = Kind::Badge, .width = 20, .height = 20, .fill = kWhite, .accent = kWhite}},
 
         // the pickers' shared pieces
-        {{.name = "LevelScreen_Next_Button.png", .kind = Kind::Arrow, .width = 84, .height = 76, .fill = kGreen,
+        {{.name = "LevelScreen_Next_Button.png", .kind = Kind::Arrow, .width = 60, .height = 64, .fill = kGreen,
           .accent = kWhite, .symbol = Symbol::Next}},
-        {{.name = "LevelScreen_Back_Button.png", .kind = Kind::Arrow, .width = 84, .height = 76, .fill = kGreen,
+        {{.name = "LevelScreen_Back_Button.png", .kind = Kind::Arrow, .width = 60, .height = 64, .fill = kGreen,
           .accent = kWhite, .symbol = Symbol::Back}},
         {withSymbol({.name = "Pylka_Face.png", .kind = Kind::Badge, .width = 56, .height = 56, .fill = kOrange,
                      .accent = kWhite, .ink = {0.3, 0.2, 0.1}}, Symbol::Face)},

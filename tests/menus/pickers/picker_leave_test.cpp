@@ -51,6 +51,22 @@ TEST_F(PickerTest, ReturnButtonBouncesThenLeadsToTheChooser) {
     }
 }
 
+// A press meant for one of them lands on that one: the return button stands clear of the
+// back arrow on every picker, and of the next-page arrow.
+TEST_F(PickerTest, TheReturnButtonStandsClearOfTheArrows) {
+    for (const char* name : {"Level_Screen_A", "Level_Screen_B", "Level_Screen_C", "Level_Screen_D", "Level_Screen_E"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        useSet(30);
+        PickerFrame* picker = open(name);
+        ASSERT_NE(picker, nullptr);
+        const Rect back = picker->returnButton()->getBoundingBox();
+        EXPECT_FALSE(back.intersectsRect(picker->prevArrow()->getBoundingBox()));
+        EXPECT_FALSE(back.intersectsRect(picker->nextArrow()->getBoundingBox()));
+        TearDown();
+    }
+}
+
 TEST_F(PickerTest, OlderPickersOpenTheWorksheetOfAChosenTile) {
     for (const char* name : {"Level_Screen_D", "Level_Screen_E"}) {
         SCOPED_TRACE(name);
