@@ -79,7 +79,7 @@ void paintPanel(cairo_t* cr, const Recipe& r) {
 
     if (!r.text.empty()) {
         // A title band across the top of the card.
-        const double band = std::min(c.h * 0.3, r.motif == Motif::Certificate ? 120.0 : 90.0);
+        const double band = r.band > 0 ? r.band : std::min(c.h * 0.3, r.motif == Motif::Certificate ? 120.0 : 90.0);
         cairo_save(cr);
         roundedRect(cr, c.x + border / 2, c.y + border / 2, c.w - border, c.h - border, radius - border / 2);
         cairo_clip(cr);

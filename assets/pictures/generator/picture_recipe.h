@@ -134,6 +134,7 @@ struct Recipe {
     double textAt = 0.5;       // centre of the text, as a fraction of the width
     double tipAt = 0.1;        // a hand's fingertip, as a fraction of the width (the tip is at the top)
     Box card;                  // the panel's card; empty: the whole picture less a margin
+    double band = 0;           // the height of a panel's title band; 0: by the card's height
     std::vector<Box> wells;    // darker slots inside a panel (fields drawn on the picture)
     std::vector<Box> holes;    // cleared to transparent, so pictures underneath show
     std::vector<Mark> marks;   // a panel's symbols and words beside its wells

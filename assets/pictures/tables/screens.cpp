@@ -14,9 +14,13 @@ struct Row {
 };
 
 std::vector<Row> singles() {
+    // The card is centred under the stars and the number (x 510), wide enough for the Next
+    // caption as it sways, with the mascot and its rays on its left; its band holds the five
+    // stars and the number (the forced-update screen puts "Update" there).
     Recipe levelPanel = panel("LevelComplete_Panel.png", 1024, 768, kCream, kGreen);
-    levelPanel.card = {230, 30, 710, 610}; // stars and number in the band, the four buttons below
-    levelPanel.text = " ";                 // a band without a caption: "Update" and the number go on it
+    levelPanel.card = {70, 10, 880, 628};
+    levelPanel.text = " ";
+    levelPanel.band = 140;
 
     Recipe certificate = panel("Certificate.png", 1024, 768, kCream, kSun);
     certificate.motif = Motif::Certificate;
