@@ -33,7 +33,9 @@ constexpr float kRowHeight = 220;
 constexpr float kSubTopicWidth = 180;
 constexpr Size kListSize{755, 525};
 constexpr Size kStripSize{490, 180};
+// Two lines of the name, centred 22 up, stand on the tile's card above its rim.
 constexpr Size kSubTopicNameBox{136, 40};
+constexpr float kSubTopicNameSize = 14;
 } // namespace
 
 Scene* TopicLevelScreen::createScene() { return kit::sceneOf<TopicLevelScreen>("TopicLevelScreen"); }
@@ -198,8 +200,7 @@ void TopicLevelScreen::buildList() {
             button->setUserDataInt(t);
             button->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { onButtonClick(sender, type); });
             const Size bs = button->getContentSize();
-            // Two lines fit under the icon, inside the tile's border.
-            Label* name = Label::createWithSystemFont(sub.name, "GROBOLD.ttf", 15, kSubTopicNameBox,
+            Label* name = Label::createWithSystemFont(sub.name, "GROBOLD.ttf", kSubTopicNameSize, kSubTopicNameBox,
                                                       TextHAlignment::CENTER, TextVAlignment::CENTER);
             name->setPosition({bs.width / 2, 22});
             button->addChild(name, 0, sub.row);

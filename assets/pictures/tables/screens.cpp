@@ -60,11 +60,14 @@ std::vector<Row> singles() {
     // The subject characters on it are red, blue and green.
     Recipe subjectBox = panel("Subject_Box.png", 700, 190, kPurple, kWhite);
     Recipe topicBox = panel("Topic_Box.png", 180, 200, kOrange, kWhite);
-    // The card reaches near the bottom, so the name's two lines (centred 22 up) stand on it.
+    // The card reaches the bottom, so the name's two lines (centred 22 up) stand inside its rim.
     Recipe subTopicBox = panel("SubTopicBox.png", 160, 170, kBlue, kWhite);
-    subTopicBox.card = {5, 3, 150, 163};
+    subTopicBox.card = {5, 2, 150, 168};
     Recipe strip = panel("SubTopicBg.png", 490, 180, {1, 1, 1, 0.35}, {1, 1, 1, 0.7});
-    Recipe chooser = panel("TopicSelection_Popup.png", 880, 640, {1.0, 0.97, 0.88, 0.96}, kGreen);
+    // Its screen stands 30 below the centre: the card reaches up round the list and under
+    // the title plate, so it is centred on the screen from top to bottom.
+    Recipe chooser = panel("TopicSelection_Popup.png", 880, 700, {1.0, 0.97, 0.88, 0.96}, kGreen);
+    chooser.card = {26, 20, 828, 603};
     Recipe settings = panel("Setting_Panal_panel.png", 520, 120, kCream, kGreen);
 
     Recipe labelHome = pill("LC_LabelHome.png", 230, 64, kCream, kLeaf, "Home", kGreen);
