@@ -2,12 +2,11 @@
 // subject menu with the synced syllabus, ends a number-tracing worksheet with
 // Done, and the local account server receives the progress file.
 
-#include "tools/account_server/local_account_server.h"
+#include "tests/app/served_program.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,31 +14,24 @@
 namespace fs = std::filesystem;
 
 TEST(EndToEnd, LoginMenuWorksheetUpload) {
-    const fs::path dir = fs::temp_directory_path() / ("lumakin-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "store");
-
-    account_server::LocalAccountServer server({ACCOUNT_DATA, (dir / "store").string(), 0, nullptr});
-    ASSERT_TRUE(server.start()) << server.error();
-    std::ofstream(dir / "data" / "settings.ini") << "server_url = " << server.origin() << "\n";
-    std::ofstream(dir / "s.txt") << "wait 7.5\n"
-                                    "tap 625 420\n"
-                                    "type pupil\n"
-                                    "tap 625 315\n"
-                                    "wait 0.2\n"
-                                    "type demo1234\n"
-                                    "tap 512 320\n"
-                                    "wait 8\n"
-                                    "dump menu.json\n"
-                                    "scene ReplaceLevelScreen 5101\n"
-                                    "wait 2\n"
-                                    "tap 950 700\n"
-                                    "wait 5\n"
-                                    "dump result.json\n";
-    const std::string cmd = "cd '" + dir.string() + "' && LUMAKIN_QUIET=1 '" + LUMAKIN_BINARY +
-                            "' --offscreen --data data --script s.txt 2> err.txt";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ServedProgram program("e2e");
+    ASSERT_TRUE(program.start()) << program.error();
+    const fs::path& dir = program.dir();
+    ASSERT_EQ(program.run("wait 7.5\n"
+                          "tap 625 420\n"
+                          "type pupil\n"
+                          "tap 625 315\n"
+                          "wait 0.2\n"
+                          "type demo1234\n"
+                          "tap 512 320\n"
+                          "wait 8\n"
+                          "dump menu.json\n"
+                          "scene ReplaceLevelScreen 5101\n"
+                          "wait 2\n"
+                          "tap 950 700\n"
+                          "wait 5\n"
+                          "dump result.json\n"),
+              0);
 
     const auto menu = nlohmann::json::parse(std::ifstream(dir / "menu.json"));
     EXPECT_EQ(menu["scene"], "MainLevelScreen");
@@ -64,6 +56,4 @@ TEST(EndToEnd, LoginMenuWorksheetUpload) {
     }
     EXPECT_GE(files, 4u);  // the store, settings, syllabus, progress file at least
 
-    server.stop();
-    fs::remove_all(dir);
 }

@@ -3,20 +3,15 @@
 // real program against the local account server: the button the press landed on
 // takes the click, though the login form drops back when the keyboard closes.
 
-#include "tools/account_server/local_account_server.h"
+#include "tests/app/served_program.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,20 +57,14 @@ bool onScreen(const nlohmann::json& node) {
 
 TEST_P(FormPress, AHeldPressOnAButtonTakesTheClick) {
     const PressCase& c = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("lumakin-press-" + std::to_string(::getpid()) + "-" + c.label);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "store");
-    account_server::LocalAccountServer server({ACCOUNT_DATA, (dir / "store").string(), 0, nullptr});
-    ASSERT_TRUE(server.start()) << server.error();
-    std::ofstream(dir / "data" / "settings.ini") << "server_url = " << server.origin() << "\n";
-    std::ofstream(dir / "s.txt") << c.before << "down " << c.x << " " << c.y << "\nwait 0.12\nup " << c.x << " "
-                                 << c.y << "\nwait " << c.after << "\ndump out.json\nquit\n";
-    const std::string cmd = "cd '" + dir.string() + "' && LUMAKIN_QUIET=1 '" + LUMAKIN_BINARY +
-                            "' --offscreen --data data --script s.txt 2> err.txt";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ServedProgram program(std::string("press-") + c.label);
+    ASSERT_TRUE(program.start()) << program.error();
+    std::ostringstream script;
+    script << c.before << "down " << c.x << " " << c.y << "\nwait 0.12\nup " << c.x << " " << c.y << "\nwait "
+           << c.after << "\ndump out.json\nquit\n";
+    ASSERT_EQ(program.run(script.str()), 0);
 
-    const auto dump = nlohmann::json::parse(std::ifstream(dir / "out.json"));
+    const auto dump = nlohmann::json::parse(std::ifstream(program.dir() / "out.json"));
     EXPECT_EQ(dump["scene"], c.scene);
     bool boxShown = false;
     for (const auto& b : dump["messageBoxes"]) boxShown = boxShown || b["message"] == c.box;
@@ -89,8 +78,6 @@ TEST_P(FormPress, AHeldPressOnAButtonTakesTheClick) {
             if (n.value("picture", "") == s.picture) found = found || onScreen(n);
         EXPECT_EQ(found, s.onScreen) << s.picture;
     }
-    server.stop();
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
