@@ -121,7 +121,8 @@ bool writeDump(const std::string& path) {
     // Log lines and stored values may hold bytes that are no UTF-8 (a game logging one byte of
     // a Hindi letter): they are written as U+FFFD rather than stopping the run.
     const std::string text = sessionDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return FileUtils::getInstance().writeFileAtomic(path, text.data(), text.size());
+    // The dump holds the child's name, school, class and id: the owner's alone, as screenshots are.
+    return FileUtils::getInstance().writeFileAtomic(path, text.data(), text.size(), 0600);
 }
 
 } // namespace lumakin

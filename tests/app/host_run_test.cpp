@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -62,6 +63,13 @@ TEST_F(HostRun, ScriptWritesScreenshotAndDump) {
     const unsigned h = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
     EXPECT_EQ(w, 1024u);
     EXPECT_EQ(h, 768u);
+
+    // Both hold what the child did (the dump the store too): the owner's alone, whatever the umask.
+    for (const char* file : {"frame.png", "state.json"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / file).c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
 
     nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "state.json"));
     EXPECT_TRUE(dump.contains("scene"));
