@@ -186,6 +186,8 @@ TransferResult CurlTransport::perform(const CurlLibs& lib, const Item& item) {
     lib.curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     lib.curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.settings.connectTimeoutMs);
     lib.curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.settings.totalTimeoutMs);
+    lib.curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, job.settings.lowSpeedBytesPerSecond);
+    lib.curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job.settings.lowSpeedWindowSeconds);
     lib.curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     lib.curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     lib.curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);

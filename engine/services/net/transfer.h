@@ -13,6 +13,10 @@ namespace engine {
 struct HttpSettings {
     long connectTimeoutMs = 15000;
     long totalTimeoutMs = 60000;
+    // A transfer slower than this many bytes a second for the whole window fails as
+    // timed out: a server that trickles would otherwise hold it for the full time-out.
+    long lowSpeedBytesPerSecond = 10;
+    long lowSpeedWindowSeconds = 20;
     // Request data goes out as the body of GET requests too (the account server's token).
     bool sendBodyOnGet = true;
     // Refuse plain-http addresses for requests (downloads follow their own address).

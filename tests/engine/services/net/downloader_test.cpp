@@ -157,6 +157,25 @@ TEST_F(DownloaderTest, DownloadsPastTheCapFailAndLeaveNoTemporary) {
     EXPECT_EQ(out.successes, 1);
 }
 
+// A trickled file fails as any cut download once it stays below the low-speed limit
+// for the window (1 s here); the trickle would end in 4 s.
+TEST_F(DownloaderTest, ATrickledDownloadEndsAtTheLowSpeedLimit) {
+    TestServer server;
+    HttpSettings s = HttpClient::getInstance()->getSettings();
+    s.lowSpeedWindowSeconds = 1;
+    HttpClient::getInstance()->setSettings(s);
+    start(server.url("/trickle"), dest);
+    finish();
+    EXPECT_EQ(out.successes, 0);
+    EXPECT_EQ(out.errors, 1);
+    EXPECT_EQ(out.errorCode, Downloader::kErrorNetwork);
+    EXPECT_LT(out.lastTotal, static_cast<int64_t>(TestServer::kTrickleBytes));
+    EXPECT_TRUE(logContains("download: failed (timed out)"));
+    EXPECT_EQ(fu.getStringFromFile(dest), "OLD");
+    EXPECT_EQ(dir.entries().size(), 1u);
+    server.stop();
+}
+
 // https anywhere, plain http only to this machine: the rule the app hands in.
 bool secureOrLocal(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://127.0.0.1:", 0) == 0 ||

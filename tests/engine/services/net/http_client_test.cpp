@@ -127,6 +127,26 @@ TEST_F(HttpClientTest, FailuresWithoutAReplyAreMinusOne) {
     server.stop();
 }
 
+// A server that trickles its reply is cut once it stays below the low-speed limit for
+// the window (1 s here), long before the total time-out; the trickle would end in 4 s.
+// No request data: bytes sent count towards the speed as well, for a few seconds.
+TEST_F(HttpClientTest, ATrickledReplyEndsAtTheLowSpeedLimit) {
+    const HttpSettings product;
+    EXPECT_GE(product.lowSpeedWindowSeconds, 15);
+    EXPECT_LE(product.lowSpeedWindowSeconds, 20);
+    EXPECT_GT(product.lowSpeedBytesPerSecond, 2);  // the trickle's rate
+    TestServer server;
+    HttpSettings s;
+    s.lowSpeedWindowSeconds = 1;
+    client->setSettings(s);
+    send(server.url("/trickle"), HttpRequest::Type::GET, "");
+    client->waitForCompletion();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].status, -1);
+    EXPECT_TRUE(logContains("http: request failed (timed out)"));
+    server.stop();
+}
+
 TEST_F(HttpClientTest, HttpsOnlyRefusesPlainAddresses) {
     TestServer server;
     HttpSettings s;

@@ -19,6 +19,8 @@ inline std::string fileBody() {
 
 class TestServer {
 public:
+    static constexpr size_t kTrickleBytes = 8;
+
     TestServer() {
         auto echo = [](const httplib::Request& req, httplib::Response& res) {
             // The server reads no body on GET; its announced length shows it was sent.
@@ -54,6 +56,15 @@ public:
                                          std::string part(1000, 'p');
                                          sink.write(part.data(), part.size());
                                          return true;
+                                     });
+        });
+        // Eight bytes, one each 0.5 s (2 bytes a second), then done.
+        m_server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(kTrickleBytes, "application/octet-stream",
+                                     [this](size_t, size_t, httplib::DataSink& sink) {
+                                         for (int i = 0; i < 50 && !m_stopping; ++i)
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                         return !m_stopping && sink.write("t", 1);
                                      });
         });
         // Past any download cap: 1 GiB announced, or a stream with no length (bounded at 64 MiB).
