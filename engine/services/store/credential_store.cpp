@@ -36,9 +36,10 @@ CredentialStore::CredentialStore(std::string path) : m_path(std::move(path)) {
     for (const ValueMapEntry& e : root.asMap()) m_secrets[e.key] = e.value.asString();
 }
 
-CredentialStore::CredentialStore(std::string path, std::shared_ptr<SecretBackend> service)
+CredentialStore::CredentialStore(std::string path, std::shared_ptr<SecretBackend> service,
+                                 std::chrono::milliseconds deadline)
     : CredentialStore(std::move(path)) {
-    m_service = std::move(service);
+    m_service = withDeadline(std::move(service), deadline);
 }
 
 CredentialStore& CredentialStore::getInstance() {

@@ -3,9 +3,11 @@
 // in the desktop's protected credential store (the Secret Service) when one
 // answers, else in their own file in the writable folder, readable by the owner
 // only (0600), replaced atomically; that fall-back is logged once. A secret found
-// in the file while the service answers moves into the service. Neither keys'
-// values nor the file's content is ever logged.
+// in the file while the service answers moves into the service. An answer later
+// than the deadline counts as none (a locked keyring's prompt waits for the user).
+// Neither keys' values nor the file's content is ever logged.
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,13 +21,17 @@ class SecretBackend;
 class CredentialStore {
 public:
     static constexpr const char* kFileName = "credentials.plist";
+    // Longest wait for the service's answer to one call; past it the file takes over.
+    static constexpr std::chrono::milliseconds kServiceDeadline{1000};
 
     // Memory only (tests).
     CredentialStore() = default;
     // Backed by the file at `path` alone; loads it when present.
     explicit CredentialStore(std::string path);
-    // Backed by `service`, with the file at `path` for when the service does not answer.
-    CredentialStore(std::string path, std::shared_ptr<SecretBackend> service);
+    // Backed by `service`, with the file at `path` for when the service does not answer
+    // (or not within `deadline`).
+    CredentialStore(std::string path, std::shared_ptr<SecretBackend> service,
+                    std::chrono::milliseconds deadline = kServiceDeadline);
 
     // The shared store: the session's Secret Service, and the file in the writable folder.
     static CredentialStore& getInstance();

@@ -2,6 +2,12 @@
 
 #include <libsecret/secret.h>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -59,7 +65,67 @@ private:
     std::string m_application;
 };
 
+class DeadlineBackend : public SecretBackend {
+public:
+    DeadlineBackend(std::shared_ptr<SecretBackend> service, std::chrono::milliseconds deadline)
+        : m_service(std::move(service)), m_deadline(deadline) {}
+
+    bool store(const std::string& key, const std::string& secret) override {
+        return ask([key, secret](SecretBackend& s) { return s.store(key, secret) ? Answer("") : std::nullopt; })
+            .has_value();
+    }
+
+    std::optional<std::string> lookup(const std::string& key) override {
+        return ask([key](SecretBackend& s) { return s.lookup(key); });
+    }
+
+    bool clear(const std::string& key) override {
+        return ask([key](SecretBackend& s) { return s.clear(key) ? Answer("") : std::nullopt; }).has_value();
+    }
+
+private:
+    using Answer = std::optional<std::string>;
+    // Shared with the worker, which may outlive the wait (and this backend).
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
+        Answer answer;
+    };
+
+    Answer ask(std::function<Answer(SecretBackend&)> call) {
+        if (m_late) return std::nullopt;
+        auto pending = std::make_shared<Pending>();
+        try {
+            std::thread([service = m_service, pending, call = std::move(call)] {
+                Answer answer = call(*service);
+                std::lock_guard lock(pending->mutex);
+                pending->answer = std::move(answer);
+                pending->done = true;
+                pending->answered.notify_all();
+            }).detach();
+        } catch (const std::system_error&) {
+            return std::nullopt;  // no thread to ask on: as if nothing answered
+        }
+        std::unique_lock lock(pending->mutex);
+        if (!pending->answered.wait_for(lock, m_deadline, [&] { return pending->done; })) {
+            m_late = true;
+            return std::nullopt;
+        }
+        return std::move(pending->answer);
+    }
+
+    std::shared_ptr<SecretBackend> m_service;
+    std::chrono::milliseconds m_deadline;
+    bool m_late = false;
+};
+
 } // namespace
+
+std::shared_ptr<SecretBackend> withDeadline(std::shared_ptr<SecretBackend> service, std::chrono::milliseconds deadline) {
+    if (!service) return nullptr;
+    return std::make_shared<DeadlineBackend>(std::move(service), deadline);
+}
 
 std::unique_ptr<SecretBackend> makeSecretServiceBackend(const std::string& application) {
     return std::make_unique<LibsecretBackend>(application);

@@ -6,10 +6,14 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 
 using engine::CredentialStore;
@@ -191,6 +195,71 @@ TEST(CredentialStoreTest, WithoutAServiceTheOwnerOnlyFileTakesOverAndSaysSoOnce)
     if (!busPid.empty()) ::kill(std::stoi(busPid), SIGTERM);
     if (saved) ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
     else ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(fallbackLines(), 1u);
+    EXPECT_FALSE(engine::logContains(kSecret));
+}
+
+// A keyring that does not answer (a locked one showing its unlock prompt, a stalled
+// bus): every call waits until the test ends, then says it stored the secret, as an
+// unlocked keyring would. Calls are counted.
+class StalledSecretService : public engine::SecretBackend {
+public:
+    ~StalledSecretService() override = default;
+    bool store(const std::string&, const std::string&) override { return stall(); }
+    std::optional<std::string> lookup(const std::string&) override {
+        stall();
+        return std::string();
+    }
+    bool clear(const std::string&) override { return stall(); }
+
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_wake.notify_all();
+    }
+    std::atomic<int> calls{0};
+
+private:
+    bool stall() {
+        ++calls;
+        std::unique_lock lock(m_mutex);
+        // Bounded, so a store without a deadline fails its checks instead of hanging.
+        m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return m_released; });
+        return true;
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+};
+
+TEST(CredentialStoreTest, AKeyringThatDoesNotAnswerInTimeGivesWayToTheFile) {
+    TempFolder dir;
+    struct Row {
+        const char* first;  // the first call, which meets the stalled keyring
+        std::function<void(CredentialStore&)> call;
+    } rows[] = {
+        {"store", [](CredentialStore& s) { EXPECT_TRUE(s.store("UserPassword", kSecret)); }},
+        {"read", [](CredentialStore& s) { EXPECT_EQ(s.read("UserPassword"), kSecret); }},
+        {"remove", [](CredentialStore& s) { EXPECT_TRUE(s.remove("UserPassword")); }},
+    };
+    std::vector<std::shared_ptr<StalledSecretService>> stalled;
+    engine::clearLoggedLines();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.first);
+        const std::string path = dir / (std::string(r.first) + ".plist");
+        if (std::string(r.first) != "store") {
+            ASSERT_TRUE(CredentialStore(path).store("UserPassword", kSecret));
+        }
+        stalled.push_back(std::make_shared<StalledSecretService>());
+        CredentialStore s(path, stalled.back(), std::chrono::milliseconds(50));
+        r.call(s);
+        EXPECT_FALSE(s.usesService());
+        EXPECT_EQ(stalled.back()->calls, 1);  // nothing more is asked of it
+        // The file holds what the call left there, readable by its owner alone.
+        EXPECT_EQ(CredentialStore(path).read("UserPassword"), std::string(r.first) == "remove" ? "" : kSecret);
+        EXPECT_EQ(modeOf(path), 0600u);
+    }
+    for (const auto& service : stalled) service->release();
     EXPECT_EQ(fallbackLines(), 1u);
     EXPECT_FALSE(engine::logContains(kSecret));
 }
