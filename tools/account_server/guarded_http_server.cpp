@@ -161,6 +161,7 @@ RequestFrame frameRequest(std::string_view s, size_t maxBody) {
         }
     }
     const size_t head = at;
+    f.header = head;
     // The header is whole and the body is not.
     auto awaiting = [&] {
         f.awaitsContinue = expectLength > 0;
@@ -253,9 +254,11 @@ public:
         m_wake = -1;
     }
 
-    // From the accepting thread; false when the connection was refused.
+    // From the accepting thread; false when the connection was refused. Past the bound the
+    // gatherer makes room (or refuses); this only keeps a flood it has not seen yet from
+    // taking every descriptor.
     bool add(socket_t sock) {
-        if (m_open >= kMaxConnections || !m_gatherer.joinable()) {
+        if (m_open >= 2 * kMaxConnections || !m_gatherer.joinable()) {
             refuse(sock);
             return false;
         }
@@ -273,6 +276,9 @@ private:
     struct Connection {
         std::string in;
         Clock::time_point deadline;
+        Clock::time_point lastProgress;  // the accept, the last bytes that came, the last answer
+        size_t bodySeen = 0;             // of the current request's body, once its header is whole
+        bool inBody = false;
         size_t served = 0;
         bool idle = false;       // kept alive, waiting for the first byte of its next request
         bool busy = false;       // a worker answers it; not read meanwhile
@@ -299,6 +305,21 @@ private:
         closeSocket(sock);
     }
 
+    // Past the bound: the connection that has waited longest without progress gives its
+    // place up (none that a worker answers). False when every one is being answered.
+    bool makeRoom() {
+        auto stalest = m_connections.end();
+        for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
+            if (!it->second.busy && (stalest == m_connections.end() || it->second.lastProgress < stalest->second.lastProgress))
+                stalest = it;
+        if (stalest == m_connections.end()) return false;
+        const socket_t sock = stalest->first;
+        m_connections.erase(stalest);
+        refuse(sock);
+        --m_open;
+        return true;
+    }
+
     void wake() {
         if (m_wake < 0) return;
         const uint64_t one = 1;
@@ -322,6 +343,21 @@ private:
             c.in.erase(f.expectAt, f.expectLength);
             f = frameRequest(c.in, maxBody);
         }
+        if (f.kind == RequestFrame::Kind::Partial && f.header > 0 && !timedOut) {
+            // The header is whole: from now on the body keeps its pace, each byte buying
+            // 1/kMinBodyBytesPerSecond of time, never more than the slack ahead.
+            const auto now = Clock::now();
+            const size_t body = c.in.size() - f.header;
+            if (!c.inBody) {
+                c.inBody = true;
+                c.bodySeen = 0;
+                c.deadline = now + kBodySlack;
+            }
+            const auto bought = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(static_cast<double>(body - c.bodySeen) / kMinBodyBytesPerSecond));
+            c.deadline = std::min(c.deadline + bought, now + kBodySlack);
+            c.bodySeen = body;
+        }
         Job job{sock, {}, false, c.served + 1 >= kRequestsPerConnection || c.ended};
         if (f.kind == RequestFrame::Kind::Whole) {
             job.request = c.in.substr(0, f.length);
@@ -339,6 +375,7 @@ private:
         }
         c.busy = true;
         c.continued = false;
+        c.inBody = false;
         {
             std::lock_guard lock(m_mutex);
             m_jobs.push_back(std::move(job));
@@ -351,9 +388,10 @@ private:
         for (;;) {
             const ssize_t n = ::recv(sock, buf, sizeof buf, MSG_DONTWAIT);
             if (n > 0) {
+                c.lastProgress = Clock::now();
                 if (c.idle) {
                     c.idle = false;
-                    c.deadline = Clock::now() + kRequestDeadline;
+                    c.deadline = c.lastProgress + kHeaderDeadline;
                 }
                 c.in.append(buf, static_cast<size_t>(n));
                 if (c.in.size() > kMaxHeaderBytes + m_server.payload_max_length_) break;
@@ -376,9 +414,10 @@ private:
         }
         c.busy = false;
         ++c.served;
-        // A later request waits only the idle time for its first byte, then has the deadline for the rest.
+        // A later request waits only the idle time for its first byte, then has the header's deadline.
         c.idle = c.in.empty();
-        c.deadline = Clock::now() + (c.idle ? kKeepAliveIdle : kRequestDeadline);
+        c.lastProgress = Clock::now();
+        c.deadline = c.lastProgress + (c.idle ? kKeepAliveIdle : kHeaderDeadline);
         if (!c.in.empty()) dispatch(a.sock, c, false);
     }
 
@@ -394,8 +433,17 @@ private:
                 answers.swap(m_answered);
             }
             const auto now = Clock::now();
-            // The first request has its whole deadline from the accept.
-            for (socket_t sock : arrived) m_connections[sock].deadline = now + kRequestDeadline;
+            // The first request's header has its deadline from the accept.
+            for (socket_t sock : arrived) {
+                if (m_connections.size() >= kMaxConnections && !makeRoom()) {
+                    refuse(sock);
+                    --m_open;
+                    continue;
+                }
+                Connection& c = m_connections[sock];
+                c.deadline = now + kHeaderDeadline;
+                c.lastProgress = now;
+            }
             for (const Answered& a : answers) answered(a);
 
             polled.assign(1, pollfd{m_wake, POLLIN, 0});

@@ -1,11 +1,13 @@
 #pragma once
 // cpp-httplib's server with bounds a slow or idle client cannot stretch. One
-// thread waits on every open connection at once and gathers each request whole
-// (header and body) within a deadline; only a whole request goes to one of a
-// fixed pool of workers, so idle or trickling connections hold no worker and a
-// normal request is answered at once beside them. An idle keep-alive connection
-// is closed soon; past kMaxConnections open ones a new connection is refused at
-// once (503) rather than queued.
+// thread waits on every open connection at once and gathers each request whole:
+// its header within a deadline, then its body at a least rate (a slow honest
+// upload goes on as long as it keeps that pace); only a whole request goes to one
+// of a fixed pool of workers, so idle or trickling connections hold no worker and
+// a normal request is answered at once beside them. An idle keep-alive connection
+// is closed soon; past kMaxConnections open ones a new connection takes the place
+// of the one that has waited longest without sending anything (that one is
+// answered 503 and closed), so trickling sockets cannot lock the others out.
 
 #include <httplib.h>
 
@@ -26,6 +28,8 @@ struct RequestFrame {
     };
     Kind kind = Kind::Partial;
     size_t length = 0;
+    // The header's length once it is whole (its body may still be coming); else 0.
+    size_t header = 0;
     // The header is whole, the body is not, and the client waits for "100 Continue":
     // the line [expectAt, expectAt + expectLength) asks for it.
     bool awaitsContinue = false;
@@ -35,12 +39,19 @@ struct RequestFrame {
 
 class GuardedHttpServer : public httplib::Server {
 public:
-    static constexpr std::chrono::milliseconds kRequestDeadline{3000};
+    // From the accept (or a kept-alive connection's next first byte) to the header's end.
+    static constexpr std::chrono::milliseconds kHeaderDeadline{3000};
+    // The body must keep coming at kMinBodyBytesPerSecond; it may fall behind that pace
+    // by kBodySlack at most (a pause, a slow start) before it is cut.
+    static constexpr size_t kMinBodyBytesPerSecond = 4096;
+    static constexpr std::chrono::milliseconds kBodySlack{3000};
     static constexpr std::chrono::milliseconds kKeepAliveIdle{2000};
     static constexpr std::chrono::milliseconds kWriteTimeout{10000};
     static constexpr size_t kRequestsPerConnection = 16;
     static constexpr size_t kWorkers = 16;
-    // Open connections at once, idle and slow ones included; the next is refused.
+    // Open connections at once, idle and slow ones included; the next takes the place of
+    // the one that has waited longest without progress (refused only when every one is
+    // being answered).
     static constexpr size_t kMaxConnections = 256;
     // A header larger than this is no request of the app's.
     static constexpr size_t kMaxHeaderBytes = 64 * 1024;

@@ -82,6 +82,9 @@ TEST(FrameRequest, FindsWhereTheRequestEndsAsTheLibraryReadsIt) {
         if (c.kind != Kind::Partial) { EXPECT_EQ(f.length, c.length); }
         EXPECT_FALSE(f.awaitsContinue);
     }
+    // Where the header ends is known as soon as it is whole, the body still coming.
+    EXPECT_EQ(frameRequest(post + "abc", 4096).header, post.size());
+    EXPECT_EQ(frameRequest(get.substr(0, get.size() - 2), 4096).header, 0u);
     // A client waiting for "100 Continue" is told which line asked for it.
     const RequestFrame waiting = frameRequest(expect, 4096);
     EXPECT_EQ(waiting.kind, Kind::Partial);

@@ -422,32 +422,100 @@ TEST_F(AccountServerTest, SlowClientsCannotHoldTheWorkers) {
     }
 }
 
-TEST_F(AccountServerTest, ConnectionsPastTheBoundAreRefusedAtOnce) {
+// The request as it goes over the wire: the header, then the body.
+std::pair<std::string, std::string> onTheWire(const AccountRequest& r, const std::string& origin) {
+    std::string head = (r.method == AccountRequest::Method::POST ? "POST " : "GET ") + r.url.substr(origin.size() - 1) +
+                       " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& line : r.headers) head += line + "\r\n";
+    head += "Content-Length: " + std::to_string(r.requestData.size()) + "\r\n\r\n";
+    return {head, r.requestData};
+}
+
+// Sends the header at once and the body in pieces of `piece` bytes each `every` (stopping
+// early when the server has answered or closed); what came back.
+std::string sendAtPace(int port, const std::pair<std::string, std::string>& request, size_t piece,
+                       std::chrono::milliseconds every) {
+    const int s = connectTo(port);
+    if (s < 0) return "";
+    ::send(s, request.first.data(), request.first.size(), MSG_NOSIGNAL);
+    for (size_t at = 0; at < request.second.size(); at += piece) {
+        pollfd p{s, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0) break;
+        const size_t n = std::min(piece, request.second.size() - at);
+        if (::send(s, request.second.data() + at, n, MSG_NOSIGNAL) != static_cast<ssize_t>(n)) break;
+        std::this_thread::sleep_for(every);
+    }
+    const std::string reply = receive(s, std::chrono::milliseconds(5000), "\r\n\r\n");
+    ::close(s);
+    return reply;
+}
+
+TEST_F(AccountServerTest, ABodyAtAnHonestPaceIsTakenHoweverLongAndATrickleIsCut) {
+    std::string progress = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>";
+    while (progress.size() < 400000) progress += "<key>Worksheet1</key><dict><key>ID</key><integer>1</integer></dict>";
+    progress += "</dict></plist>\n";
+    struct Row {
+        const char* what;
+        std::string file;
+        size_t bytes, piece;
+        std::chrono::milliseconds every;
+        bool taken;
+        std::string reply;
+    } rows[] = {
+        // About 4 s, past the header's deadline, well above the least rate.
+        {"400 kB at 100 kB/s", "PlayedWorksheetDataOfUser8.plist", progress.size(), 10000, std::chrono::milliseconds(100),
+         true, ""},
+        // Under the least rate from the start: cut once the slack is spent.
+        {"10 bytes a second", "PlayedWorksheetDataOfUser9.plist", 200, 1, std::chrono::milliseconds(100), false, ""},
+    };
+    std::vector<std::thread> clients;
+    for (Row& r : rows)
+        clients.emplace_back([&r, &progress] {
+            const auto request =
+                onTheWire(*AccountServer::progressUpload(config, r.file, progress.substr(0, r.bytes)), server->origin());
+            r.reply = sendAtPace(server->port(), request, r.piece, r.every);
+        });
+    for (std::thread& t : clients) t.join();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(r.reply.rfind("HTTP/1.1 200 ", 0) == 0, r.taken) << r.reply;
+        EXPECT_EQ(std::filesystem::exists(server->storeDir() + "/" + r.file), r.taken);
+    }
+    EXPECT_EQ(fetch(*AccountServer::progressDownloadUrl(config, rows[0].file)).body, progress);
+}
+
+TEST_F(AccountServerTest, PastTheBoundTheConnectionThatWaitedLongestGivesWay) {
     testing_support::TempFolder store("account-server-bound");
     const auto own = startServer(store.dir());
-    std::vector<int> open;
-    for (size_t i = 0; i < GuardedHttpServer::kMaxConnections; ++i) {
+    // One client holds more sockets than the bound, each with a request begun and stalled.
+    constexpr size_t kPast = 44;
+    std::vector<int> held;
+    for (size_t i = 0; i < GuardedHttpServer::kMaxConnections + kPast; ++i) {
         const int s = connectTo(own->port());
         ASSERT_GE(s, 0) << i;
         ::send(s, "GET /tobbleApp/", 15, MSG_NOSIGNAL);
-        open.push_back(s);
+        held.push_back(s);
     }
-    const int past = connectTo(own->port());
-    ASSERT_GE(past, 0);
-    const std::string reply = receive(past, std::chrono::milliseconds(1000));
-    EXPECT_EQ(reply.rfind("HTTP/1.1 503 ", 0), 0u) << reply;
-    ::close(past);
-    // Once the open ones are gone, connections are served again.
-    for (int s : open) ::close(s);
-    bool served = false;
-    for (int tries = 0; tries < 50 && !served; ++tries) {
+    // The first ones gave their places up, each told so.
+    for (size_t i = 0; i < kPast; ++i) {
+        const std::string reply = receive(held[i], std::chrono::milliseconds(1000));
+        EXPECT_EQ(reply.rfind("HTTP/1.1 503 ", 0), 0u) << i << ": " << reply;
+    }
+    // Logins beside them are answered, the first in the place of the next held socket
+    // (the later ones find the places of the earlier ones, closed by their clients).
+    for (int i = 0; i < 8; ++i) {
         httplib::Client client("127.0.0.1", own->port());
         client.set_read_timeout(5, 0);
         auto res = client.Get("/tobbleApp/login/pupil/demo1234");
-        served = res && res->status == 200;
-        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(res) << i;
+        EXPECT_EQ(accounts::judgeLoginReply(LoginEndpoint::Login, res->status, res->body).outcome,
+                  ReplyOutcome::Accepted) << i;
     }
-    EXPECT_TRUE(served);
+    EXPECT_EQ(receive(held[kPast], std::chrono::milliseconds(1000)).rfind("HTTP/1.1 503 ", 0), 0u);
+    // The newest held socket is still open: nothing came, no close.
+    pollfd p{held.back(), POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0);
+    for (int s : held) ::close(s);
 }
 
 TEST_F(AccountServerTest, AClientWaitingForContinueGetsItOnce) {
