@@ -89,6 +89,16 @@ function(lumakin_generated_assets target generator out comment)
   set_property(GLOBAL APPEND PROPERTY LUMAKIN_ASSET_TARGETS ${target})
   # The pictures' decoded copies are checked again after any generator ran.
   set_property(GLOBAL APPEND PROPERTY LUMAKIN_ASSET_STAMPS ${stamp})
+  lumakin_pack_target(${target} ${stamp})
+endfunction()
+
+# lumakin_pack_target(TARGET STAMP) : TARGET writes into the build's asset pack and
+# touches STAMP once it has; whatever plays on the whole pack depends on every such
+# target (LUMAKIN_PACK_TARGETS) and can tell from the stamps (LUMAKIN_PACK_STAMPS)
+# that each one ran to its end.
+function(lumakin_pack_target target stamp)
+  set_property(GLOBAL APPEND PROPERTY LUMAKIN_PACK_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY LUMAKIN_PACK_STAMPS ${stamp})
 endfunction()
 
 # lumakin_closure(TARGET OUT) : the project's own libraries TARGET links,

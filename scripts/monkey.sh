@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # monkey.sh EVENTS SEED [EVENTS_PER_SESSION] : seeded random sessions on the
-# sanitizer build of the real program and its generated asset pack (build/test,
-# both built when missing; a pack that lacks a generated file stops the run). A
-# failing session prints its script and the command that replays it.
+# sanitizer build of the real program and its whole generated asset pack
+# (build/test: the program and every target of the pack are built when missing
+# or stale; a pack that is not whole stops the run). A failing session prints its
+# script and the command that replays it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 2 ] || { echo "usage: monkey.sh EVENTS SEED [EVENTS_PER_SESSION]" >&2; exit 2; }

@@ -1,14 +1,17 @@
 // lumakin_monkey EVENTS SEED [EVENTS_PER_SESSION]: plays seeded random sessions on
 // the real program (offscreen, sanitizers when built so) and the build's generated
 // asset pack, each in a fresh data folder whose server address refuses
-// connections, a few at once (MONKEY_JOBS, default 4). A pack that lacks a file the
-// picture, figure or sound tables make stops the run before it starts: the app
-// would quietly show placeholders. The first session that does not end cleanly
-// stops the run with its script and the command that replays it. The scripts
-// depend on the seed only.
+// connections, a few at once (MONKEY_JOBS, default 4). A pack that is not whole
+// stops the run before it starts (the app would quietly show placeholders, or
+// decode what it should have read): a file the picture, figure or sound tables
+// make, a target of the pack that did not run to its end, a picture's decoded copy
+// or the list of the pictures each scene class decodes. The first session that
+// does not end cleanly stops the run with its script and the command that replays
+// it. The scripts depend on the seed only.
 #include "assets/figures/generator/figure_model.h"
 #include "assets/pictures/generator/picture_recipe.h"
 #include "assets/sounds/generator/sound_table.h"
+#include "tests/app/pack_check.h"
 #include "tests/support/monkey_script.h"
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -47,8 +51,9 @@ void play(Session& s) {
 
 bool clean(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.status) == 0; }
 
-// The files of the generators' tables that the pack lacks, and how many it should hold.
-std::vector<std::string> missingFromPack(const fs::path& pack, size_t& expected) {
+// What the whole pack lacks: the files of the generators' tables, then what no table
+// lists (tests/app/pack_check.h). `counts` says what was looked for.
+std::vector<std::string> missingFromPack(const fs::path& pack, std::string& counts) {
     std::vector<std::string> names;
     for (const pictures::Recipe& r : pictures::pictureRecipes()) names.push_back(r.name);
     for (const figures::FigureSpec& f : figures::allFigures())
@@ -60,7 +65,15 @@ std::vector<std::string> missingFromPack(const fs::path& pack, size_t& expected)
     std::error_code ec;
     for (const std::string& name : names)
         if (!fs::is_regular_file(pack / name, ec)) missing.push_back(name);
-    expected = names.size();
+
+    std::vector<std::string> stamps;
+    std::istringstream list(LUMAKIN_PACK_STAMPS);
+    for (std::string stamp; std::getline(list, stamp, '|');) stamps.push_back(stamp);
+    const testing_support::PackCheck built = testing_support::checkBuiltPack(pack, stamps);
+    missing.insert(missing.end(), built.missing.begin(), built.missing.end());
+    counts = std::to_string(names.size()) + " files of the tables, " + std::to_string(built.targets) +
+             " targets, " + std::to_string(built.copies) + " decoded copies, the scene classes' picture lists";
+    if (names.empty() || built.targets == 0) missing.push_back("(nothing to look for)");
     return missing;
 }
 
@@ -87,15 +100,14 @@ int main(int argc, char** argv) {
     const char* jobsText = std::getenv("MONKEY_JOBS");
     const int jobs = std::max(1, jobsText ? std::atoi(jobsText) : 4);
     if (events <= 0 || perSession <= 0) return 2;
-    size_t expected = 0;
-    const std::vector<std::string> missing = missingFromPack(LUMAKIN_ASSET_PACK, expected);
-    if (expected == 0 || !missing.empty()) {
-        std::fprintf(stderr, "monkey: the asset pack %s lacks %zu of the %zu generated files (first: %s); build it first\n",
-                     LUMAKIN_ASSET_PACK, missing.size(), expected, missing.empty() ? "-" : missing.front().c_str());
+    std::string counts;
+    const std::vector<std::string> missing = missingFromPack(LUMAKIN_ASSET_PACK, counts);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "monkey: the asset pack %s is not whole: %zu missing (first: %s); build it first\n",
+                     LUMAKIN_ASSET_PACK, missing.size(), missing.front().c_str());
         return 2;
     }
-    std::printf("monkey: on the asset pack %s (%zu generated pictures, figure files and sounds)\n", LUMAKIN_ASSET_PACK,
-                expected);
+    std::printf("monkey: on the whole asset pack %s (%s)\n", LUMAKIN_ASSET_PACK, counts.c_str());
     const fs::path root = fs::temp_directory_path() / ("lumakin-monkey-" + std::to_string(::getpid()));
     testing_support::MonkeyScript monkey(seed);
     long made = 0;
