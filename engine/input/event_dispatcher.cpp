@@ -5,6 +5,7 @@
 #include "engine/input/exit_confirmation.h"
 #include "engine/input/input_state.h"
 #include "engine/input/message_box.h"
+#include "engine/input/modal_panel.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -75,10 +76,30 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
     m_listeners.erase(keep, m_listeners.end());
 }
 
-void EventDispatcher::onNodeCleanup(Node* node) { removeEventListenersForTarget(node); }
+void EventDispatcher::onNodeCleanup(Node* node) {
+    if (node && node == m_confinement.get()) m_confinement = {};
+    removeEventListenersForTarget(node);
+}
+
+// ---- confinement
+
+void EventDispatcher::confineInputTo(Node* node) { m_confinement = WeakPtr<Node>(node); }
+
+bool EventDispatcher::admits(const Node* node) const {
+    const Node* within = m_confinement.get();
+    if (!within) return true;
+    // Only while the confining node is part of the running scene.
+    const Node* root = within;
+    while (root->getParent()) root = root->getParent();
+    if (root != Director::getInstance()->getRunningScene()) return true;
+    for (const Node* n = node; n; n = n->getParent())
+        if (n == within || dynamic_cast<const ModalPanel*>(n)) return true;
+    return false;
+}
 
 void EventDispatcher::reset() {
     m_enabled = true;
+    m_confinement = {};
     m_order = DrawOrder{};
     m_queue.clear();
     std::map<int, TouchState> touches;
@@ -216,6 +237,7 @@ void EventDispatcher::beginTouch(int id, Vec2 view) {
     for (const Candidate& c : candidates(EventListener::Kind::TouchOneByOne, false)) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
         if (!listener->isRegistered() || !listener->isEnabled() || !listener->onTouchBegan) continue;
+        if (!admits(listener->getAssociatedNode())) continue;
         RefPtr<EventListenerTouchOneByOne> keep(listener);
         event.setCurrentTarget(listener->getAssociatedNode());
         auto began = listener->onTouchBegan;
@@ -258,6 +280,7 @@ void EventDispatcher::continueTouch(TouchPhase phase, int id, Vec2 view) {
         Event event(Event::Type::Touch);
         for (auto& [rank, listener] : ranked) {
             if (!listener->isRegistered() || !listener->isEnabled()) continue;
+            if (!admits(listener->getAssociatedNode())) continue;
             auto callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
                             : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                          : listener->onTouchCancelled;
@@ -288,6 +311,7 @@ void EventDispatcher::abandonTouch(int id, bool notify) {
     Event event(Event::Type::Touch);
     for (auto& listener : claimants) {
         if (!listener->isRegistered() || !listener->isEnabled() || !listener->onTouchCancelled) continue;
+        if (!admits(listener->getAssociatedNode())) continue;
         event.setCurrentTarget(listener->getAssociatedNode());
         auto callback = listener->onTouchCancelled;
         callback(touch.get(), &event);
@@ -303,6 +327,7 @@ void EventDispatcher::dispatchKeyReleased(int keyCode) {
         if (c.listener) {
             auto* listener = static_cast<EventListenerKeyboard*>(c.listener.get());
             if (!listener->isRegistered() || !listener->isEnabled() || !listener->onKeyReleased) continue;
+            if (!admits(listener->getAssociatedNode())) continue;
             event.setCurrentTarget(listener->getAssociatedNode());
             auto callback = listener->onKeyReleased;
             callback(keyCode, &event);
@@ -312,6 +337,7 @@ void EventDispatcher::dispatchKeyReleased(int keyCode) {
             auto* layer = static_cast<Layer*>(c.layer.get());
             if (!layer || !layer->isKeyboardEnabled() || layer->keyboardSequence() != c.sequence || !layer->isRunning())
                 continue;
+            if (!admits(layer)) continue;
             RefPtr<Layer> keep(layer);
             event.setCurrentTarget(layer);
             layer->onKeyReleased(keyCode);

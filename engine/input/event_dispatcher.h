@@ -67,6 +67,14 @@ public:
     // Removes every listener bound to `node` (not its children).
     void removeEventListenersForTarget(Node* node);
 
+    // Confines touches and key releases to the listeners of `node` and of the nodes
+    // under it, and to the modal panels (message boxes, the exit confirmation), while
+    // `node` is in the running scene: listeners elsewhere get nothing, those added
+    // later and the rest of touches they claimed included. Null ends it, and so does
+    // the node's cleanup.
+    void confineInputTo(Node* node);
+    [[nodiscard]] Node* inputConfinement() const { return m_confinement.get(); }
+
     // Immediate delivery of one touch event at `viewPoint` (top-left origin).
     void dispatchTouch(TouchPhase phase, int id, Vec2 viewPoint);
     // Immediate delivery of a key release.
@@ -147,7 +155,11 @@ private:
     // Ends the touch's claims; with `notify` the claimants' cancel callbacks run.
     void abandonTouch(int id, bool notify);
 
+    // False for a listener's node outside the confinement (while there is one).
+    [[nodiscard]] bool admits(const Node* node) const;
+
     bool m_enabled = true;
+    WeakPtr<Node> m_confinement;
     std::vector<RefPtr<EventListener>> m_listeners;
     std::map<int, TouchState> m_touches;
     uint64_t m_touchGeneration = 0;

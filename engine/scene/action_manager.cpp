@@ -95,7 +95,7 @@ void ActionManager::update(Ticks dt) {
         // Entries may be appended meanwhile; index, never hold a reference.
         if (m_entries[i].removed) continue;
         Node* target = m_entries[i].target;
-        if (!target->isRunning()) continue;
+        if (!target->isRunning() || target->isPaused()) continue;
         Action* action = m_entries[i].action;
         // The first step of a new action counts no time, so it runs its full
         // duration from the frame it was started in.

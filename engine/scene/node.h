@@ -186,6 +186,11 @@ public:
     [[nodiscard]] bool isRunning() const { return m_running; }
     virtual void onEnter();
     virtual void onExit();
+    // Paused: this node's timers count no time and its actions do not advance
+    // (its children are not touched) until resume(); leaving the scene keeps it.
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    [[nodiscard]] bool isPaused() const { return m_paused; }
     // Stops actions and timers of this subtree and tells the node observers.
     virtual void cleanup();
 
@@ -243,6 +248,7 @@ private:
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     bool m_running = false;
+    bool m_paused = false;
 };
 
 } // namespace engine

@@ -82,7 +82,7 @@ void Scheduler::tick(Ticks dt) {
     // made by callbacks during this tick are not counted until the next one.
     std::vector<Timer*> due;
     for (Timer* t : m_timers) {
-        if (t->dead || !t->target->isRunning()) continue;
+        if (t->dead || !t->target->isRunning() || t->target->isPaused()) continue;
         t->elapsed += dt;
         if (t->elapsed >= t->deadline) due.push_back(t);
     }
@@ -93,7 +93,7 @@ void Scheduler::tick(Ticks dt) {
         return a->seq < b->seq;
     });
     for (Timer* t : due) {
-        if (t->dead || !t->target->isRunning()) continue;
+        if (t->dead || !t->target->isRunning() || t->target->isPaused()) continue;
         if (t->remaining != kRepeatForever) --t->remaining;
         const bool last = t->remaining == 0;
         if (last) {

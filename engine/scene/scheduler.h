@@ -4,8 +4,8 @@
 //   comes `delay` after the request when delay > 0, else one `interval` after it;
 //   then every `interval`. Delay 0 with interval 0 means the next frame.
 // - Scheduling a key that is pending replaces it: new values, elapsed reset.
-// - Time counts only while the target is part of the running scene and the main
-//   loop runs; timers made during a scene's build start when the scene starts.
+// - Time counts only while the target is part of the running scene, not paused,
+//   and the main loop runs; timers made during a scene's build start when the scene starts.
 // - At most one run per timer per frame; deadlines are exact ticks.
 // - Due timers run in deadline order, ties in scheduling order.
 

@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/input_harness.h"
+#include "engine/input/modal_panel.h"
 #include "input_fixture.h"
 
 #include <functional>
@@ -422,4 +423,72 @@ TEST_F(InputTest, LayerKeyboardSwitchedOnAfterTheOrderWasKeptTakesPart) {
     InputHarness::backKeyNow();
     EXPECT_EQ(calls, (Strings{"layer"}));
     EXPECT_EQ(dispatcher()->drawOrderBuilds(), walks);
+}
+
+// ---- confinement
+
+namespace {
+class BarePanel : public ModalPanel {
+public:
+    ENGINE_CREATE_FUNC(BarePanel)
+    bool init() override { return initWithBox({100, 60}); }
+
+protected:
+    void onButton(size_t) override {}
+    void onBack() override {}
+};
+} // namespace
+
+TEST_F(InputTest, ConfinedInputReachesOnlyTheConfiningSubtreeAndModalPanels) {
+    Node* game = Node::create();
+    scene->addChild(game);
+    addRecorder(game, "game");
+    Node* overlay = Node::create();
+    game->addChild(overlay, 10);
+    addRecorder(overlay, "overlay");
+    int gameKeys = 0, overlayKeys = 0;
+    auto* gameKeyListener = EventListenerKeyboard::create();
+    gameKeyListener->onKeyReleased = [&](int, Event*) { ++gameKeys; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(gameKeyListener, game);
+    auto* overlayKeyListener = EventListenerKeyboard::create();
+    overlayKeyListener->onKeyReleased = [&](int, Event*) { ++overlayKeys; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(overlayKeyListener, overlay);
+
+    InputHarness::pressNow(1, {5, 5}); // a finger on the game when the confinement begins
+    calls.clear();
+    dispatcher()->confineInputTo(overlay);
+    EXPECT_EQ(dispatcher()->inputConfinement(), overlay);
+    addRecorder(game, "later");
+    InputHarness::liftNow(1, {5, 5});
+    InputHarness::tapNow({5, 5});
+    InputHarness::keyRelease(kKeyCodeBack);
+    director()->step(1);
+    EXPECT_EQ(calls, (Strings{"overlay:e1", "overlay:b0", "overlay:e0"})); // the game gets no end of its finger
+    EXPECT_EQ(gameKeys, 0);
+    EXPECT_EQ(overlayKeys, 1);
+
+    // A confining node outside the running scene confines nothing.
+    RefPtr<Node> keep(overlay);
+    overlay->removeFromParentAndCleanup(false);
+    calls.clear();
+    InputHarness::tapNow({5, 5});
+    EXPECT_EQ(calls, (Strings{"later:b0", "game:b0", "later:e0", "game:e0"}));
+
+    // Back in the scene it confines again, but for a modal panel over everything.
+    game->addChild(overlay, 10);
+    auto* panel = BarePanel::create();
+    ASSERT_NE(panel, nullptr);
+    scene->addChild(panel, 50);
+    addRecorder(panel, "panel", 1);
+    calls.clear();
+    InputHarness::tapNow({5, 5});
+    EXPECT_EQ(calls, (Strings{"panel:b0", "panel:e0"}));
+    panel->removeFromParent();
+
+    // The confining node's clean-up ends it.
+    overlay->removeFromParent();
+    EXPECT_EQ(dispatcher()->inputConfinement(), nullptr);
+    calls.clear();
+    InputHarness::tapNow({5, 5});
+    EXPECT_EQ(calls, (Strings{"later:b0", "game:b0", "later:e0", "game:e0"}));
 }

@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/scene/action.h"
 #include "engine/scene/node.h"
 #include "scene_fixture.h"
 
@@ -179,6 +180,46 @@ TEST_F(SceneTest, StoppedLoopCountsNoTime) {
     EXPECT_EQ(runs, 0);
     director()->step(6);
     EXPECT_EQ(runs, 1);
+}
+
+// A paused node's timers count no time and its actions hold still; its children and
+// other nodes go on, and resume() goes on from where it held.
+TEST_F(SceneTest, PausedNodeHoldsItsTimersAndActionsNotItsChildren) {
+    struct Ticker : ActionInterval {
+        int* steps;
+        explicit Ticker(int* s) : steps(s) { setDuration(10); }
+        Ticks step(Ticks dt) override {
+            ++*steps;
+            return ActionInterval::step(dt);
+        }
+        [[nodiscard]] Action* clone() const override { return new Ticker(steps); }
+    };
+    Node* game = Node::create();
+    Node* child = Node::create();
+    scene->addChild(game);
+    game->addChild(child);
+    int gameRuns = 0, childRuns = 0, gameSteps = 0;
+    game->schedule([&](float) { ++gameRuns; }, "throw", 1.0f);
+    child->schedule([&](float) { ++childRuns; }, "spin", 1.0f);
+    auto* ticker = new Ticker(&gameSteps);
+    game->runAction(ticker);
+    ticker->release();
+    director()->advance(1.5);
+    ASSERT_EQ(gameRuns, 1);
+    const int stepsBefore = gameSteps;
+
+    game->pause();
+    EXPECT_TRUE(game->isPaused());
+    director()->advance(3);
+    EXPECT_EQ(gameRuns, 1);
+    EXPECT_EQ(gameSteps, stepsBefore);
+    EXPECT_EQ(childRuns, 4);
+    EXPECT_EQ(game->getNumberOfRunningActions(), 1u);
+
+    game->resume();
+    director()->advance(0.6); // half a second was counted before the pause
+    EXPECT_EQ(gameRuns, 2);
+    EXPECT_GT(gameSteps, stepsBefore);
 }
 
 TEST_F(SceneTest, TimerIntrospectionReportsNextRunAndRemainingRuns) {
