@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/input/modal_panel.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio/audio_engine.h"
 #include "core/screen/scenes.h"
@@ -15,6 +16,7 @@
 #include "core/screen/voices.h"
 
 #include <array>
+#include <functional>
 
 using namespace engine;
 
@@ -244,6 +246,7 @@ void StarCount::pressButton(MenuItemImage* item, void (StarCount::*then)()) {
 
 void StarCount::homeAction() {
     disbleAllButton();
+    stopGame();
     kit::playTap();
     unschedule("closeSetting");
     pressButton(panelHomeItem, &StarCount::navigateToMainScreen);
@@ -251,12 +254,14 @@ void StarCount::homeAction() {
 
 void StarCount::levelAction() {
     disbleAllButton();
+    stopGame();
     kit::playTap();
     unschedule("closeSetting");
     pressButton(panelLevelItem, &StarCount::navigateToLevelScreen);
 }
 
 void StarCount::replayAction() {
+    stopGame();
     kit::playTap();
     unschedule("closeSetting");
     pressButton(panelReplayItem, &StarCount::navigateToReplayLevel);
@@ -275,8 +280,8 @@ void StarCount::helpAction() {
 }
 
 void StarCount::doneAction() {
-    if (m_resultShown) {
-        log("Done after the result screen; ignored");
+    if (m_resultShown || m_completing) {
+        log("Done after the end began; ignored");
         return;
     }
     _errors = 0;
@@ -284,9 +289,26 @@ void StarCount::doneAction() {
     kit::playTap();
     doneItem->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f * m_scale.sx, 0.9f * m_scale.sy),
                                          ScaleTo::create(0.1f, m_scale.sx, m_scale.sy), FadeTo::create(2.0f, 50)));
+    stopGame();
     call_level_complete();
     doneMenu->setEnabled(false);
     full_paticle(0);
+}
+
+void StarCount::stopGame() {
+    beginEnding();
+    freezeGame();
+}
+
+void StarCount::freezeGame() {
+    Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    std::function<void(Node*)> hold = [&](Node* n) {
+        if (n == this || dynamic_cast<ModalPanel*>(n)) return;
+        n->pause();
+        for (Node* child : n->getChildren()) hold(child);
+    };
+    hold(root);
 }
 
 void StarCount::navigateToMainScreen() { Director::getInstance()->replaceScene(navigation::subjectMenu()); }

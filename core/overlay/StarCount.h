@@ -105,9 +105,14 @@ public:
     void hurreye();
     void star_display(float, int, float) {}
 
-    // Ends the worksheet: stars now, the result screen 3.5 s later. Once the
-    // result screen has been shown, later calls are ignored.
+    // Ends the worksheet: stars now, the result screen 3.5 s later. A game ends
+    // once: later calls are ignored (logged).
     void call_level_complete();
+    // The game is won and plays its own ending before it calls
+    // call_level_complete (which begins the end itself): from now on only the
+    // overlay (with the result screen) takes touches and keys, so nothing the
+    // child does is judged, and repeating hints stop.
+    void beginEnding();
     // Shows the hidden result screen and hands over; runs at most once.
     void start_screen();
 
@@ -115,8 +120,9 @@ public:
     // enlarges, reads no overlay state (safe before any overlay exists).
     static float rescaleImage(engine::Node* sprite, float maxW, float maxH);
 
-    // True once the worksheet's end has begun (call_level_complete, Done
-    // included): the result screen follows. Repeating hints stop on it.
+    // True once the worksheet's end has begun (beginEnding, call_level_complete,
+    // Done, the panel's Home, Level and Replay): the result screen or another
+    // screen follows. Repeating hints stop on it.
     [[nodiscard]] bool ending() const { return m_ending; }
     // True once start_screen has run on this overlay.
     [[nodiscard]] bool resultShown() const { return m_resultShown; }
@@ -156,9 +162,16 @@ private:
     void pressButton(engine::MenuItemImage* item, void (StarCount::*then)());
     void pressToggle();
     [[nodiscard]] float panelHeight() const;
+    // Done and leaving by the panel: the end begins and the game stops where it is.
+    void stopGame();
+    // Holds the timers and actions of every node of the overlay's scene but the
+    // overlay's own (and the engine's modal panels): the game's hints, stories and
+    // throws stop, the ending and the result screen go on.
+    void freezeGame();
 
     LayoutScale m_scale;
     class LevelCompleted* m_result = nullptr;
     bool m_resultShown = false;
     bool m_ending = false;
+    bool m_completing = false; // call_level_complete has run
 };

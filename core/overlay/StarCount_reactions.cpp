@@ -126,19 +126,29 @@ void StarCount::hurreye() { AudioEngine::getInstance().playEffect(kJumpSound); }
 void StarCount::call_level_complete() {
     // The result screen and its star award come once per overlay: a late second
     // call (or Done under the result screen) must not award the play again.
-    if (m_resultShown) {
-        log("call_level_complete after the result screen; ignored");
+    if (m_resultShown || m_completing) {
+        log("call_level_complete after the end began; ignored");
         return;
     }
-    m_ending = true;
+    m_completing = true;
+    beginEnding();
     full_paticle(0);
     EventDispatcher::getInstance()->setEnabled(true);
     scheduleOnce([this](float) { start_screen(); }, "start_screen", kResultDelay);
 }
 
+void StarCount::beginEnding() {
+    if (m_ending) return;
+    m_ending = true;
+    EventDispatcher::getInstance()->confineInputTo(this);
+}
+
 void StarCount::start_screen() {
     if (m_resultShown) return;
     m_resultShown = true;
+    // The game's own ending is over: nothing of it goes on under the result screen.
+    beginEnding();
+    freezeGame();
     if (level_complete) level_complete->setVisible(true);
     AudioEngine::getInstance().stopAllEffects();
     settingsPanel->stopAllActions();

@@ -30,6 +30,9 @@ void RepeatingHint::stop() {
     if (m_game) m_game->unschedule(m_key);
 }
 
-bool RepeatingHint::running() const { return m_game && m_game->isScheduled(m_key); }
+bool RepeatingHint::running() const {
+    const StarCount* overlay = m_overlay ? *m_overlay : nullptr;
+    return m_game && m_game->isScheduled(m_key) && !(overlay && overlay->ending());
+}
 
 } // namespace kit

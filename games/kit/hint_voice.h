@@ -1,8 +1,8 @@
 #pragma once
 // A hint voice a game repeats while it is played ("Find the toys.ogg" every
 // 6 s). It ends with its game: at the win (`stop`), once the game's overlay has
-// begun the worksheet's end (Done or call_level_complete, the result screen
-// follows) and with the scene, whose timers end with it.
+// begun the worksheet's end (StarCount::ending) and with the scene, whose timers
+// end with it.
 //
 //   kit::RepeatingHint hint;                               // a member of the game layer
 //   hint.start(this, o_myGameStar, "Ponics", 6, [this] { Ponics(); });
@@ -28,6 +28,8 @@ public:
                std::function<void()> voice, float first = 0);
     // No more repeats; a voice already playing plays out.
     void stop();
+    // True while it will repeat: started, not stopped, and its game's end not begun
+    // (the end may hold the game's timers before the next repeat could stop it).
     [[nodiscard]] bool running() const;
 
 private:

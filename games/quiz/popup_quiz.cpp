@@ -282,6 +282,8 @@ void PopupQuiz::judge(size_t c) {
         scheduleOnce([this](float) { wrong_appriciation(); }, "wrong_appriciation", m_scenery.wrongDelay);
         return;
     }
+    // The right answer wins: the end begins here, though the overlay's comes later.
+    if (overlay) overlay->beginEnding();
     if (ParticleSystem* sparks = ParticleSystem::create(kRightSparks)) {
         sparks->setPosition(o->getPosition());
         sparks->setScale(scale.sx, scale.sy);

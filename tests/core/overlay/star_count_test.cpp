@@ -273,11 +273,11 @@ TEST_F(OverlayTest, LevelCompleteShowsTheResultOnceWithinAndAfterTheWait) {
     EXPECT_EQ(star->starBurst->getLocalZOrder(), 1000);
     EXPECT_FLOAT_EQ(star->starBurst->getDuration(), 1.5f);
     Harness::advanceTo(3.0);
-    star->call_level_complete();                 // within the wait: the wait restarts
-    EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 2);
-    Harness::advanceTo(6.4);
+    star->call_level_complete();                 // within the wait: a game ends once, ignored
+    EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 1);
+    Harness::advanceTo(4.4);
     EXPECT_FALSE(result->isVisible());
-    Harness::advanceTo(6.6);                     // 3.0 + 3.5
+    Harness::advanceTo(4.6);                     // 1.0 + 3.5
     EXPECT_TRUE(result->isVisible());
     EXPECT_EQ(result->starScreenCalls(), 1);
     EXPECT_EQ(star->settingsPanel->getPosition(), (Vec2{10000, 10000}));
@@ -287,8 +287,70 @@ TEST_F(OverlayTest, LevelCompleteShowsTheResultOnceWithinAndAfterTheWait) {
     star->doneAction();
     Harness::advanceTo(12.0);
     EXPECT_EQ(result->starScreenCalls(), 1);
-    EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 2);
+    EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), 1);
     EXPECT_TRUE(logContains("ignored"));
+}
+
+// From the start of the end only the overlay takes touches and keys; Done and the
+// panel's buttons also hold the game's timers and actions, a win only once the
+// result screen shows.
+TEST_F(OverlayTest, TheEndConfinesInputToTheOverlayAndStopsTheGame) {
+    struct Case {
+        const char* what;
+        std::function<void(StarCount*)> end;
+        bool stopsAtOnce;
+    };
+    const Case cases[] = {
+        {"the win", [](StarCount* o) { o->call_level_complete(); }, false},
+        {"the game's own ending first", [](StarCount* o) { o->beginEnding(); }, false},
+        {"Done", [](StarCount* o) { o->doneAction(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("TestGame");
+        Node* game = star->getParent();
+        Node* piece = Node::create();
+        game->addChild(piece);
+        int taps = 0, throws = 0;
+        auto* touches = EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [&](Touch*, Event*) { ++taps; return true; };
+        EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches, piece);
+        piece->schedule([&](float) { ++throws; }, "throw", 0.5f);
+        Harness::advanceTo(2.5);
+        InputHarness::tap({500, 300});
+        Harness::advance(0.1);
+        ASSERT_EQ(taps, 1);
+        const int thrown = throws;
+
+        c.end(star);
+        EXPECT_TRUE(star->ending());
+        EXPECT_EQ(EventDispatcher::getInstance()->inputConfinement(), star);
+        InputHarness::tap({500, 300});
+        Harness::advance(1.0);
+        EXPECT_EQ(taps, 1) << "a touch judged after the end began";
+        if (c.stopsAtOnce) EXPECT_EQ(throws, thrown);
+        else EXPECT_GT(throws, thrown) << "the game's own ending was held";
+        EXPECT_EQ(piece->isPaused(), c.stopsAtOnce);
+        EXPECT_FALSE(star->isPaused());
+    }
+    // Leaving by the panel stops the game before the next screen comes.
+    open("TestGame");
+    Node* left = Node::create();
+    star->getParent()->addChild(left);
+    star->levelAction();
+    EXPECT_TRUE(left->isPaused());
+    EXPECT_EQ(EventDispatcher::getInstance()->inputConfinement(), star);
+
+    // A win's game is held once the result screen shows.
+    open("TestGame");
+    Node* piece = Node::create();
+    star->getParent()->addChild(piece);
+    star->call_level_complete();
+    Harness::advance(3.6);
+    EXPECT_TRUE(star->resultShown());
+    EXPECT_TRUE(piece->isPaused());
+    EXPECT_TRUE(star->getParent()->isPaused());
+    EXPECT_FALSE(level_complete->isPaused());
 }
 
 TEST_F(OverlayTest, DoneEndsTheWorksheetWithNoWrongAnswers) {

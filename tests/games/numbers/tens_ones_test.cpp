@@ -162,26 +162,26 @@ TEST_F(TensOnesTest, ColumnsStackAlternately) {
     }
 }
 
-TEST_F(TensOnesTest, AfterARightAnswerAnEmptyColumnStillTakesBlocks) {
+TEST_F(TensOnesTest, AfterARightAnswerNothingMoreIsJudged) {
     Tens_Ones_Units* l = build(40);
     ASSERT_NE(l, nullptr);
     add(l->tens, 4);
     press(l->okButton);
     Harness::advance(0.5);
     EXPECT_EQ(l->tens.count, 100); // locked
-    add(l->ones, 1);
-    EXPECT_EQ(l->ones.count, 1);
+    add(l->ones, 1);               // the game has ended: no block, no error
+    EXPECT_EQ(l->ones.count, 0);
     pressSettled(l->okButton);
-    EXPECT_EQ(_errors, 1); // kept as it is: the locked column counts 100
+    EXPECT_EQ(_errors, 0);
     add(l->tens, 4);
-    press(l->okButton); // right again, before the result screen: its timer restarts
-    Harness::advance(4);
+    press(l->okButton);
+    Harness::advance(3.1); // the result screen 3.5 s after the one right answer
     ASSERT_NE(level_complete, nullptr);
     EXPECT_TRUE(o_TensOnesStar->resultShown());
-    EXPECT_EQ(level_complete->starCount, 4);
+    EXPECT_EQ(level_complete->starCount, 5);
     clearLoggedLines();
     o_TensOnesStar->call_level_complete(); // a later end call is ignored by the overlay
-    EXPECT_TRUE(logContains("call_level_complete after the result screen; ignored"));
+    EXPECT_TRUE(logContains("call_level_complete after the end began; ignored"));
 }
 
 TEST_F(TensOnesTest, TakeAwayStartCountsRebuildsAndRefusals) {

@@ -136,7 +136,11 @@ TEST_F(RoadTest, TheBuildAndTheEndingsTimeline) {
         EXPECT_NEAR(frame.popup->getScaleX(), a.popup, 0.06f);
         EXPECT_EQ(effectCount(kClap), a.claps) << "full_paticle at 10 s and inside call_level_complete";
     }
-    EXPECT_NEAR(frame.wheels[0]->getRotation(), 7.05f * 180, 2) << "still turning after the car has gone";
+    // Still turning after the car has gone, until the result screen holds the game.
+    const float turned = frame.wheels[0]->getRotation();
+    EXPECT_NEAR(turned, 7.0f * 180, 4);
+    Harness::advance(1);
+    EXPECT_FLOAT_EQ(frame.wheels[0]->getRotation(), turned);
     EXPECT_EQ(_errors, 0);
 }
 

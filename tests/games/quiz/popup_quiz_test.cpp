@@ -205,12 +205,11 @@ TEST_F(PopupQuizTest, TheEndComesOnceAfterTheLastRightTap) {
         tap(350);
         EXPECT_EQ(overlay->isScheduled("start_screen"), c.endAfter == 0);
         if (c.endAfter > 0) {
-            // A second right tap 0.6 s later moves the end to 1.6 s after the first.
+            // The game ended at the right tap: a second one 0.6 s later is not judged and
+            // the overlay's end still comes 1 s after the first.
             advanceTo(2.6);
             tap(350);
             advanceTo(3.0 + kFrame);
-            EXPECT_FALSE(overlay->isScheduled("start_screen"));
-            advanceTo(3.6 + kFrame);
         }
         EXPECT_TRUE(overlay->isScheduled("start_screen"));
         const double ended = sinceStart();
@@ -224,7 +223,7 @@ TEST_F(PopupQuizTest, TheEndComesOnceAfterTheLastRightTap) {
         advanceTo(ended + 4.0);
         q->call_star();
         advanceTo(ended + 8.0);
-        EXPECT_TRUE(logContains("call_level_complete after the result screen; ignored"));
+        EXPECT_TRUE(logContains("call_level_complete after the end began; ignored"));
         EXPECT_FALSE(overlay->isScheduled("start_screen"));
     }
 }

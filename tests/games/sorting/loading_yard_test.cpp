@@ -235,10 +235,10 @@ TEST_F(LoadingYardTest, LoadsRefusalsAndTheEnd) {
     Harness::advance(0.35);
     EXPECT_TRUE(yard->leaving) << "1 s after the last load";
     const int made = yard->panelItemCount;
-    Harness::advance(9.75);
+    Harness::advance(12);
+    // The door would close 10 s after the cars leave, under the result screen that
+    // came 3.5 s after: the game is held there, and no sound of it plays.
     EXPECT_EQ(effectCount("door close.ogg"), 0);
-    Harness::advance(0.2);
-    EXPECT_EQ(effectCount("door close.ogg"), 1);
     EXPECT_EQ(yard->panelItemCount, made) << "no more belt items";
     EXPECT_TRUE(sorting_pattern_2_star && sorting_pattern_2_star->resultShown());
     EXPECT_EQ(_errors, 1);

@@ -35,6 +35,7 @@
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
 #include "tests/support/temp_folder.h"
+#include "tests/games/sorting/yard_play.h"
 
 #include <gtest/gtest.h>
 
@@ -311,38 +312,6 @@ TEST(SortingSessions, TheSupermarketThroughTheRouter) {
     FileUtils::getInstance().reset();
 }
 
-namespace {
-
-// Loads the yard's cars from the belt; once a car is full, one item is dropped on
-// it when `oneOnAFullCar`.
-void loadTheCars(testing_support::ScriptBackend& backend, sorting_pattern_2* yard, bool oneOnAFullCar) {
-    bool wrongDone = !oneOnAFullCar;
-    for (int t = 0; t < 400 && yard->loadedTotal < yard->game->itemTotal(); ++t) {
-        play(backend, "wait 0.25\n");
-        for (int n = yard->panelItemCount; n >= 1; --n) {
-            const Sprite* item = yard->beltItem(n);
-            if (!item || !item->isVisible() || item->getNumberOfRunningActions() == 0 || item->getPositionX() < 150 ||
-                item->getPositionX() > 880)
-                continue;
-            int k = sorting::categoryOfMark(item->getOpacity());
-            int fullCar = 0;
-            for (int c = 1; c <= yard->game->cars; ++c)
-                if (yard->loadCounts[static_cast<size_t>(c - 1)] == sorting_pattern_2::kFull) fullCar = c;
-            if (!wrongDone && fullCar) {
-                k = fullCar;
-                wrongDone = true;
-            } else if (yard->loadCounts[static_cast<size_t>(k - 1)] == sorting_pattern_2::kFull) {
-                continue;
-            }
-            const Rect box = sorting_pattern_2::dropBox(k);
-            play(backend, "drag " + at(item->getPosition()) + " " + at({box.getMidX(), box.getMidY()}) +
-                              " 0.1\nwait 0.9\n");
-            break;
-        }
-    }
-}
-
-} // namespace
 
 TEST(SortingSessions, TheLoadingYardThroughTheRouter) {
     testing_support::TempFolder data{"lumakin-yard-session"};
@@ -355,7 +324,7 @@ TEST(SortingSessions, TheLoadingYardThroughTheRouter) {
         ASSERT_NE(yard, nullptr) << Harness::runningSceneName();
         ASSERT_NE(yard->game, nullptr);
         EXPECT_EQ(yard->game->number, 8);
-        loadTheCars(backend, yard, oneWrong);
+        testing_support::loadTheCars(backend, yard, oneWrong);
         EXPECT_EQ(yard->loadedTotal, 6);
         EXPECT_EQ(_errors, oneWrong ? 1 : 0);
         play(backend, "wait 5\n");

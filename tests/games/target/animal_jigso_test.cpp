@@ -269,12 +269,12 @@ TEST_F(AnimalJigsoTest, EndsOnceAtRightAns) {
     EXPECT_NEAR(nextRunOf(game, "check_done"), 1, 0.02);
     Harness::advance(1.1);
     EXPECT_EQ(claps(), before + 1);
-    // A third right picture, dragged into view, counts but ends nothing more.
+    // After the end neither a drag of the view nor a third right picture is judged.
     Harness::advance(0.5);
     drag(900, -800);
     tapAt(onScreen(5));
     Harness::advance(1.6);
-    EXPECT_EQ(game->foundCount, 3);
+    EXPECT_EQ(game->foundCount, 2);
     EXPECT_EQ(claps(), before + 1);
     Harness::advance(3);
     EXPECT_TRUE(animal_jigso_star->resultShown());

@@ -194,19 +194,20 @@ TEST_F(BalloonTest, RightTapTimelineAndTheEnd) {
     EXPECT_EQ(claps, 2); // the game's burst and the one the overlay's end plays
     EXPECT_EQ(praiseCount(), 5);
 
-    // Before the result screen shows, taps are still judged, without a second end.
+    // The game has ended: before the result screen shows, taps are no longer judged.
     const double startIn = nextRunOf(overlay, "start_screen");
+    const int balloons = layer->balloonNumber;
     tapNode(layer->items.get(rights[5]));
-    EXPECT_EQ(layer->rightCount, 8);
+    EXPECT_EQ(layer->rightCount, 7);
     Harness::advance(1.05);
     tapNode(layer->items.get(wrong));
-    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(errors(), 0);
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), claps);
+    EXPECT_EQ(praiseCount(), 5);
     EXPECT_NEAR(nextRunOf(overlay, "start_screen"), startIn - 1.05, 0.02);
-    EXPECT_EQ(layer->balloonNumber, 8);
     Harness::advance(3);
     EXPECT_TRUE(overlay->resultShown());
-    EXPECT_EQ(layer->balloonNumber, 8);
+    EXPECT_EQ(layer->balloonNumber, balloons);
 }
 
 TEST_F(BalloonTest, OneTouchOverSeveralItems) {

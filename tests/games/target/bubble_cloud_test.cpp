@@ -189,7 +189,7 @@ TEST_F(BubbleCloudTest, BubbleChosenAtBeginJudgedAtEnd) {
     EXPECT_EQ(bubbles->rightTaps, 1);
 }
 
-TEST_F(BubbleCloudTest, BubbleFifthRightEndsOnceAndCountsOn) {
+TEST_F(BubbleCloudTest, BubbleFifthRightEndsOnce) {
     ASSERT_NE(openBubbles("phonics_is"), nullptr);
     EXPECT_FALSE(bubbles->targetText->isVisible());
     EXPECT_FALSE(bubbles->targetPicture->isVisible());
@@ -206,7 +206,7 @@ TEST_F(BubbleCloudTest, BubbleFifthRightEndsOnceAndCountsOn) {
             claps = effectCount("clapping-beginning-and-e.ogg");
         }
     }
-    EXPECT_EQ(bubbles->rightTaps, 6);
+    EXPECT_EQ(bubbles->rightTaps, 5) << "the sixth right tap comes after the end";
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), claps);
     EXPECT_EQ(claps, 1);
 }
@@ -339,7 +339,7 @@ TEST_F(BubbleCloudTest, CloudFifthCatchEndsOnce) {
         }
     }
     EXPECT_EQ(claps, 2); // the game's burst and the one the overlay's end plays
-    EXPECT_EQ(clouds->catchCount, 51);
+    EXPECT_EQ(clouds->catchCount, 50) << "the sixth catch comes after the end";
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), claps);
 }
 

@@ -233,10 +233,10 @@ TEST_F(HiddenObjectTest, TheFifthFindEndsOnce) {
     EXPECT_EQ(claps(), before);
     Harness::advance(1.1);
     EXPECT_EQ(claps(), before + 1);
-    // Objects 6 and 7 are still there; a sixth find ends nothing more.
+    // Objects 6 and 7 are still there; after the end a touch on one finds nothing.
     Harness::advance(0.2);
     touchAt(object(7)->getPosition());
-    EXPECT_EQ(game->foundCount, 6);
+    EXPECT_EQ(game->foundCount, 5);
     Harness::advance(1.5);
     EXPECT_EQ(claps(), before + 1);
     EXPECT_EQ(nextRunOf(game, "stardisplay"), -1);

@@ -177,7 +177,7 @@ TEST_F(ShellStageTest, ShellMarksHitTestAndTimeline) {
     tapAt({1000, 700});
     EXPECT_TRUE(shell->touchListener->isEnabled());
 
-    // Right taps to five: no bubble, no hint after; bubbles in flight still count.
+    // Right taps to five: no bubble, no hint after; bubbles still in flight no longer count.
     StarCount* overlay = bubble_star_shankh;
     ASSERT_NE(overlay, nullptr);
     shell->schedule([this](float dt) { shell->create_bubble(dt); }, "create_bubble", 2.5f, Node::kRepeatForever, 0);
@@ -198,7 +198,7 @@ TEST_F(ShellStageTest, ShellMarksHitTestAndTimeline) {
     shell->bubbles.get(spare)->setPosition(kClear);
     ASSERT_TRUE(shell->touchListener->isEnabled());
     tapAt(middleOf(shell->bubbles.get(spare)));
-    EXPECT_EQ(shell->rightTaps, 6);
+    EXPECT_EQ(shell->rightTaps, 5) << "a bubble still in flight after the end is not judged";
     EXPECT_EQ(effectCount("clapping-beginning-and-e.ogg"), claps);
 }
 

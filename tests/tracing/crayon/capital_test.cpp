@@ -235,11 +235,13 @@ TEST_F(CapitalTest, TracingTheTwoPartFixture) {
     EXPECT_EQ(stars->getLocalZOrder(), 1000);
     EXPECT_EQ(stars->getPosition(), Vec2(512, 384));
 
-    // After the end a touch changes only the crayon.
+    // After the end a touch changes nothing, not even the crayon.
+    const int chosen = layer->crayons.chosen();
+    EXPECT_NE(chosen, 5);
     down(crayonAt(5));
     for (int d = 0; d < 6; ++d) move(dotAt(d));
     up(dotAt(5));
-    EXPECT_EQ(layer->crayons.chosen(), 5);
+    EXPECT_EQ(layer->crayons.chosen(), chosen);
     EXPECT_EQ(_errors, 1);
     EXPECT_EQ(layer->fills[1]->getColor(), (Color3B{251, 60, 153}));
     EXPECT_EQ(completions(), 1);

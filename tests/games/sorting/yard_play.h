@@ -1,0 +1,46 @@
+#pragma once
+// Playing the loading yard to its end in a scripted session (the sorting sessions
+// and the catalogue's one-end table).
+
+#include "games/sorting/common/vehicle_games.h"
+#include "games/sorting/sorting_pattern_2.h"
+#include "tests/support/script_play.h"
+
+#include <vector>
+
+namespace testing_support {
+
+// Loads the yard's cars from the belt; once a car is full, one item is dropped on
+// it when `oneOnAFullCar`. Returns the points it dragged from and to.
+inline std::vector<engine::Vec2> loadTheCars(ScriptBackend& backend, sorting_pattern_2* yard, bool oneOnAFullCar) {
+    std::vector<engine::Vec2> touched;
+    bool wrongDone = !oneOnAFullCar;
+    for (int t = 0; t < 400 && yard->loadedTotal < yard->game->itemTotal(); ++t) {
+        playScript(backend, "wait 0.25\n");
+        for (int n = yard->panelItemCount; n >= 1; --n) {
+            const engine::Sprite* item = yard->beltItem(n);
+            if (!item || !item->isVisible() || item->getNumberOfRunningActions() == 0 || item->getPositionX() < 150 ||
+                item->getPositionX() > 880)
+                continue;
+            int k = sorting::categoryOfMark(item->getOpacity());
+            int fullCar = 0;
+            for (int c = 1; c <= yard->game->cars; ++c)
+                if (yard->loadCounts[static_cast<size_t>(c - 1)] == sorting_pattern_2::kFull) fullCar = c;
+            if (!wrongDone && fullCar) {
+                k = fullCar;
+                wrongDone = true;
+            } else if (yard->loadCounts[static_cast<size_t>(k - 1)] == sorting_pattern_2::kFull) {
+                continue;
+            }
+            const engine::Rect box = sorting_pattern_2::dropBox(k);
+            const engine::Vec2 from = item->getPosition(), to{box.getMidX(), box.getMidY()};
+            touched.push_back(from);
+            touched.push_back(to);
+            playScript(backend, "drag " + scriptPoint(from) + " " + scriptPoint(to) + " 0.1\nwait 0.9\n");
+            break;
+        }
+    }
+    return touched;
+}
+
+} // namespace testing_support
