@@ -1,0 +1,339 @@
+// A game ends once. For the first worksheet of every scene class, seeded: Done at
+// 6 s, and no sound of the game under the result screen for the next 15 s. For the
+// classes won here by a script: the win, then 3 s of taps and drags over every point
+// the play touched, end with the plain win's sounds, stars, progress record and
+// result screen time. Then the faults this rule mends, as they were found.
+
+#include "app/start_system.h"
+#include "core/overlay/StarCount.h"
+#include "core/progress/PlayedWorksheetData.h"
+#include "core/result/LevelCompleted.h"
+#include "core/state/globals.h"
+#include "core/state/mascot_reactions.h"
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/services/audio/audio_engine.h"
+#include "engine/testing/harness.h"
+#include "games/quiz/common/que_ans.h"
+#include "games/quiz/popup_quiz.h"
+#include "router/catalogue_data.h"
+#include "tests/games/sorting/yard_play.h"
+#include "tests/support/router_pupil_session.h"
+#include "tests/support/script_backend.h"
+#include "tests/support/script_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using testing_support::playScript;
+using testing_support::scriptPoint;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+StarCount* overlayIn(Node* n) {
+    if (!n) return nullptr;
+    if (auto* o = dynamic_cast<StarCount*>(n)) return o;
+    for (Node* child : n->getChildren())
+        if (StarCount* o = overlayIn(child)) return o;
+    return nullptr;
+}
+StarCount* runningOverlay() { return overlayIn(Director::getInstance()->getRunningScene()); }
+
+uint64_t frame() { return Director::getInstance()->frameCount(); }
+
+// The sounds started from audio call `from` on (empty files play nothing).
+std::vector<std::string> soundsSince(size_t from) {
+    std::vector<std::string> out;
+    const auto& calls = AudioEngine::getInstance().calls();
+    for (size_t i = from; i < calls.size(); ++i)
+        if (calls[i].op == AudioCall::Op::PlayEffect && !calls[i].file.empty()) out.push_back(calls[i].file);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& files) {
+    std::string s;
+    for (const std::string& f : files) s += (s.empty() ? "" : ", ") + f;
+    return s;
+}
+
+// A pupil's session with every scene class, the worksheet opened through the router
+// with every random source seeded from its number.
+class Session {
+public:
+    explicit Session(int worksheet) : m_data("game-end") {
+        testing_support::startPupilSession(m_data, lumakin::registerScenes);
+        setLogEcho(false);
+        const std::string n = std::to_string(worksheet);
+        play("seed system " + n + "\nseed engine " + n + "\nseed lrand48 " + n + "\nscene ReplaceLevelScreen " + n + "\n");
+        m_opened = frame();
+    }
+    ~Session() { Harness::resetAll(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void play(const std::string& script) { playScript(m_backend, script); }
+    testing_support::ScriptBackend& backend() { return m_backend; }
+    [[nodiscard]] uint64_t sinceOpen() const { return frame() - m_opened; }
+
+    // Steps until the result screen shows (at most `seconds`); false when it did not.
+    bool untilResult(StarCount* overlay, double seconds) {
+        WeakPtr<Node> alive(overlay);
+        for (int f = 0; f < static_cast<int>(seconds * kFramesPerSecond); ++f) {
+            const auto* o = static_cast<StarCount*>(alive.get());
+            if (o && o->resultShown()) return true;
+            Harness::step(1);
+        }
+        const auto* o = static_cast<StarCount*>(alive.get());
+        return o && o->resultShown();
+    }
+
+private:
+    testing_support::TempFolder m_data;
+    testing_support::SeededScriptBackend m_backend;
+    uint64_t m_opened = 0;
+};
+
+class DoneEndsTheGame : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(DoneEndsTheGame, NoSoundOfTheGameUnderTheResultScreen) {
+    const int worksheet = GetParam();
+    const CatalogueRow* row = findCatalogueRow(worksheet);
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE("worksheet " + std::to_string(worksheet) + " (" + row->sceneClass + ")");
+    Session s(worksheet);
+    s.play("wait 6\n");
+    StarCount* overlay = runningOverlay();
+    ASSERT_NE(overlay, nullptr) << Harness::runningSceneName();
+    const bool doneOffered = overlay->doneMenu && overlay->doneMenu->isVisible() && overlay->doneMenu->isEnabled();
+    // Done where the game put it (at 950, 700 but for one); games that take no touch
+    // while they open (a train coming in, a count-down) get it as soon as they let it through.
+    Vec2 done{950, 700};
+    if (overlay->doneItem) {
+        const Rect box = overlay->doneItem->getWorldBoundingBox();
+        done = {box.getMidX(), box.getMidY()};
+    }
+    const std::string tapDone = "tap " + scriptPoint(done) + "\n";
+    size_t tapped = AudioEngine::getInstance().calls().size();
+    s.play(tapDone);
+    WeakPtr<Node> alive(overlay);
+    auto ending = [&] { return !alive.get() || static_cast<StarCount*>(alive.get())->ending(); };
+    for (int i = 0; i < 40 && !ending(); ++i) {
+        s.play("wait 0.5\n");
+        tapped = AudioEngine::getInstance().calls().size();
+        s.play(tapDone);
+    }
+    if (!s.untilResult(overlay, 5)) {
+        EXPECT_FALSE(doneOffered) << "Done did not end the game";
+        return;
+    }
+    const size_t shown = AudioEngine::getInstance().calls().size();
+    // From Done to the result screen only the ending's own: Done's tap and the claps.
+    std::vector<std::string> beforeResult = soundsSince(tapped);
+    beforeResult.resize(beforeResult.size() - soundsSince(shown).size());
+    std::erase_if(beforeResult, [](const std::string& f) { return f == "Tap Button.ogg" || f == kClapSound; });
+    EXPECT_EQ(joined(beforeResult), "") << "game sounds between Done and the result screen";
+    s.play("wait 15\n");
+    EXPECT_EQ(joined(soundsSince(shown)), "") << "game sounds under the result screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstWorksheets, DoneEndsTheGame, ::testing::ValuesIn(firstWorksheetOfEachClass()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Worksheet" + std::to_string(info.param); });
+
+namespace {
+
+// Plays a won play from the open and returns the points it touched.
+using Win = std::function<std::vector<Vec2>(Session&)>;
+
+// The story-frame quiz: one tap on the right card 3 s after the open.
+std::vector<Vec2> tapTheRightCard(Session& s) {
+    s.play("wait 3\n");
+    auto* quiz = testing_support::runningLayer<PopupQuiz>();
+    if (!quiz) {
+        ADD_FAILURE() << "no quiz: " << Harness::runningSceneName();
+        return {};
+    }
+    for (const Sprite* o : quiz->options)
+        if (o->getTag() == quiz::kRightTag) {
+            const Rect box = o->getWorldBoundingBox();
+            const Vec2 at{box.getMidX(), box.getMidY()};
+            s.play("tap " + scriptPoint(at) + "\n");
+            return {at};
+        }
+    ADD_FAILURE() << "no right card";
+    return {};
+}
+
+std::vector<Vec2> loadTheYard(Session& s) {
+    s.play("wait 6\n");
+    auto* yard = testing_support::runningLayer<sorting_pattern_2>();
+    if (!yard || !yard->game) {
+        ADD_FAILURE() << "no yard: " << Harness::runningSceneName();
+        return {};
+    }
+    return testing_support::loadTheCars(s.backend(), yard, false);
+}
+
+struct ScriptedWin {
+    int worksheet;
+    Win win;
+};
+void PrintTo(const ScriptedWin& w, std::ostream* os) { *os << "worksheet " << w.worksheet; }
+
+const std::vector<ScriptedWin>& scriptedWins() {
+    static const std::vector<ScriptedWin> wins = {
+        {2, tapTheRightCard},  // new_tijori_select_answer
+        {6, tapTheRightCard},  // New_House_QusAns
+        {12, tapTheRightCard}, // new_road_select_answer
+        {17, tapTheRightCard}, // new_car_select_answer
+        {39, loadTheYard},     // sorting_pattern_2
+    };
+    return wins;
+}
+
+struct Ending {
+    std::vector<std::string> sounds; // from the win's last touch to the result screen
+    uint64_t resultFrame = 0;        // frames from the open
+    int stars = -1;
+    int totalStar = -1, totalPlayed = -1;
+};
+
+// Taps and drags over `points` for `seconds`, one after the other.
+void pester(Session& s, const std::vector<Vec2>& points, double seconds) {
+    if (points.empty()) return;
+    const uint64_t end = frame() + static_cast<uint64_t>(seconds * kFramesPerSecond);
+    for (size_t i = 0; frame() < end; ++i) {
+        const Vec2 p = points[i % points.size()];
+        s.play("tap " + scriptPoint(p) + "\n");
+        const Vec2 q = points[(i + 1) % points.size()] + Vec2{30, -20};
+        s.play("drag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n");
+    }
+}
+
+Ending playToTheEnd(const ScriptedWin& w, bool pestered) {
+    Ending e;
+    Session s(w.worksheet);
+    const std::vector<Vec2> touched = w.win(s);
+    StarCount* overlay = runningOverlay();
+    if (!overlay) {
+        ADD_FAILURE() << "no overlay after the win";
+        return e;
+    }
+    const size_t won = AudioEngine::getInstance().calls().size();
+    if (pestered) pester(s, touched, 3);
+    if (!s.untilResult(overlay, 30)) {
+        ADD_FAILURE() << "no result screen";
+        return e;
+    }
+    e.sounds = soundsSince(won);
+    e.resultFrame = s.sinceOpen();
+    if (level_complete) e.stars = level_complete->starCount;
+    if (const auto path = PlayedWorksheetData::pathOfStoredUser())
+        if (const auto record = PlayedWorksheetData::load(*path).record(w.worksheet)) {
+            e.totalStar = record->TotalStar;
+            e.totalPlayed = record->TotalPlayed;
+        }
+    return e;
+}
+
+class WonGameEndsOnce : public ::testing::TestWithParam<ScriptedWin> {};
+
+} // namespace
+
+TEST_P(WonGameEndsOnce, TouchesAfterTheWinChangeNothing) {
+    const ScriptedWin& w = GetParam();
+    SCOPED_TRACE("worksheet " + std::to_string(w.worksheet));
+    const Ending plain = playToTheEnd(w, false);
+    const Ending pestered = playToTheEnd(w, true);
+    EXPECT_EQ(plain.stars, 5);
+    EXPECT_EQ(joined(pestered.sounds), joined(plain.sounds));
+    EXPECT_EQ(pestered.resultFrame, plain.resultFrame);
+    EXPECT_EQ(pestered.stars, plain.stars);
+    EXPECT_EQ(pestered.totalStar, plain.totalStar);
+    EXPECT_EQ(pestered.totalPlayed, plain.totalPlayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptedWins, WonGameEndsOnce, ::testing::ValuesIn(scriptedWins()),
+                         [](const ::testing::TestParamInfo<ScriptedWin>& info) {
+                             return "Worksheet" + std::to_string(info.param.worksheet);
+                         });
+
+// ---- the faults, as they were found
+
+namespace {
+
+int claps(const std::vector<std::string>& sounds) {
+    int n = 0;
+    for (const std::string& f : sounds) n += f == kClapSound;
+    return n;
+}
+
+} // namespace
+
+// The right card tapped 60 times over 72 s: the quiz ends at the first tap.
+TEST(GameEndFaults, TheSafeQuizEndsAtTheFirstRightTap) {
+    Session s(2);
+    const std::vector<Vec2> card = tapTheRightCard(s);
+    ASSERT_EQ(card.size(), 1u);
+    const uint64_t tapped = s.sinceOpen();
+    StarCount* overlay = runningOverlay();
+    ASSERT_NE(overlay, nullptr);
+    WeakPtr<Node> alive(overlay);
+    std::optional<uint64_t> shown;
+    const size_t from = AudioEngine::getInstance().calls().size();
+    // Tapped on until the result screen comes (its buttons then lie under the card).
+    for (int i = 0; i < 60 && !shown; ++i) {
+        s.play("wait 1.2\ntap " + scriptPoint(card[0]) + "\n");
+        const auto* o = static_cast<StarCount*>(alive.get());
+        if (o && o->resultShown()) shown = s.sinceOpen();
+    }
+    ASSERT_TRUE(shown) << "no result screen";
+    // The end begins 1 s after the tap, the result screen 3.5 s later.
+    EXPECT_LE(*shown - tapped, static_cast<uint64_t>(5.8 * kFramesPerSecond));
+    EXPECT_LE(claps(soundsSince(from)), 2);
+    ASSERT_NE(level_complete, nullptr);
+    EXPECT_EQ(level_complete->starCount, 5);
+}
+
+// A belt item picked and dropped on a full car in the 3.5 s before the result screen.
+TEST(GameEndFaults, TheLoadingYardTakesNoDropAfterItsEnd) {
+    Session s(39);
+    s.play("wait 6\n");
+    auto* yard = testing_support::runningLayer<sorting_pattern_2>();
+    ASSERT_TRUE(yard && yard->game);
+    testing_support::loadTheCars(s.backend(), yard, false);
+    ASSERT_EQ(yard->loadedTotal, yard->game->itemTotal());
+    StarCount* overlay = runningOverlay();
+    ASSERT_NE(overlay, nullptr);
+    for (int f = 0; f < 3 * kFramesPerSecond && !overlay->ending(); ++f) Harness::step(1);
+    ASSERT_TRUE(overlay->ending());
+    const size_t ended = AudioEngine::getInstance().calls().size();
+    const Rect full = sorting_pattern_2::dropBox(1);
+    for (int t = 0; t < 12; ++t) {
+        for (int n = yard->panelItemCount; n >= 1; --n) {
+            const Sprite* item = yard->beltItem(n);
+            if (!item || !item->isVisible() || item->getPositionX() < 150 || item->getPositionX() > 880) continue;
+            s.play("drag " + scriptPoint(item->getPosition()) + " " + scriptPoint({full.getMidX(), full.getMidY()}) +
+                   " 0.1\n");
+            break;
+        }
+        s.play("wait 0.2\n");
+    }
+    ASSERT_TRUE(s.untilResult(overlay, 5));
+    const std::vector<std::string> sounds = soundsSince(ended);
+    for (const char* file : {"Tap Button.ogg", "ohono.ogg", "No.ogg", "wrong_ans123.ogg"})
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), file), 0) << file << " in " << joined(sounds);
+    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(level_complete->starCount, 5);
+}
