@@ -320,6 +320,8 @@ void Snail_TrainFill::release(bool cancelled) {
     slotFound = false;
     if (rightCount == kHints) {
         m_hintVoice.stop(); // won: the hint is gone, so is its voice
+        // The game ends here; the train leaves before the overlay's end.
+        if (s_Snail_TrainFill) s_Snail_TrainFill->beginEnding();
         if (train.figure) train.figure->setAnimation(0, "Swim", true);
         train.layer->runAction(Sequence::create(DelayTime::create(kLeavePause), MoveTo::create(kLeave, {-1000, 0}),
                                                 DelayTime::create(kDonePause),

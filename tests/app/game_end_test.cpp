@@ -18,7 +18,7 @@
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
 #include "router/catalogue_data.h"
-#include "tests/games/sorting/yard_play.h"
+#include "tests/games/sorting/sorting_play.h"
 #include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
@@ -175,6 +175,16 @@ std::vector<Vec2> tapTheRightCard(Session& s) {
     return {};
 }
 
+std::vector<Vec2> fillTheSnailTrain(Session& s) {
+    s.play("wait 11\n");
+    auto* snail = testing_support::runningLayer<Snail_TrainFill>();
+    if (!snail) {
+        ADD_FAILURE() << "no snail train: " << Harness::runningSceneName();
+        return {};
+    }
+    return testing_support::fillTheSnailTrain(s.backend(), snail, false);
+}
+
 std::vector<Vec2> loadTheYard(Session& s) {
     s.play("wait 6\n");
     auto* yard = testing_support::runningLayer<sorting_pattern_2>();
@@ -197,6 +207,7 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {6, tapTheRightCard},  // New_House_QusAns
         {12, tapTheRightCard}, // new_road_select_answer
         {17, tapTheRightCard}, // new_car_select_answer
+        {15, fillTheSnailTrain}, // Snail_TrainFill
         {39, loadTheYard},     // sorting_pattern_2
     };
     return wins;
@@ -209,15 +220,16 @@ struct Ending {
     int totalStar = -1, totalPlayed = -1;
 };
 
-// Taps and drags over `points` for `seconds`, one after the other.
+// Taps and drags over `points` for `seconds`: a tap on each, then a drag from it to
+// the point as far on in the list from the other end (what was picked up to where it
+// was dropped, in a win's order).
 void pester(Session& s, const std::vector<Vec2>& points, double seconds) {
     if (points.empty()) return;
+    const size_t n = points.size();
     const uint64_t end = frame() + static_cast<uint64_t>(seconds * kFramesPerSecond);
     for (size_t i = 0; frame() < end; ++i) {
-        const Vec2 p = points[i % points.size()];
-        s.play("tap " + scriptPoint(p) + "\n");
-        const Vec2 q = points[(i + 1) % points.size()] + Vec2{30, -20};
-        s.play("drag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n");
+        const Vec2 p = points[i % n], q = points[n - 1 - i % n];
+        s.play("tap " + scriptPoint(p) + "\ndrag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n");
     }
 }
 

@@ -35,7 +35,7 @@
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
 #include "tests/support/temp_folder.h"
-#include "tests/games/sorting/yard_play.h"
+#include "tests/games/sorting/sorting_play.h"
 
 #include <gtest/gtest.h>
 
@@ -81,16 +81,7 @@ void snailTrain(testing_support::ScriptBackend& backend, bool oneWrong) {
     Snail_TrainFill* snail = runningLayer<Snail_TrainFill>();
     ASSERT_NE(snail, nullptr) << Harness::runningSceneName();
     EXPECT_EQ(snailTrainKey, "Game_3");
-    std::ostringstream drags;
-    auto grip = [&](int k) {
-        const Sprite* o = snail->options[static_cast<size_t>(k)].sprite;
-        return Vec2{o->getPositionX(), o->getPositionY() + 10};
-    };
-    if (oneWrong) drags << "drag " << at(grip(11)) << " " << at(worldOf(snail->train.slots[0])) << " 0.3\nwait 0.5\n";
-    for (int k = 0; k < 4; ++k)
-        drags << "drag " << at(grip(k)) << " " << at(worldOf(snail->train.slots[static_cast<size_t>(k)]))
-              << " 0.3\nwait 0.5\n";
-    play(backend, drags.str());
+    testing_support::fillTheSnailTrain(backend, snail, oneWrong);
     EXPECT_EQ(snail->rightCount, 4);
     const std::string hintVoice = snail->content.hint(0).label;
     const size_t won = AudioEngine::getInstance().calls().size();

@@ -1,11 +1,13 @@
 #pragma once
-// Playing the loading yard to its end in a scripted session (the sorting sessions
+// Playing sorting games to their end in a scripted session (the sorting sessions
 // and the catalogue's one-end table).
 
+#include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/common/vehicle_games.h"
 #include "games/sorting/sorting_pattern_2.h"
 #include "tests/support/script_play.h"
 
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -40,6 +42,30 @@ inline std::vector<engine::Vec2> loadTheCars(ScriptBackend& backend, sorting_pat
             break;
         }
     }
+    return touched;
+}
+
+// Drags the snail train's options 1 to 4 into its wagons, after one wrong release of
+// option 12 when `oneWrong`. Returns where every option can be gripped and the wagons.
+inline std::vector<engine::Vec2> fillTheSnailTrain(ScriptBackend& backend, Snail_TrainFill* snail, bool oneWrong) {
+    auto grip = [&](size_t k) {
+        const engine::Sprite* o = snail->options[k].sprite;
+        return engine::Vec2{o->getPositionX(), o->getPositionY() + 10};
+    };
+    auto wagon = [&](size_t k) {
+        const engine::Node* slot = snail->train.slots[k];
+        return slot->getParent()->convertToWorldSpace(slot->getPosition());
+    };
+    std::vector<engine::Vec2> touched;
+    for (size_t k = 0; k < snail->options.size(); ++k)
+        if (snail->options[k].sprite) touched.push_back(grip(k));
+    std::string drags;
+    if (oneWrong) drags += "drag " + scriptPoint(grip(11)) + " " + scriptPoint(wagon(0)) + " 0.3\nwait 0.5\n";
+    for (size_t k = 0; k < 4; ++k) {
+        drags += "drag " + scriptPoint(grip(k)) + " " + scriptPoint(wagon(k)) + " 0.3\nwait 0.5\n";
+        touched.push_back(wagon(k));
+    }
+    playScript(backend, drags);
     return touched;
 }
 
