@@ -185,6 +185,16 @@ std::vector<Vec2> fillTheSnailTrain(Session& s) {
     return testing_support::fillTheSnailTrain(s.backend(), snail, false);
 }
 
+std::vector<Vec2> catchTheRightItems(Session& s) {
+    s.play("wait 0.5\n");
+    auto* boat = testing_support::runningLayer<Pylka_Boat>();
+    if (!boat) {
+        ADD_FAILURE() << "no boat: " << Harness::runningSceneName();
+        return {};
+    }
+    return testing_support::catchTheRightItems(s.backend(), boat);
+}
+
 std::vector<Vec2> loadTheYard(Session& s) {
     s.play("wait 6\n");
     auto* yard = testing_support::runningLayer<sorting_pattern_2>();
@@ -203,12 +213,13 @@ void PrintTo(const ScriptedWin& w, std::ostream* os) { *os << "worksheet " << w.
 
 const std::vector<ScriptedWin>& scriptedWins() {
     static const std::vector<ScriptedWin> wins = {
-        {2, tapTheRightCard},  // new_tijori_select_answer
-        {6, tapTheRightCard},  // New_House_QusAns
-        {12, tapTheRightCard}, // new_road_select_answer
-        {17, tapTheRightCard}, // new_car_select_answer
-        {15, fillTheSnailTrain}, // Snail_TrainFill
-        {39, loadTheYard},     // sorting_pattern_2
+        {2, tapTheRightCard},       // new_tijori_select_answer
+        {6, tapTheRightCard},       // New_House_QusAns
+        {12, tapTheRightCard},      // new_road_select_answer
+        {17, tapTheRightCard},      // new_car_select_answer
+        {15, fillTheSnailTrain},    // Snail_TrainFill
+        {3304, catchTheRightItems}, // Pylka_Boat
+        {39, loadTheYard},          // sorting_pattern_2
     };
     return wins;
 }

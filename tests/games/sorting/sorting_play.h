@@ -2,6 +2,7 @@
 // Playing sorting games to their end in a scripted session (the sorting sessions
 // and the catalogue's one-end table).
 
+#include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
 #include "games/sorting/common/vehicle_games.h"
 #include "games/sorting/sorting_pattern_2.h"
@@ -66,6 +67,26 @@ inline std::vector<engine::Vec2> fillTheSnailTrain(ScriptBackend& backend, Snail
         touched.push_back(wagon(k));
     }
     playScript(backend, drags);
+    return touched;
+}
+
+// Catches the boat's right items (options 1 to 4) as they come down, dragging each
+// into the boat. Returns where it picked them up and the boat.
+inline std::vector<engine::Vec2> catchTheRightItems(ScriptBackend& backend, Pylka_Boat* boat) {
+    const engine::Vec2 aboard{500, 300};
+    std::vector<engine::Vec2> touched;
+    for (int t = 0; t < 240 && boat->rightCount < 4; ++t) {
+        playScript(backend, "wait 0.5\n");
+        for (const sorting::Card& item : boat->optionSprites) {
+            if (!item.sprite || item.sprite->getTag() > 3) continue;
+            const engine::Vec2 p = item.sprite->getParent()->convertToWorldSpace(item.sprite->getPosition());
+            if (p.y <= 100 || p.y >= 420) continue;
+            touched.push_back(p);
+            playScript(backend, "drag " + scriptPoint(p) + " " + scriptPoint(aboard) + " 0.1\nwait 0.3\n");
+            break;
+        }
+    }
+    touched.push_back(aboard);
     return touched;
 }
 

@@ -109,16 +109,7 @@ TEST(SortingSessions, TheSnailTrainAndTheBoatThroughTheRouter) {
     Pylka_Boat* boat = runningLayer<Pylka_Boat>();
     ASSERT_NE(boat, nullptr) << Harness::runningSceneName();
     EXPECT_EQ(pylkaBoatKey, "Even_Number");
-    for (int second = 0; second < 240 && boat->rightCount < 4; ++second) {
-        play(backend, "wait 0.5\n");
-        for (const sorting::Card& item : boat->optionSprites) {
-            if (!item.sprite || item.sprite->getTag() > 3) continue;
-            const Vec2 p = worldOf(item.sprite);
-            if (p.y <= 100 || p.y >= 420) continue;
-            play(backend, "drag " + at(p) + " 500 300 0.1\nwait 0.3\n");
-            break;
-        }
-    }
+    testing_support::catchTheRightItems(backend, boat);
     EXPECT_EQ(boat->rightCount, 4);
     EXPECT_EQ(_errors, 0);
     const std::string hintVoice = boat->content.hint(0).label;
