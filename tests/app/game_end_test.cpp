@@ -157,14 +157,19 @@ namespace {
 // Plays a won play from the open and returns the points it touched.
 using Win = std::function<std::vector<Vec2>(Session&)>;
 
+// The running game `seconds` after the open (the win's start), or null and a failure.
+template <class Game>
+Game* gameAfter(Session& s, const char* seconds) {
+    s.play(std::string("wait ") + seconds + "\n");
+    auto* game = testing_support::runningLayer<Game>();
+    if (!game) ADD_FAILURE() << "not the game expected: " << Harness::runningSceneName();
+    return game;
+}
+
 // The story-frame quiz: one tap on the right card 3 s after the open.
 std::vector<Vec2> tapTheRightCard(Session& s) {
-    s.play("wait 3\n");
-    auto* quiz = testing_support::runningLayer<PopupQuiz>();
-    if (!quiz) {
-        ADD_FAILURE() << "no quiz: " << Harness::runningSceneName();
-        return {};
-    }
+    auto* quiz = gameAfter<PopupQuiz>(s, "3");
+    if (!quiz) return {};
     for (const Sprite* o : quiz->options)
         if (o->getTag() == quiz::kRightTag) {
             const Rect box = o->getWorldBoundingBox();
@@ -177,33 +182,18 @@ std::vector<Vec2> tapTheRightCard(Session& s) {
 }
 
 std::vector<Vec2> fillTheSnailTrain(Session& s) {
-    s.play("wait 11\n");
-    auto* snail = testing_support::runningLayer<Snail_TrainFill>();
-    if (!snail) {
-        ADD_FAILURE() << "no snail train: " << Harness::runningSceneName();
-        return {};
-    }
-    return testing_support::fillTheSnailTrain(s.backend(), snail, false);
+    auto* snail = gameAfter<Snail_TrainFill>(s, "11");
+    return snail ? testing_support::fillTheSnailTrain(s.backend(), snail, false) : std::vector<Vec2>{};
 }
 
 std::vector<Vec2> catchTheRightItems(Session& s) {
-    s.play("wait 0.5\n");
-    auto* boat = testing_support::runningLayer<Pylka_Boat>();
-    if (!boat) {
-        ADD_FAILURE() << "no boat: " << Harness::runningSceneName();
-        return {};
-    }
-    return testing_support::catchTheRightItems(s.backend(), boat);
+    auto* boat = gameAfter<Pylka_Boat>(s, "0.5");
+    return boat ? testing_support::catchTheRightItems(s.backend(), boat) : std::vector<Vec2>{};
 }
 
 std::vector<Vec2> loadTheYard(Session& s) {
-    s.play("wait 6\n");
-    auto* yard = testing_support::runningLayer<sorting_pattern_2>();
-    if (!yard || !yard->game) {
-        ADD_FAILURE() << "no yard: " << Harness::runningSceneName();
-        return {};
-    }
-    return testing_support::loadTheCars(s.backend(), yard, false);
+    auto* yard = gameAfter<sorting_pattern_2>(s, "6");
+    return yard && yard->game ? testing_support::loadTheCars(s.backend(), yard, false) : std::vector<Vec2>{};
 }
 
 struct ScriptedWin {
