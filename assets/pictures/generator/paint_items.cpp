@@ -138,6 +138,9 @@ void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double 
         }
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         break;
+    default: // the drawn things (paint_drawn.cpp) have no outline of their own: their box
+        roundedRect(cr, cx - w / 2, cy - h / 2, w, h, s * 0.1);
+        break;
     }
 }
 

@@ -112,6 +112,24 @@ void paintOutlined(cairo_t* cr, const Recipe& r) {
     const double s = std::min(r.width, r.height);
     outlinePath(cr, r.outline, s);
     fillAndStroke(cr, r.fill, shade(r.fill, 0.55), s * 0.03);
+    if (r.outline == Outline::Square) {
+        // the square is a gift: its ribbons and bow stay inside the outline, so the shadow keeps the square
+        cairo_save(cr);
+        outlinePath(cr, r.outline, s);
+        cairo_clip(cr);
+        const Rgb ribbon{0.95, 0.2, 0.25};
+        cairo_rectangle(cr, s * 0.43, 0, s * 0.14, s);
+        cairo_rectangle(cr, 0, s * 0.43, s, s * 0.14);
+        fill(cr, ribbon);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, s / 2, s * 0.5);
+            cairo_curve_to(cr, s * (0.5 + side * 0.3), s * 0.2, s * (0.5 + side * 0.34), s * 0.46, s / 2, s * 0.5);
+            fillAndStroke(cr, shade(ribbon, 1.2), shade(ribbon, 0.6), s * 0.015);
+        }
+        circle(cr, s / 2, s / 2, s * 0.06);
+        fill(cr, shade(ribbon, 0.8));
+        cairo_restore(cr);
+    }
     if (r.text.empty()) return;
     // The name stays inside the outline, so the black shadow keeps the bare shape.
     cairo_save(cr);

@@ -341,6 +341,10 @@ void paintShowing(cairo_t* cr, const Recipe& r) {
     switch (r.shows) {
     case Shows::Thing: paintEmoji(cr, r.emoji, box); break;
     case Shows::Shape:
+        if (isDrawnThing(r.shape)) {
+            paintDrawnThing(cr, r.shape, box);
+            break;
+        }
         if (r.shape == Shape::Cube || r.shape == Shape::Cone || r.shape == Shape::Cylinder || r.shape == Shape::Sphere ||
             r.shape == Shape::Pyramid) {
             const char* solid = r.shape == Shape::Cube       ? "cube"

@@ -61,6 +61,9 @@ void paintRim(cairo_t* cr, const Recipe& r);
 void paintDot(cairo_t* cr, const Recipe& r);
 void paintPointer(cairo_t* cr, const Recipe& r);
 void paintPlainTile(cairo_t* cr, const Recipe& r);
+// A thing the set has no picture of (paint_drawn.cpp), as large as fits in the box; false for any other shape.
+[[nodiscard]] bool isDrawnThing(Shape shape);
+void paintDrawnThing(cairo_t* cr, Shape shape, Box box);
 // The outline of a shape fitting w x h around (cx, cy), as a path to fill.
 void shapePath(cairo_t* cr, Shape shape, double cx, double cy, double w, double h);
 

@@ -58,6 +58,12 @@ enum class Shape {
     DoorClosed, DoorOpen,
     // a stomach, the pouch with its tube above (no set draws one)
     Stomach,
+    // things the set has no picture of, drawn by the generator (paint_drawn.cpp)
+    Conch, Litchi, SweetLime, Pomegranate, Chiku, Okra, BottleGourd, BitterGourd, SeatBelt, Submarine, Spade, Iron,
+    Xylophone, RoadRoller, Headlight, CarJack, Wiper, SteeringWheel, Skull, Xerus, Whistle, Stove, Pillow, Swing,
+    Towel, Igloo, HotAirBalloon, Blackboard, CricketBall, Kidney, Chips, Beetroot, WateringCan, Papaya, Fig, Guava,
+    Pupa, Cocoon, Quilt, Cupboard, Tunnel, Sharpener, Bench, Tray, SpinningTop, CarEngine, Well, PaperPlane, Mat,
+    Hanky, Eraser, Intestine,
 };
 
 // The shape of an Outlined picture.

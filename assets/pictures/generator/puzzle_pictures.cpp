@@ -577,7 +577,7 @@ constexpr Sized kRoadPairPictures[] = {
     {"Star_2D.png", "Star", 400},                 {"Pyramid.png", "Pyramid", 400},
     {"Cube.png", "Cube", 400},                    {"Cone.png", "Cone", 400},
     {"flashcard_shape_3_3.png", "Star fish", 240}, {"FC_Shape_Pyramid_2.png", "Pyramids", 240},
-    {"FC_Shape_Cube_3.png", "Box", 240},          {"blueberries  jigso.png", "Blueberries", 400},
+    {"FC_Shape_Cube_3.png", "Box", 240},          {"blueberries  jigso.png", "Blueberries", 240}, // with the apple and the banana (240) in both its games
     {"Tailor_use.png", "Scissors", 400},          {"Barber_use.png", "Comb", 400},
     {"PostBox.png", "Post box", 400},             {"Forehead.png", "Forehead", 400},
     {"Chin.png", "Chin", 500},                    {"Cheeks.png", "Cheeks", 360},
@@ -727,7 +727,7 @@ constexpr Shown kPuzzleShows[] = {
     // the organs (the heart of the body, not the shape)
     {"FC_Heart.png", "🫀"},
     // the car's parts
-    {"car_rep_step2_car_part3.png", "⚙️"}, {"car_wheel.png", "🛞"}, {"car_rep_step1_car2_part3.png", "🛞"},
+    {"car_jigso_Game_19.png", "=car engine"}, {"car_rep_step2_car_part3.png", "⚙️"}, {"car_wheel.png", "🛞"}, {"car_rep_step1_car2_part3.png", "🛞"},
     {"car_pulka.png", ""}, {"corvel_key.png", "🔑"},
 };
 
@@ -789,11 +789,9 @@ std::vector<Recipe> puzzlePictures() {
                        .height = kFace, .fill = {1.0, 0.97, 0.88}, .accent = {0.98, 0.62, 0.2},
                        .text = std::to_string(n)});
 
-    // The jigsaw's table and the first picture a memory-card face is made from.
+    // The jigsaw's table ("Apple.png", the first picture a memory-card face is made from, is a target game picture).
     all.push_back({.name = "JigsawBg.png", .kind = Kind::Background, .width = 1024, .height = 768,
                    .fill = {0.98, 0.9, 0.75}, .accent = {0.9, 0.75, 0.55}, .motif = Motif::Paper});
-    all.push_back({.name = "Apple.png", .kind = Kind::Badge, .width = kFace, .height = kFace,
-                   .fill = {0.9, 0.3, 0.3}, .accent = {1, 1, 1, 1}, .ink = {1, 1, 1, 1}, .text = "Apple"});
 
     // The memory cards' four backgrounds (".jpg" names, PNG data), five card looks and the bar.
     const std::array<Motif, 4> scenes = {Motif::Meadow, Motif::SunnySky, Motif::Sea, Motif::Paper};

@@ -268,11 +268,11 @@ struct Shown {
     const char* emoji;
 };
 const Shown kShown[] = {
-    {"Ball_Cricket.png", "🏏"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
+    {"Ball_Cricket.png", "=cricket ball"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
     {"Compass_1.png", "📐"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
     {"Postman.png", "🧑 ✉️"}, {"Smiley_HeadPhone.png", "🎧#blue"}, {"StarFish_full.png", "⭐#orange"},
     {"car_rep_step1_car2_part2.png", "🛞"}, {"match_panel_2_left_1.png", "🧽"}, {"English_readiness.png", "📖"},
-    {"Eraser.png", "🧼#pink"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "🍦"},
+    {"Eraser.png", "=eraser"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "🍦"},
     {"FC_Shape_Cone_3.png", "🎉"}, {"FC_shape_4_2.png", "📦"}, {"FC_Shape_Cube_1.png", "🧊"},
     {"FC_shape_2_1.png", "⚽"}, {"flashcard_shape_2_1.png", "📕"}, {"flashcard_shape_2_2.png", "🚪"},
     {"flashcard_shape_2_3.png", "📱"}, {"Fridge.png", "🗄️#white"},
@@ -285,7 +285,7 @@ const Shown kShown[] = {
     // the concepts
     {"Above.png", "⬆️"}, {"Bellowe_1.png", "⬇️"}, {"Top_Wall.png", "⬆️"}, {"Bottom.png", "⬇️"},
     {"Front.png", "🧑"}, {"Back.png", "👤"}, {"In.png", "📥"}, {"Out.png", "📤"}, {"Near.png", "🌳"},
-    {"Far.png", "🌳@0.4"}, {"Bead_Empty.png", "🫙"}, {"Bead_Full.png", "🍯"}, {"Mat.png", "🟫"},
+    {"Far.png", "🌳@0.4"}, {"Bead_Empty.png", "🫙"}, {"Bead_Full.png", "🍯"}, {"Mat.png", "=mat"},
     {"Vast_wet.png", "🎽 💦"},
     {"cotton_balls.png", "☁️"}, {"hot_water.png", "♨️"},
 };
@@ -307,7 +307,7 @@ const ShapeCard kShapeCards[] = {
     // empty, half and full: the generator's glasses, filled to their level with water
     {"Glass_Empty.png", Shape::GlassEmpty, kBlue}, {"Glass_Half.png", Shape::GlassHalf, kBlue},
     {"Glass_Full.png", Shape::GlassFull, kBlue},
-    {"center_tabel.png", Shape::Table, kWood}, {"dining_tabel.png", Shape::Table, kWood},
+    {"Water_Glass.png", Shape::GlassFull, kBlue}, {"center_tabel.png", Shape::Table, kWood}, {"dining_tabel.png", Shape::Table, kWood},
 };
 
 // The card drawn as what it shows: a shape, a set picture, or its number (which the game reads).

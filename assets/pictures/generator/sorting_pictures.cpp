@@ -522,7 +522,7 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
         {"FC_Bitter_Taste_coffee_beans.png", "Coffee Beans", 400},
         {"FC_Bitter_Taste_cup_coffee.png", "Coffee", 400},
         {"FC_Girl_up_dress.png", "Dress", 200},
-        {"FC_Shape_Cone_4.png", "Cone", 200},
+        {"FC_Shape_Cone_4.png", "Ice Cream Cone", 200}, // among the sweet and salty foods only
         {"FC_Sour_Taste_lemon_juice.png", "Lemon Juice", 400},
         {"FC_grandfather.png", "Grandfather", 400},
         {"GirlBody.png", "Girl Body", 200},
@@ -578,10 +578,6 @@ void showThings(std::vector<Recipe>& all) {
             if (r.shows == Shows::Thing && r.emoji.find_first_of(" #*&") == std::string::npos) r.emoji += "#white";
         } else if (r.text == "Zero") {
             r = asWords(r);
-        } else if (r.text == "Hanky" || r.text == "Mat" || r.text == "Top" || r.text == "Eraser") {
-            // no set draws these: the shape they have
-            const Shape shape = r.text == "Hanky" ? Shape::Square : r.text == "Top" ? Shape::Diamond : Shape::Rectangle;
-            r = showingShape(r, shape, r.text == "Eraser" ? Rgb{1.0, 0.7, 0.75} : shade(r.fill, 1.5));
         } else {
             // "Ball_Purple.png": a colour in the file name is the thing's
             std::string words = r.text;

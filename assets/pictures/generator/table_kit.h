@@ -178,7 +178,18 @@ inline Recipe pointingHand(const char* name, double tipAt = 0.1, int w = 120, in
 // word names a thing.
 [[nodiscard]] std::string thingOf(std::string_view words);
 
+// Every different entry of the dictionary the words name, in order: more than one means a phrase the
+// dictionary lacks was read word by word ("Sweet lime" would be a sweet and a lime).
+[[nodiscard]] std::vector<std::string> thingsNamed(std::string_view words);
+// The generator's drawing of a thing the set lacks, by its name ("litchi"); Shape::None for any other name.
+[[nodiscard]] Shape drawnShape(std::string_view name);
+// A look of the set (emoji_pictures.h), or "=<name>" for the generator's own drawing of a thing the set lacks.
 inline Recipe showingEmoji(Recipe r, std::string look) {
+    if (look.starts_with('=')) {
+        r.shows = Shows::Shape;
+        r.shape = drawnShape(std::string_view(look).substr(1));
+        return r;
+    }
     r.shows = Shows::Thing;
     r.emoji = std::move(look);
     return r;

@@ -64,7 +64,7 @@ struct Word {
 };
 
 // Three things for each letter A..Z, then the fruits and body parts not among them.
-// "Apple.png" and the hands "FC_Number_Hand_%d.png" come from the puzzle pictures.
+// The hands "FC_Number_Hand_%d.png" come from the puzzle pictures.
 constexpr Word kWords[] = {
     {"Ant.png", "Ant"},         {"Anchor.png", "Anchor"},  {"Bag.png", "Bag"},
     {"Ball.png", "Ball"},     {"Bottle.png", "Bottle"},   {"Cane.png", "Cane"},      {"Cup.png", "Cup"},
@@ -100,13 +100,14 @@ constexpr Word kBodyParts[] = {
 // The letter games' things the dictionary has no word for: the closest picture.
 constexpr Word kShown[] = {
     {"Up.png", "⬆️"}, {"Fix.png", "🔧"}, {"Zip.png", "🤐"}, {"India.png", "🇮🇳"}, {"Ink.png", "🖋️"},
-    {"Quilt.png", "🛏️"}, {"Quill.png", "🪶"}, {"Wall.png", "🧱"}, {"Cane.png", "🦯"}, {"Nail.png", "🔩"},
-    {"Gate.png", "⛩️"}, {"Orange.png", "🍊"}, {"Table.png", "🍽️"}, {"Top.png", "🪀"}, {"Heart.png", "🫀"},
-    {"intestine.png", "🌀#pink"},
+    {"Quilt.png", "=quilt"}, {"Quill.png", "🪶"}, {"Wall.png", "🧱"}, {"Cane.png", "🦯"}, {"Nail.png", "🔩"},
+    {"Gate.png", "⛩️"}, {"Orange.png", "🍊"}, {"Top.png", "=spinning top"}, {"Heart.png", "🫀"},
+    
 };
 
 // A word picture shows its thing (from the dictionary or the list above).
 Recipe shown(Recipe r) {
+    if (r.name == "Table.png") return showingShape(std::move(r), Shape::Table, kWood); // no set draws a table
     for (const Word& w : kShown)
         if (r.name == w.file) return showingEmoji(std::move(r), w.text);
     return showing(std::move(r));
@@ -154,6 +155,9 @@ void itemCards(std::vector<Recipe>& out) {
         ++k;
         out.push_back(shown(card(w.file, 240, w.text, k)));
     }
+    // The apple stands beside the mango, the banana and the tomato in the pattern, sorting and loading games
+    // at their scales (0.16 .. 0.3), so it is drawn as large as they are.
+    out.push_back(shown(card("Apple.png", 240, "Apple", 0)));
     k = 0;
     for (const Word& w : kBodyParts) {
         ++k;

@@ -2,12 +2,14 @@
 // captions, and the emoji of the set that draws each (emoji_pictures.h for the
 // marks). Names resolve word by word: "Many_Apples" several apples,
 // "Red_Bus" a red bus, "Blue_fish" a blue fish, "Near_Far" a near and a far
-// tree. A thing the set has no picture of gets its closest honest one (a bowl
-// of grains for bajra, a bean for the kidney).
+// tree. A thing the set has no picture of is the generator's own drawing
+// ("=litchi", paint_drawn.cpp), never a neighbour's emoji; a phrase whose words
+// name two things ("sweet lime") needs its own entry, else its first word wins.
 
 #include "assets/pictures/generator/emoji_pictures.h"
 #include "assets/pictures/generator/table_kit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -29,18 +31,18 @@ constexpr Word kWords[] = {
     {"mango", "🥭"}, {"orange", "🍊"}, {"lemon", "🍋"}, {"lime", "🍋#green"}, {"watermelon", "🍉"}, {"water melon", "🍉"},
     {"strawberry", "🍓"}, {"cherry", "🍒"}, {"peach", "🍑"}, {"pear", "🍐"}, {"pineapple", "🍍"},
     {"coconut", "🥥"}, {"kiwi", "🥝"}, {"blueberry", "🫐"}, {"blue berry", "🫐"}, {"blueberries", "🫐"},
-    {"melon", "🍈"}, {"muskmelon", "🍈"}, {"papaya", "🍈#orange"}, {"litchi", "🍒#pink"},
-    {"pomegranate", "🍎#red"}, {"plum", "🍑#purple"}, {"guava", "🍐#green"}, {"chiku", "🥝"}, {"chikoo", "🥝"},
-    {"chickoo", "🥝"}, {"chicku", "🥝"}, {"sapota", "🥝"}, {"fig", "🍐#purple"}, {"custard apple", "🍈#green"},
+    {"melon", "🍈"}, {"muskmelon", "🍈"}, {"papaya", "=papaya"}, {"litchi", "=litchi"}, {"lychee", "=litchi"}, {"sweet lime", "=sweet lime"}, {"mosambi", "=sweet lime"},
+    {"pomegranate", "=pomegranate"}, {"plum", "🍑#purple"}, {"guava", "=guava"}, {"chiku", "=chiku"}, {"chikoo", "=chiku"},
+    {"chickoo", "=chiku"}, {"chicku", "=chiku"}, {"sapota", "=chiku"}, {"fig", "=fig"}, {"custard apple", "🍈#green"},
     {"aamali", "🫛#brown"}, {"tamarind", "🫛#brown"}, {"fruit", "🍎 🍌 🍇"}, {"fruit basket", "🧺 🍎 🍌"},
     {"berry", "🫐"},
     // vegetables
     {"tomato", "🍅"}, {"potato", "🥔"}, {"carrot", "🥕"}, {"onion", "🧅"}, {"garlic", "🧄"}, {"cucumber", "🥒"},
     {"brinjal", "🍆"}, {"eggplant", "🍆"}, {"corn", "🌽"}, {"chili", "🌶️"}, {"chilli", "🌶️"}, {"capsicum", "🫑"},
     {"cabbage", "🥬"}, {"cauliflower", "🥦#white"}, {"broccoli", "🥦"}, {"spinach", "🥬"}, {"coriander", "🌿"},
-    {"mint", "🌿"}, {"fenugreek", "🌿"}, {"peas", "🫛"}, {"pea", "🫛"}, {"beans", "🫛"}, {"ladyfinger", "🫛"},
-    {"lady finger", "🫛"}, {"okra", "🫛"}, {"bottle gourd", "🥒"}, {"gourd", "🥒"}, {"karela", "🥒"},
-    {"bitter gourd", "🥒"}, {"pumpkin", "🎃"}, {"radish", "🥕#white"}, {"beetroot", "🧅#purple"},
+    {"mint", "🌿"}, {"fenugreek", "🌿"}, {"peas", "🫛"}, {"pea", "🫛"}, {"beans", "🫛"}, {"ladyfinger", "=okra"},
+    {"lady finger", "=okra"}, {"okra", "=okra"}, {"bottle gourd", "=bottle gourd"}, {"gourd", "=bottle gourd"},
+    {"karela", "=bitter gourd"}, {"bitter gourd", "=bitter gourd"}, {"pumpkin", "🎃"}, {"radish", "🥕#white"}, {"beetroot", "=beetroot"}, {"beat root", "=beetroot"},
     {"ginger", "🫚"}, {"mushroom", "🍄"}, {"vegetable", "🥕 🥦 🍅"},
     // grains, pulses and spices
     {"rice", "🍚"}, {"wheat", "🌾"}, {"bajra", "🥣"}, {"jawar", "🥣"}, {"jowar", "🥣"}, {"millet", "🥣"},
@@ -50,11 +52,11 @@ constexpr Word kWords[] = {
     {"bread", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"}, {"paneer", "🧀"}, {"ghee", "🫙"}, {"milk", "🥛"},
     {"egg", "🥚"}, {"cake", "🎂"}, {"biscuit", "🍪"}, {"buiskit", "🍪"}, {"cookie", "🍪"}, {"chocolate", "🍫"},
     {"chokolate", "🍫"}, {"candy", "🍬"}, {"sweet", "🍬"}, {"ice cream", "🍦"}, {"icecream", "🍦"},
-    {"ice cream cone", "🍦"}, {"icecream cone", "🍦"}, {"ice candy", "🍧"}, {"icecream candy", "🍧"},
+    {"ice cream cone", "🍦"}, {"icecream cone", "🍦"}, {"ice candy", "🍧"}, {"ice cream cup", "🍨"}, {"icecream candy cup", "🍨"}, {"icecream candy", "🍧"},
     {"juice", "🧃"}, {"tea", "🍵"}, {"coffee", "☕"}, {"cold coffee", "🧋"}, {"soup", "🍲"},
     {"french fries", "🍟"}, {"fries", "🍟"}, {"pizza", "🍕"}, {"burger", "🍔"}, {"honey", "🍯"},
     {"jelly", "🍮"}, {"water", "💧"}, {"drink", "🥤"}, {"water drink", "🥤"}, {"sandwich", "🥪"},
-    {"noodles", "🍜"}, {"popcorn", "🍿"}, {"wafers", "🥔"}, {"wefars", "🥔"}, {"chips", "🥔"},
+    {"noodles", "🍜"}, {"popcorn", "🍿"}, {"wafers", "=chips"}, {"wefars", "=chips"}, {"chips", "=chips"}, {"salt wefars", "=chips"},
     {"food", "🍲"}, {"food bowl", "🥣"}, {"lunch", "🍱"}, {"custard", "🍮"}, {"laddu", "🟠"},
     // animals
     {"cat", "🐈"}, {"kitten", "🐱"}, {"dog", "🐕"}, {"puppy", "🐶"}, {"cow", "🐄"}, {"gokal gay", "🐄"},
@@ -67,7 +69,7 @@ constexpr Word kWords[] = {
     {"monkey", "🐒"}, {"giraffe", "🦒"}, {"girrafe", "🦒"}, {"zebra", "🦓"}, {"deer", "🦌"}, {"bear", "🐻"},
     {"fox", "🦊"}, {"wolf", "🐺"}, {"rabbit", "🐇"}, {"rat", "🐀"}, {"mouse", "🐁"}, {"camel", "🐪"},
     {"kangaroo", "🦘"}, {"rhino", "🦏"}, {"hippo", "🦛"}, {"leopard", "🐆"}, {"ox", "🐂"}, {"yak", "🦬"},
-    {"squirrel", "🐿️"}, {"xerus", "🐿️"}, {"panda", "🐼"}, {"koala", "🐨"}, {"dinosaur", "🦕"},
+    {"squirrel", "🐿️"}, {"xerus", "=xerus"}, {"panda", "🐼"}, {"koala", "🐨"}, {"dinosaur", "🦕"},
     {"unicorn", "🦄"}, {"snake", "🐍"}, {"frog", "🐸"}, {"turtle", "🐢"}, {"tortoise", "🐢"},
     {"crocodile", "🐊"}, {"fish", "🐟"}, {"goldfish", "🐠"}, {"whale", "🐋"}, {"dolphin", "🐬"},
     {"shark", "🦈"}, {"octopus", "🐙"}, {"crab", "🦀"}, {"starfish", "⭐#orange"}, {"jellyfish", "🪼"},
@@ -75,7 +77,7 @@ constexpr Word kWords[] = {
     {"ladybug", "🐞"}, {"ladybird", "🐞"}, {"spider", "🕷️"}, {"mosquito", "🦟"}, {"cockroach", "🪳"},
     {"grasshopper", "🦗"}, {"dragonfly", "🪰#blue"}, {"housefly", "🪰"}, {"fly", "🪰"}, {"earthworm", "🪱"},
     {"worm", "🪱"}, {"caterpillar", "🐛"}, {"larva", "🐛"}, {"insect", "🐞"}, {"beetle", "🪲"},
-    {"pupa", "🫛"}, {"cocoon", "🥜#grey"}, {"bat", "🏏"}, {"animal", "🐘 🦁"}, {"pet", "🐕 🐈"},
+    {"pupa", "=pupa"}, {"chrysalis", "=pupa"}, {"cocoon", "=cocoon"}, {"bat", "🏏"}, {"animal", "🐘 🦁"}, {"pet", "🐕 🐈"},
     {"moose", "🫎"}, {"seal", "🦭"}, {"lizard", "🦎"}, {"scorpion", "🦂"}, {"cub", "🦁"},
     // plants
     {"flower", "🌸"}, {"rose", "🌹"}, {"lotus", "🪷"}, {"sunflower", "🌻"}, {"tulip", "🌷"},
@@ -83,25 +85,27 @@ constexpr Word kWords[] = {
     {"orchid", "🪻"}, {"tree", "🌳"}, {"palm", "🌴"}, {"leaf", "🍃"}, {"leaves", "🍃"}, {"plant", "🪴"},
     {"seed", "🌰"}, {"sprout", "🌱"}, {"seedling", "🌱"}, {"bud", "🌷"}, {"cactus", "🌵"}, {"grass", "🌿"},
     {"petal", "🌸"}, {"bloom", "🌼"}, {"flower pot", "🪴"}, {"pot plant", "🪴"}, {"mango tree", "🌳"},
-    {"christmas tree", "🎄"}, {"wood", "🪵"}, {"log", "🪵"}, {"hay", "🌾"},
+    {"christmas tree", "🎄"}, {"xmas tree", "🎄"}, {"wood", "🪵"}, {"log", "🪵"}, {"hay", "🌾"},
     // vehicles and the road
     {"car", "🚗"}, {"bus", "🚌"}, {"school bus", "🚌"}, {"truck", "🚚"}, {"train", "🚆"}, {"tram", "🚊"},
     {"metro", "🚇"}, {"plane", "✈️"}, {"aeroplane", "✈️"}, {"airoplane", "✈️"}, {"airplane", "✈️"},
     {"helicopter", "🚁"}, {"heli", "🚁"}, {"rocket", "🚀"}, {"ship", "🚢"}, {"boat", "⛵"}, {"yacht", "⛵"},
-    {"submarine", "🚢"}, {"cycle", "🚲"}, {"bicycle", "🚲"}, {"bike", "🏍️"}, {"motorbike", "🏍️"},
+    {"submarine", "=submarine"}, {"cycle", "🚲"}, {"bicycle", "🚲"}, {"bike", "🏍️"}, {"motorbike", "🏍️"},
     {"scooter", "🛵"}, {"auto", "🛺"}, {"autorickshaw", "🛺"}, {"autoricksaw", "🛺"}, {"auto rickshaw", "🛺"},
     {"rickshaw", "🛺"}, {"taxi", "🚕"}, {"ambulance", "🚑"}, {"police car", "🚓"}, {"fire engine", "🚒"},
     {"fire truck", "🚒"}, {"tractor", "🚜"}, {"jeep", "🚙"}, {"van", "🚐"}, {"crane", "🏗️"}, {"tanker", "🚚"},
-    {"engine", "🚂"}, {"traffic light", "🚦"}, {"traffic", "🚦"}, {"road", "🛣️"}, {"tunnel", "🚇"},
+    {"engine", "🚂"}, {"traffic light", "🚦"}, {"traffic", "🚦"}, {"road", "🛣️"}, {"tunnel", "=tunnel"},
     {"bridge", "🌉"}, {"petrol pump", "⛽"}, {"petrol", "⛽"}, {"tyre", "🛞"}, {"wheel", "🛞"},
-    {"steering", "🛞"}, {"helmet", "⛑️"}, {"vehicle", "🚗 🚌"}, {"parachute", "🪂"},
+    {"steering", "=steering wheel"}, {"steering wheel", "=steering wheel"}, {"headlight", "=headlight"},
+    {"head light", "=headlight"}, {"jack", "=car jack"}, {"car jack", "=car jack"}, {"wiper", "=wiper"},
+    {"seat belt", "=seat belt"}, {"road roller", "=road roller"}, {"car wash", "🚗 🫧"}, {"helmet", "⛑️"}, {"vehicle", "🚗 🚌"}, {"parachute", "🪂"},
     // the body
     {"eye", "👁️"}, {"eyes", "👀"}, {"ear", "👂"}, {"ears", "👂"}, {"nose", "👃"}, {"mouth", "👄"},
     {"lips", "👄"}, {"tongue", "👅"}, {"tooth", "🦷"}, {"teeth", "🦷"}, {"hand", "✋"}, {"hands", "👐"},
     {"finger", "☝️"}, {"thumb", "👍"}, {"leg", "🦵"}, {"knee", "🦵"}, {"foot", "🦶"}, {"feet", "🦶"},
     {"toes", "🦶"}, {"arm", "💪"}, {"elbow", "💪"}, {"head", "🙂"}, {"face", "🙂"}, {"forehead", "🙂"},
     {"chin", "🙂"}, {"cheeks", "😊"}, {"hair", "💇"}, {"brain", "🧠"}, {"lungs", "🫁"}, {"bones", "🦴"},
-    {"bone", "🦴"}, {"skull", "💀"}, {"kidney", "🫘"}, {"rib cage", "🩻"}, {"x ray", "🩻"}, {"body", "🧍"},
+    {"bone", "🦴"}, {"skull", "=skull"}, {"kidney", "=kidney"}, {"rib cage", "🩻"}, {"x ray", "🩻"}, {"body", "🧍"},
     {"skin", "✋"}, {"nail", "💅"}, {"muscle", "💪"}, {"blood", "🩸"},
     // people
     {"boy", "👦"}, {"girl", "👧"}, {"man", "👨"}, {"woman", "👩"}, {"lady", "👩"}, {"baby", "👶"},
@@ -110,7 +114,7 @@ constexpr Word kWords[] = {
     {"grandmother", "👵"}, {"grandfather", "👴"}, {"brother", "👦"}, {"sister", "👧"}, {"uncle", "👨"},
     {"aunt", "👩"}, {"king", "🤴"}, {"queen", "👸"}, {"family", "👪"}, {"doctor", "🧑‍⚕️"},
     {"nurse", "🧑‍⚕️"}, {"teacher", "🧑‍🏫"}, {"farmer", "🧑‍🌾"}, {"fireman", "🧑‍🚒"},
-    {"police", "👮"}, {"policeman", "👮"}, {"postman", "📮"}, {"barber", "💈"}, {"tailor", "🧵"},
+    {"police", "👮"}, {"policeman", "👮"}, {"postman", "🧑 ✉️"}, {"barber", "💈"}, {"tailor", "🧵"},
     {"mechanic", "🧑‍🔧"}, {"cook", "🧑‍🍳"}, {"chef", "🧑‍🍳"}, {"sweeper", "🧹"}, {"pilot", "🧑‍✈️"},
     {"painter", "🧑‍🎨"}, {"singer", "🧑‍🎤"}, {"astronaut", "🧑‍🚀"}, {"student", "🧑‍🎓"},
     {"clown", "🤡"}, {"soldier", "💂"}, {"friend", "🧑‍🤝‍🧑"}, {"people", "🧑‍🤝‍🧑"},
@@ -125,11 +129,15 @@ constexpr Word kWords[] = {
     {"sunglasses", "🕶️"}, {"purse", "👛"}, {"bag", "👜"}, {"school bag", "🎒"}, {"uniform", "👔"},
     {"vest", "🎽"}, {"ring", "💍"}, {"bangle", "💍"}, {"earrings", "💎"}, {"necklace", "📿"},
     {"crown", "👑"}, {"ribbon", "🎀"}, {"umbrella", "☂️"}, {"cloth", "👕"}, {"clothes", "👕 👖"},
-    {"woolly", "🧶"}, {"belt", "👖"}, {"kurta", "👕"}, {"saree", "👘"}, {"lipstick", "💄"},
+    {"woolly", "🧶"}, {"kurta", "👕"}, {"saree", "👘"}, {"lipstick", "💄"},
     // home and school
     {"bed", "🛏️"}, {"sofa", "🛋️"}, {"chair", "🪑"}, {"door", "🚪"}, {"window", "🪟"}, {"house", "🏠"},
     {"home", "🏠"}, {"lamp", "💡"}, {"bulb", "💡"}, {"diya", "🪔"}, {"tv", "📺"}, {"television", "📺"},
-    {"tv display", "📺"}, {"clock", "🕰️"}, {"alarm", "⏰"}, {"watch", "⌚"}, {"phone", "📱"},
+    {"tv display", "📺"}, {"mat", "=mat"}, {"hanky", "=hanky"}, {"handkerchief", "=hanky"}, {"eraser", "=eraser"},
+    {"rubber", "=eraser"}, {"intestine", "=intestine"}, {"intestines", "=intestine"}, {"see eye", "👀"}, {"shower bathroom", "🚿"}, {"boat river", "⛵"},
+    {"football playground", "⚽"}, {"paper plane", "=paper plane"}, {"paper airoplane", "=paper plane"}, {"top", "=spinning top"}, {"spinning top", "=spinning top"}, {"bath bucket", "🪣"},
+    {"lemon plant", "🌳&🍋@0.35"}, {"strawberry plant", "🌿&🍓@0.5"}, {"tomato plant", "🌿&🍅@0.45"},
+    {"banana plant", "🌴&🍌@0.4"}, {"clock", "🕰️"}, {"alarm", "⏰"}, {"watch", "⌚"}, {"phone", "📱"},
     {"mobile", "📱"}, {"telephone", "☎️"}, {"computer", "💻"}, {"laptop", "💻"}, {"keyboard", "⌨️"},
     {"radio", "📻"}, {"camera", "📷"}, {"bucket", "🪣"}, {"broom", "🧹"}, {"soap", "🧼"}, {"sponge", "🧽"},
     {"spongue", "🧽"}, {"toothbrush", "🪥"}, {"tooth brush", "🪥"}, {"brush", "🪥"}, {"brushing", "🪥"},
@@ -139,30 +147,30 @@ constexpr Word kWords[] = {
     {"crayons", "🖍️"}, {"ruler", "📏"}, {"scale", "📏"}, {"book", "📖"}, {"books", "📚"},
     {"notebook", "📓"}, {"paper", "📄"}, {"newspaper", "📰"}, {"envelope", "✉️"}, {"letter", "✉️"},
     {"gift", "🎁"}, {"balloon", "🎈"}, {"kite", "🪁"}, {"ball", "⚽"}, {"football", "⚽"}, {"cricket", "🏏"},
-    {"cricket ball", "🏏"}, {"hockey", "🏑"}, {"yoyo", "🪀"}, {"doll", "🪆"}, {"teddy", "🧸"},
+    {"cricket ball", "=cricket ball"}, {"hockey", "🏑"}, {"yoyo", "🪀"}, {"doll", "🪆"}, {"teddy", "🧸"},
     {"teddy bear", "🧸"}, {"toy", "🧸"}, {"drum", "🥁"}, {"guitar", "🎸"}, {"violin", "🎻"}, {"flute", "🪈"},
     {"tabla", "🪘"}, {"piano", "🎹"}, {"trumpet", "🎺"}, {"bell", "🔔"}, {"horn", "📯"}, {"dice", "🎲"},
-    {"puzzle", "🧩"}, {"slide", "🛝"}, {"swing", "🛝"}, {"globe", "🌍"}, {"map", "🗺️"},
+    {"puzzle", "🧩"}, {"slide", "🛝"}, {"swing", "=swing"}, {"globe", "🌍"}, {"map", "🗺️"},
     {"compass", "🧭"}, {"magnet", "🧲"}, {"battery", "🔋"}, {"hammer", "🔨"}, {"screwdriver", "🪛"},
     {"spanner", "🔧"}, {"wrench", "🔧"}, {"toolbox", "🧰"}, {"saw", "🪚"}, {"axe", "🪓"}, {"ladder", "🪜"},
     {"rope", "🪢"}, {"needle", "🪡"}, {"thread", "🧵"}, {"yarn", "🧶"}, {"wool", "🧶"}, {"button", "🔘"},
     {"pin", "📌"}, {"torch", "🔦"}, {"candle", "🕯️"}, {"fire", "🔥"}, {"stone", "🪨"}, {"rock", "🪨"},
-    {"feather", "🪶"}, {"quill", "🪶"}, {"shell", "🐚"}, {"sand", "🏖️"}, {"sand castle", "🏰"},
-    {"castle", "🏰"}, {"tent", "⛺"}, {"igloo", "🛖"}, {"hut", "🛖"}, {"india", "🇮🇳"}, {"zoo", "🦁 🦒"},
+    {"feather", "🪶"}, {"quill", "🪶"}, {"shell", "🐚"}, {"conch", "=conch"}, {"shankh", "=conch"}, {"sand", "🏖️"}, {"sand castle", "🏰"},
+    {"castle", "🏰"}, {"tent", "⛺"}, {"igloo", "=igloo"}, {"hut", "🛖"}, {"india", "🇮🇳"}, {"zoo", "🦁 🦒"},
     {"zip", "🤐"}, {"vase", "🏺"}, {"pot", "🍯"}, {"jug", "🫗"}, {"jar", "🫙"}, {"kettle", "🫖"},
     {"mug", "☕"}, {"cup", "☕"}, {"glass", "🥛"}, {"bottle", "🍼"}, {"plate", "🍽️"}, {"bowl", "🥣"},
     {"spoon", "🥄"}, {"fork", "🍴"}, {"knife", "🔪"}, {"pan", "🍳"}, {"cooker", "🍲"},
-    {"pressure cooker", "🍲"}, {"stove", "🍳"}, {"gas", "🛢️"}, {"gas bottle", "🛢️"}, {"gas bottel", "🛢️"},
+    {"pressure cooker", "🍲"}, {"stove", "=stove"}, {"gas", "🛢️"}, {"gas bottle", "🛢️"}, {"gas bottel", "🛢️"},
     {"heater", "♨️"}, {"can", "🥫"}, {"box", "📦"}, {"nest", "🪺"}, {"ink", "🖋️"}, {"anchor", "⚓"},
     {"cane", "🦯"}, {"zipper", "🤐"}, {"flag", "🚩"}, {"coin", "🪙"}, {"money", "💰"}, {"cart", "🛒"},
     {"trolley", "🛒"}, {"ticket", "🎟️"}, {"medicine", "💊"}, {"stethoscope", "🩺"}, {"syringe", "💉"},
-    {"shovel", "⛏️"}, {"spade", "⛏️"}, {"watering can", "🚿"}, {"pichkari", "🔫"}, {"pichkrai", "🔫"},
-    {"water gun", "🔫"}, {"headphone", "🎧"}, {"headphones", "🎧"}, {"bench", "🪑"}, {"desk", "🪑"},
-    {"blackboard", "🧑‍🏫"}, {"board", "🧑‍🏫"}, {"chalk", "🖍️#white"}, {"sharpener", "✏️"},
-    {"crayon box", "🖍️"}, {"quilt", "🛏️"}, {"blanket", "🛏️"}, {"tray", "🍽️"}, {"dustbin", "🗑️"},
-    {"cleaning", "🧹"}, {"carrom", "🎯"}, {"xylophone", "🎹"}, {"whistle", "📯"}, {"robot", "🤖"},
+    {"shovel", "=spade"}, {"spade", "=spade"}, {"watering can", "=watering can"}, {"pichkari", "🔫"}, {"pichkrai", "🔫"},
+    {"water gun", "🔫"}, {"headphone", "🎧"}, {"headphones", "🎧"}, {"bench", "=bench"}, {"desk", "🪑"},
+    {"blackboard", "=blackboard"}, {"board", "=blackboard"}, {"board school", "=blackboard"}, {"chalk", "🖍️#white"}, {"sharpener", "=sharpener"},
+    {"crayon box", "🖍️"}, {"quilt", "=quilt"}, {"blanket", "=quilt"}, {"tray", "=tray"}, {"dustbin", "🗑️"},
+    {"cleaning", "🧹"}, {"carrom", "🎯"}, {"xylophone", "=xylophone"}, {"whistle", "=whistle"}, {"robot", "🤖"},
     {"joker", "🃏"}, {"candy floss", "🍭"}, {"lollipop", "🍭"}, {"paint", "🎨"}, {"colours", "🎨"},
-    {"envelop", "✉️"}, {"post", "📮"}, {"letterbox", "📮"}, {"iron", "🧺"}, {"roller", "🛼"},
+    {"envelop", "✉️"}, {"post", "📮"}, {"letterbox", "📮"}, {"iron", "=iron"},
     // sky, weather and places
     {"rainbow", "🌈"}, {"sun", "☀️"}, {"moon", "🌙"}, {"star", "⭐"}, {"cloud", "☁️"}, {"rain", "🌧️"},
     {"rainy", "🌧️"}, {"snow", "❄️"}, {"snowman", "⛄"}, {"snow man", "⛄"}, {"lightning", "⚡"},
@@ -176,7 +184,7 @@ constexpr Word kWords[] = {
     {"beach", "🏖️"}, {"desert", "🏜️"}, {"farm", "🚜"}, {"forest", "🌲"}, {"jungle", "🌴"},
     {"bathroom", "🛁"}, {"kitchen", "🍳"}, {"crossing", "🚸"}, {"signboard", "🪧"}, {"sign", "🪧"},
     {"post office", "🏤"}, {"volcano", "🌋"}, {"island", "🏝️"}, {"city", "🏙️"}, {"village", "🛖"},
-    {"well", "🪣"}, {"kennel", "🐕 🏠"}, {"den", "🦁 ⛰️"}, {"stable", "🐎 🏠"}, {"cage", "🐦 🔒"},
+    {"well", "=well"}, {"kennel", "🐕 🏠"}, {"den", "🦁 ⛰️"}, {"stable", "🐎 🏠"}, {"cage", "🐦 🔒"},
     {"hive", "🍯 🐝"}, {"shed", "🐄 🏠"}, {"garage", "🚗 🏠"}, {"roof", "🏠"}, {"floor", "🟫"},
     {"fountain", "⛲"}, {"tornado", "🌪️"}, {"ice", "🧊"}, {"water drop", "💧"}, {"drop", "💧"},
     // festivals and feelings
@@ -206,14 +214,14 @@ constexpr Word kWords[] = {
     {"in out", "🐦 🪺"}, {"front back", "🧍 🚶"}, {"left right", "⬅️ ➡️"}, {"clean dirty", "🧼 💩"},
     {"old new", "🧓 👶"}, {"young old", "👶 🧓"},
     // things the words of a phrase name together
-    {"in", "📦&🧸@0.6"}, {"out", "🧸 📦"}, {"long", "✏️"}, {"short", "✏️@0.5"}, {"pillow", "🛏️"},
-    {"root", "🥕"}, {"seeded", "🍉"}, {"seedless", "🍌"}, {"stem", "🌷"}, {"towel", "🧣#blue"},
+    {"in", "📦&🧸@0.6"}, {"out", "🧸 📦"}, {"long", "✏️"}, {"short", "✏️@0.5"}, {"pillow", "=pillow"},
+    {"root", "🥕"}, {"seeded", "🍉"}, {"seedless", "🍌"}, {"stem", "🌷"}, {"towel", "=towel"},
     {"boy body", "🧍"}, {"boy hand", "✋"}, {"boy leg", "🦵"}, {"boy face", "👦"}, {"girl body", "🧍‍♀️"},
     {"girl hand", "✋"}, {"girl leg", "🦵"}, {"girl face", "👧"}, {"coffee beans", "🫘#brown"},
     {"lemon juice", "🧃#yellow"}, {"dry towel", "🧣#blue"}, {"wet towel", "🧣#blue 💦"}, {"dry leaf", "🍂"}, {"dry cloth", "👕"},
     {"wet cloth", "👕 💦"}, {"jet", "🛩️"}, {"net", "🥅"}, {"question", "❓"}, {"above", "⬆️"}, {"below", "⬇️"}, {"under", "⬇️"}, {"far", "🌳@0.35"}, {"near", "🌳"}, {"close", "📕"},
-    {"open", "📖"}, {"front", "🧍"}, {"back", "🚶"}, {"cupboard", "🗄️"}, {"float", "🛟"}, {"raw", "🥭#green"}, {"ripe", "🥭"}, {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
-    {"post box", "📮"}, {"sea bed", "🐚 🐠"}, {"zebra crossing", "🚸"}, {"hot air balloon", "🎈"},
+    {"open", "📖"}, {"front", "🧍"}, {"back", "🚶"}, {"cupboard", "=cupboard"}, {"wardrobe", "=cupboard"}, {"float", "🛟"}, {"raw", "🥭#green"}, {"ripe", "🥭"}, {"earth worm", "🪱"}, {"dot", "🔵"}, {"dots", "🔵"}, {"fan", "🪭"}, {"full moon", "🌕"}, {"half moon", "🌓"}, {"star fish", "⭐#orange"},
+    {"post box", "📮"}, {"sea bed", "🐚 🐠"}, {"zebra crossing", "🚸"}, {"hot air balloon", "=hot air balloon"},
     {"in box", "📦&🧸@0.6"}, {"out box", "🧸 📦"}, {"in cage", "🪺&🐦@0.6"}, {"out cage", "🐦 🪺"},
     {"in out", "📦&🧸@0.6 🧸 📦"}, {"long pencil", "✏️"}, {"short pencil", "✏️@0.5"}, {"long snake", "🐍"},
     {"short snake", "🐍@0.5"}, {"short puppy", "🐶@0.6"}, {"short tree", "🌳@0.55"}, {"tall tree", "🌳"},
@@ -283,13 +291,16 @@ const std::string* lookUp(const std::string& key) {
     return nullptr;
 }
 
-} // namespace
-
-std::string thingOf(std::string_view words) {
-    const std::vector<std::string> w = wordsOf(words);
-    std::string found;
+// The entries the words name, phrase by phrase, the longest first ("ice cream cone" before "ice cream" before
+// "ice"); a colour or count word is set aside as the tint or count of the thing beside it.
+struct Named {
+    std::vector<const std::string*> entries;
     std::string tint;
     int count = 0;
+};
+
+Named namedBy(const std::vector<std::string>& w) {
+    Named named;
     for (size_t i = 0; i < w.size();) {
         // The longest phrase first: "ice cream cone" before "ice cream" before "ice".
         size_t used = 0;
@@ -304,7 +315,7 @@ std::string thingOf(std::string_view words) {
                 bool isCount = false;
                 for (const Count& c : kCounts)
                     if (key == c.word) {
-                        count = c.n;
+                        named.count = c.n;
                         isCount = true;
                     }
                 if (isCount) break;
@@ -312,14 +323,31 @@ std::string thingOf(std::string_view words) {
             entry = lookUp(key);
             if (entry) used = len;
         }
-        if (entry && found.empty()) {
-            found = *entry;
-        } else if (!entry) {
+        if (entry) {
+            named.entries.push_back(entry);
+        } else {
             Rgb unused;
-            if (tintColour(w[i], unused) && tint.empty()) tint = w[i];
+            if (tintColour(w[i], unused) && named.tint.empty()) named.tint = w[i];
         }
         i += used ? used : 1;
     }
+    return named;
+}
+
+} // namespace
+
+std::vector<std::string> thingsNamed(std::string_view words) {
+    std::vector<std::string> all;
+    for (const std::string* e : namedBy(wordsOf(words)).entries)
+        if (std::find(all.begin(), all.end(), *e) == all.end()) all.push_back(*e);
+    return all;
+}
+
+std::string thingOf(std::string_view words) {
+    const Named named = namedBy(wordsOf(words));
+    std::string found = named.entries.empty() ? std::string() : *named.entries.front();
+    std::string tint = named.tint;
+    const int count = named.count;
     // A colour word alone that is a thing as well ("Orange") is the thing.
     if (found.empty() && !tint.empty())
         if (const std::string* e = lookUp(tint)) {
@@ -327,8 +355,8 @@ std::string thingOf(std::string_view words) {
             tint.clear();
         }
     if (found.empty()) return {};
-    // A count or a colour changes a single picture only; a composed entry stays as it is.
-    if (found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
+    // A count or a colour changes a single picture of the set only; a composed entry or a drawing stays as it is.
+    if (!found.starts_with('=') && found.find(' ') == std::string::npos && found.find_first_of("*#") == std::string::npos) {
         if (!tint.empty() && found == "⚽") found = "🏀"; // a football's black and white take no tint
         if (!tint.empty()) found.append("#").append(tint);
         if (count > 1) found.append("*").append(std::to_string(count));
@@ -402,8 +430,10 @@ Recipe shown(Recipe r, Rgb shapeColour, std::string_view words) {
     if (rest.empty() && coloured) return showingColour(std::move(r), colour);
     if (const Shape s = standIn(rest); s != Shape::None) return showingShape(std::move(r), s, shapeColour);
     Recipe named = showing(r, said);
-    if (named.shows == Shows::Thing || !words.empty()) return named;
-    const std::string name = r.name; // the text named nothing: perhaps the file name does
+    // A text that names nothing stays unnamed: the file name's words are the family's ("car_jigso_Game_16" is a
+    // headlight, not a car).
+    if (named.shows != Shows::Drawing || !words.empty() || !r.text.empty()) return named;
+    const std::string name = r.name;
     return showing(std::move(r), name);
 }
 

@@ -25,11 +25,13 @@ struct Solid {
     const char* emoji;
 };
 constexpr Solid kSolids[] = {{"Cone", "🍦"}, {"Cube", "🧊"}, {"Cylinder", "🥫"}, {"Pyramid", "🔺"},
-                             {"Sphere", "🔮"}, {"Intestine", "🌀#pink"}};
+                             {"Sphere", "🔮"}, {"Intestine", "=intestine"}};
 
 Recipe bubbleItem(const BubbleItemCard& card, const Style& s) {
     Recipe r = item(card.file, card.text, s, 240, 240);
     const std::string_view text = card.text;
+    // every sheet showing this heart is about the body (the organs' clouds and shells): the heart in the chest
+    if (std::string_view(card.file) == "Bubble_Item_Heart.png") return showingEmoji(r, "🫀");
     for (const ShapeItem& k : kShapes)
         if (text == k.text) return showingShape(r, k.shape, k.shape == Shape::Heart ? Rgb{0.9, 0.2, 0.3} : s.edge);
     for (const Solid& k : kSolids)
@@ -50,9 +52,9 @@ Table target() {
     t.pictures.push_back(background("bubble_background.png", Motif::Sea, {0.55, 0.82, 0.98}, {0.2, 0.5, 0.8}));
     t.pictures.push_back(background("cloud_bg.png", Motif::Meadow, {0.5, 0.75, 0.98}, {0.85, 0.95, 1.0}));
     // "Cloude_object.png" comes from the sorting pictures.
-    // The shells the bubbles rise from, 180 wide at 211 apart ("magic_bg.png" and its curtain come from the
+    // The conches the bubbles rise from, 180 wide at 211 apart ("magic_bg.png" and its curtain come from the
     // number pictures).
-    t.pictures.push_back(shape("bubble_box.png", Shape::Semicircle, {0.98, 0.75, 0.62}, 180, 100));
+    t.pictures.push_back(showingShape(shape("bubble_box.png", Shape::Conch, {0.98, 0.75, 0.62}, 180, 100), Shape::Conch, {}));
     for (const BubbleItemCard& card : kBubbleItemCards) t.pictures.push_back(bubbleItem(card, s));
     return t;
 }

@@ -102,10 +102,35 @@ TEST(PictureThings, NamesResolveThroughTheDictionary) {
     } cases[] = {
         {"Apple", "🍎"},           {"Many_Apples", "🍎*6"},  {"One_Apple", "🍎"},       {"Red_Bus", "🚌#red"},
         {"jigso_Car_blue.png", "🚗#blue"}, {"IceCream_Cone", "🍦"}, {"green_Apple.png", "🍏"}, {"Near_Far", "🌳 🌳@0.4"},
-        {"Bitter Gourd", "🥒"},    {"Grapes", "🍇"},         {"Tomatoes", "🍅"},        {"bajra.png", "🥣"},
+        {"Bitter Gourd", "=bitter gourd"},    {"Grapes", "🍇"},         {"Tomatoes", "🍅"},        {"bajra.png", "🥣"},
         {"Zzyzx", ""},             {"Red", ""},              {"Game_8", ""},           {"Orange", "🍊"},
     };
     for (const auto& c : cases) EXPECT_EQ(thingOf(c.words), c.emoji) << c.words;
+}
+
+// A phrase the dictionary lacks is read word by word, and the first thing wins: "Sweet lime" was a sweet, "Road
+// Roller" a road. Words naming two things are caught, so that such a row gets its phrase (or its own look).
+TEST(PictureThings, APhraseReadWordByWordIsCaught) {
+    const struct {
+        const char* words;
+        size_t things;
+    } cases[] = {
+        {"Sweet lime", 1}, {"Cake Bread", 2}, {"Red Bus", 1}, {"Many_Apples", 1}, {"Apple Apple", 1},
+        {"Ice Cream Cone", 1}, {"car_jigso_Cake", 2}, {"Zzyzx", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(thingsNamed(c.words).size(), c.things) << c.words;
+
+    for (const Recipe& r : pictureRecipes()) {
+        if (r.shows != Shows::Thing && r.shows != Shows::Shape) continue;
+        const std::string said = r.text.empty() ? r.name : r.text;
+        // A row given its own look is not read from its words.
+        const std::string read = thingOf(said);
+        const bool fromWords = r.shows == Shows::Thing ? !read.empty() && read == r.emoji
+                                                       : read.starts_with('=') && drawnShape(read.substr(1)) == r.shape;
+        if (!fromWords) continue;
+        EXPECT_LE(thingsNamed(said).size(), 1u) << r.family << ": " << r.name << " (\"" << said << "\") names "
+                                                << thingsNamed(said).size() << " things";
+    }
 }
 
 TEST(PictureThings, LooksParseAndTheSetDrawsTheDictionary) {
@@ -179,6 +204,7 @@ TEST(PictureThings, TableRowsShowWhatTheyName) {
     } cases[] = {
         {"house_jigso_1.png", Way::Set, {}, appleRed, 0.06},               // a story picture of an apple
         {"FC_Sheet_Apple.png", Way::Set, {"Apple"}, appleRed, 0.05},       // a flash card with its word
+        {"HF_Litchi.png", Way::Generator, {}, {0.82, 0.18, 0.28}, 0.05},   // a thing the set lacks, drawn
         {"SM_Blue_Cap.png", Way::Set, {}, capBlue, 0.05},                  // a supermarket good in its colour
         {"Triangle_Purpule.png", Way::Generator, {}, {0.62, 0.5, 0.9}, 0.1}, // the pattern's purple triangle
         {"corvel_Close_Door.png", Way::Generator, {}, doorWood, 0.2},      // the house's door, a door

@@ -1,0 +1,1085 @@
+// Things the emoji set has no picture of, drawn as a picture book draws them,
+// so that a word the set lacks gets its own picture rather than a neighbour's
+// (a litchi, not cherries; a submarine, not a cruise ship). The dictionary
+// names them "=<name>".
+
+#include "assets/pictures/generator/painter.h"
+
+#include "assets/pictures/generator/paint_tools.h"
+#include "assets/pictures/generator/table_kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace pictures {
+namespace {
+
+using drawing::kPi;
+
+struct Drawn {
+    const char* name;
+    Shape shape;
+    double aspect; // width over height of the drawing's own box
+};
+constexpr Drawn kDrawn[] = {
+    {"conch", Shape::Conch, 1.8},           {"litchi", Shape::Litchi, 1},          {"sweet lime", Shape::SweetLime, 1},
+    {"pomegranate", Shape::Pomegranate, 1}, {"chiku", Shape::Chiku, 1},            {"okra", Shape::Okra, 1},
+    {"bottle gourd", Shape::BottleGourd, 0.7}, {"bitter gourd", Shape::BitterGourd, 1},
+    {"seat belt", Shape::SeatBelt, 1},      {"submarine", Shape::Submarine, 1.6},  {"spade", Shape::Spade, 0.55},
+    {"iron", Shape::Iron, 1.25},            {"xylophone", Shape::Xylophone, 1.3},  {"road roller", Shape::RoadRoller, 1.4},
+    {"headlight", Shape::Headlight, 1.3},   {"car jack", Shape::CarJack, 1.2},     {"wiper", Shape::Wiper, 1.3},
+    {"steering wheel", Shape::SteeringWheel, 1}, {"skull", Shape::Skull, 0.9},     {"xerus", Shape::Xerus, 0.9},
+    {"whistle", Shape::Whistle, 1.3},       {"stove", Shape::Stove, 1.3},          {"pillow", Shape::Pillow, 1.4},
+    {"swing", Shape::Swing, 1},             {"towel", Shape::Towel, 0.8},          {"igloo", Shape::Igloo, 1.3},
+    {"hot air balloon", Shape::HotAirBalloon, 0.75}, {"blackboard", Shape::Blackboard, 1.3},
+    {"cricket ball", Shape::CricketBall, 1}, {"kidney", Shape::Kidney, 1},
+    {"chips", Shape::Chips, 1.2},           {"beetroot", Shape::Beetroot, 0.8},    {"watering can", Shape::WateringCan, 1.3},
+    {"papaya", Shape::Papaya, 1},           {"fig", Shape::Fig, 1},                {"guava", Shape::Guava, 1},
+    {"pupa", Shape::Pupa, 0.6},             {"cocoon", Shape::Cocoon, 0.6},        {"quilt", Shape::Quilt, 1.2},
+    {"cupboard", Shape::Cupboard, 0.8},     {"tunnel", Shape::Tunnel, 1.4},        {"sharpener", Shape::Sharpener, 1.2},
+    {"bench", Shape::Bench, 1.5},           {"tray", Shape::Tray, 1.5},            {"spinning top", Shape::SpinningTop, 0.9},
+    {"car engine", Shape::CarEngine, 1.3},  {"well", Shape::Well, 1},
+    {"paper plane", Shape::PaperPlane, 1.3},
+    {"mat", Shape::Mat, 1.5},               {"hanky", Shape::Hanky, 1},            {"eraser", Shape::Eraser, 1.3},
+    {"intestine", Shape::Intestine, 1},
+};
+
+const Drawn* drawnOf(Shape s) {
+    for (const Drawn& d : kDrawn)
+        if (d.shape == s) return &d;
+    return nullptr;
+}
+
+constexpr Rgb kInk{0.28, 0.22, 0.2};
+
+void outlined(cairo_t* cr, Rgb fill, double line = 0.018) { fillAndStroke(cr, fill, shade(fill, 0.55), line); }
+
+// A whole fruit and a cut half beside it, in the unit square: the skin, the flesh and what the flesh holds.
+void fruitPair(cairo_t* cr, Rgb skin, Rgb flesh, double rx, double ry) {
+    ellipse(cr, 0.4, 0.45, rx, ry);
+    outlined(cr, skin);
+    ellipse(cr, 0.4 - rx * 0.4, 0.45 - ry * 0.45, rx * 0.25, ry * 0.18);
+    fill(cr, {1, 1, 1, 0.35});
+    circle(cr, 0.68, 0.68, 0.25);
+    outlined(cr, skin);
+    circle(cr, 0.68, 0.68, 0.215);
+    fill(cr, flesh);
+}
+
+void leaf(cairo_t* cr, double x, double y, double len, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.8, -len * 0.3, len, 0);
+    cairo_curve_to(cr, len * 0.8, len * 0.3, len * 0.3, len * 0.35, 0, 0);
+    cairo_restore(cr);
+    outlined(cr, {0.3, 0.65, 0.25}, 0.012);
+}
+
+// A pod along the x axis from -len/2 to len/2, thickest near the stem end on the left.
+void pod(cairo_t* cr, double len, double thick) {
+    cairo_move_to(cr, -len / 2, 0);
+    cairo_curve_to(cr, -len / 2, -thick, len * 0.1, -thick, len / 2, 0);
+    cairo_curve_to(cr, len * 0.1, thick, -len / 2, thick, -len / 2, 0);
+    cairo_close_path(cr);
+}
+
+void drawThing(cairo_t* cr, Shape s, double w) {
+    const double cx = w / 2;
+    switch (s) {
+    case Shape::Conch: {
+        // lying on its side: the spire on the left, the pink mouth opening on the right
+        cairo_move_to(cr, 0.05, 0.52);
+        cairo_curve_to(cr, 0.3, 0.3, 0.6, 0.06, 1.0, 0.1);
+        cairo_curve_to(cr, 1.45, 0.12, 1.78, 0.3, 1.74, 0.55);
+        cairo_curve_to(cr, 1.7, 0.85, 1.3, 0.95, 0.9, 0.9);
+        cairo_curve_to(cr, 0.55, 0.86, 0.3, 0.72, 0.05, 0.52);
+        outlined(cr, {0.99, 0.94, 0.84});
+        ellipse(cr, 1.3, 0.62, 0.36, 0.2);
+        outlined(cr, {0.98, 0.66, 0.66}, 0.014);
+        ellipse(cr, 1.34, 0.64, 0.22, 0.1);
+        fill(cr, {0.9, 0.5, 0.55});
+        cairo_set_line_width(cr, 0.018);
+        setColour(cr, {0.82, 0.68, 0.55});
+        for (double x : {0.28, 0.48, 0.7}) {
+            cairo_move_to(cr, x, 0.34 - (x - 0.28) * 0.35);
+            cairo_curve_to(cr, x + 0.08, 0.45, x + 0.08, 0.6, x, 0.72 + (x - 0.28) * 0.2);
+            cairo_stroke(cr);
+        }
+        for (double x : {0.85, 1.05, 1.25}) {
+            circle(cr, x, 0.14 + std::abs(x - 1.05) * 0.1, 0.045);
+            outlined(cr, {0.99, 0.9, 0.78}, 0.01);
+        }
+        break;
+    }
+    case Shape::Litchi: {
+        // a rough red litchi and a peeled one, white and shining, in its half shell
+        circle(cr, 0.38, 0.44, 0.3);
+        outlined(cr, {0.82, 0.18, 0.28});
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 7; ++j) {
+                const double x = 0.14 + i * 0.08 + (j % 2) * 0.04, y = 0.2 + j * 0.08;
+                if (std::hypot(x - 0.38, y - 0.44) < 0.26) {
+                    circle(cr, x, y, 0.022);
+                    fill(cr, {0.62, 0.1, 0.18});
+                }
+            }
+        strokeLine(cr, 0.38, 0.15, 0.42, 0.05, {0.45, 0.3, 0.15}, 0.025);
+        leaf(cr, 0.41, 0.08, 0.18, -0.4);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.68, 0.7, 0.24, 0, kPi);
+        cairo_close_path(cr);
+        outlined(cr, {0.82, 0.18, 0.28});
+        circle(cr, 0.68, 0.64, 0.2);
+        outlined(cr, {0.97, 0.96, 0.9}, 0.012);
+        ellipse(cr, 0.62, 0.58, 0.06, 0.04);
+        fill(cr, {1, 1, 1, 0.9});
+        break;
+    }
+    case Shape::SweetLime: {
+        fruitPair(cr, {0.72, 0.84, 0.3}, {0.96, 0.95, 0.7}, 0.3, 0.3);
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 2 * kPi / 10;
+            strokeLine(cr, 0.68, 0.68, 0.68 + 0.2 * std::cos(a), 0.68 + 0.2 * std::sin(a), {0.85, 0.84, 0.5}, 0.012);
+        }
+        circle(cr, 0.68, 0.68, 0.03);
+        fill(cr, {1, 1, 0.85});
+        leaf(cr, 0.4, 0.16, 0.2, -0.5);
+        break;
+    }
+    case Shape::Pomegranate: {
+        // the round red fruit with its crown, and a half full of red seeds
+        cairo_move_to(cr, 0.32, 0.2);
+        for (int i = 0; i <= 4; ++i) cairo_line_to(cr, 0.32 + i * 0.04, i % 2 ? 0.04 : 0.16);
+        cairo_close_path(cr);
+        outlined(cr, {0.7, 0.12, 0.15});
+        fruitPair(cr, {0.82, 0.12, 0.18}, {0.98, 0.85, 0.75}, 0.32, 0.3);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) {
+                const double x = 0.52 + i * 0.065 + (j % 2) * 0.03, y = 0.52 + j * 0.065;
+                if (std::hypot(x - 0.68, y - 0.68) < 0.18) {
+                    ellipse(cr, x, y, 0.028, 0.024);
+                    fill(cr, {0.78, 0.05, 0.2});
+                }
+            }
+        break;
+    }
+    case Shape::Chiku: {
+        // a brown sapota and its half: soft brown flesh and shiny black seeds
+        fruitPair(cr, {0.58, 0.4, 0.24}, {0.86, 0.6, 0.36}, 0.27, 0.3);
+        for (double a : {0.3, 2.4, 4.4}) {
+            ellipse(cr, 0.68 + 0.09 * std::cos(a), 0.68 + 0.09 * std::sin(a), 0.035, 0.05);
+            fill(cr, {0.12, 0.08, 0.06});
+        }
+        strokeLine(cr, 0.4, 0.15, 0.42, 0.1, {0.35, 0.22, 0.1}, 0.03);
+        break;
+    }
+    case Shape::Okra:
+    case Shape::BitterGourd: {
+        const bool okra = s == Shape::Okra;
+        const Rgb green = okra ? Rgb{0.4, 0.7, 0.28} : Rgb{0.25, 0.55, 0.2};
+        const double offsets[] = {-0.12, 0.12};
+        for (int k = 0; k < (okra ? 2 : 1); ++k) {
+            const double off = okra ? offsets[k] : 0.0;
+            cairo_save(cr);
+            cairo_translate(cr, 0.5 + off, 0.5 - off * 0.4);
+            cairo_rotate(cr, kPi / 4);
+            pod(cr, okra ? 0.82 : 0.9, okra ? 0.1 : 0.2);
+            outlined(cr, green);
+            if (okra) {
+                for (double y : {-0.03, 0.03}) strokeLine(cr, -0.34, y, 0.3, y * 0.3, shade(green, 0.75), 0.012);
+            } else {
+                for (int i = 0; i < 9; ++i)
+                    for (int j = -1; j <= 1; ++j) {
+                        const double x = -0.34 + i * 0.075, t = 0.12 * (1 - std::abs(x + 0.05) / 0.5);
+                        circle(cr, x, j * t, 0.025);
+                        fill(cr, shade(green, 1.25));
+                    }
+            }
+            roundedRect(cr, -0.5, -0.03, 0.1, 0.06, 0.02);
+            outlined(cr, {0.3, 0.5, 0.2}, 0.01);
+            cairo_restore(cr);
+        }
+        break;
+    }
+    case Shape::BottleGourd: {
+        const Rgb green{0.62, 0.8, 0.42};
+        cairo_move_to(cr, cx, 0.1);
+        cairo_curve_to(cr, cx + 0.14, 0.1, cx + 0.16, 0.3, cx + 0.1, 0.42);
+        cairo_curve_to(cr, cx + 0.34, 0.5, cx + 0.36, 0.95, cx, 0.96);
+        cairo_curve_to(cr, cx - 0.36, 0.95, cx - 0.34, 0.5, cx - 0.1, 0.42);
+        cairo_curve_to(cr, cx - 0.16, 0.3, cx - 0.14, 0.1, cx, 0.1);
+        outlined(cr, green);
+        for (int i = 0; i < 14; ++i) {
+            circle(cr, cx - 0.2 + (i * 37 % 40) / 100.0, 0.55 + (i * 23 % 35) / 100.0, 0.012);
+            fill(cr, shade(green, 1.3));
+        }
+        strokeLine(cr, cx, 0.1, cx + 0.03, 0.02, {0.35, 0.5, 0.2}, 0.03);
+        break;
+    }
+    case Shape::SeatBelt: {
+        // a car seat seen from the front, the belt across it and its buckle
+        const Rgb seat{0.35, 0.45, 0.62};
+        roundedRect(cr, 0.36, 0.02, 0.28, 0.13, 0.05);
+        outlined(cr, seat);
+        roundedRect(cr, 0.26, 0.12, 0.48, 0.58, 0.1);
+        outlined(cr, seat);
+        roundedRect(cr, 0.2, 0.64, 0.6, 0.24, 0.08);
+        outlined(cr, shade(seat, 0.9));
+        strokeLine(cr, 0.7, 0.16, 0.34, 0.7, {0.15, 0.15, 0.18}, 0.09);
+        strokeLine(cr, 0.22, 0.72, 0.78, 0.72, {0.15, 0.15, 0.18}, 0.08);
+        roundedRect(cr, 0.28, 0.66, 0.14, 0.12, 0.02);
+        outlined(cr, {0.82, 0.84, 0.88}, 0.012);
+        roundedRect(cr, 0.31, 0.69, 0.08, 0.06, 0.015);
+        fill(cr, {0.9, 0.2, 0.15});
+        break;
+    }
+    case Shape::Submarine: {
+        const Rgb hull{1.0, 0.8, 0.15};
+        strokeLine(cr, 0.86, 0.3, 0.86, 0.1, {0.45, 0.45, 0.5}, 0.035);
+        strokeLine(cr, 0.86, 0.1, 0.98, 0.1, {0.45, 0.45, 0.5}, 0.035);
+        roundedRect(cr, 0.66, 0.26, 0.34, 0.26, 0.07);
+        outlined(cr, hull);
+        roundedRect(cr, 0.14, 0.42, 1.36, 0.42, 0.21);
+        outlined(cr, hull);
+        for (double x : {0.55, 0.85, 1.15}) {
+            circle(cr, x, 0.62, 0.075);
+            fillAndStroke(cr, {0.45, 0.75, 0.95}, {0.85, 0.85, 0.9}, 0.025);
+        }
+        cairo_move_to(cr, 0.16, 0.63);
+        cairo_line_to(cr, 0.04, 0.5);
+        cairo_line_to(cr, 0.04, 0.76);
+        cairo_close_path(cr);
+        outlined(cr, shade(hull, 0.85));
+        for (double k : {0.0, 1.0, 2.0}) {
+            circle(cr, 1.5 + k * 0.03, 0.34 - k * 0.1, 0.03 + k * 0.008);
+            fillAndStroke(cr, {0.85, 0.95, 1.0, 0.8}, {0.5, 0.7, 0.9}, 0.008);
+        }
+        break;
+    }
+    case Shape::Spade: {
+        const Rgb wood{0.62, 0.4, 0.2};
+        roundedRect(cr, cx - 0.16, 0.02, 0.32, 0.08, 0.04);
+        outlined(cr, wood);
+        roundedRect(cr, cx - 0.035, 0.06, 0.07, 0.52, 0.02);
+        outlined(cr, wood);
+        cairo_move_to(cr, cx - 0.2, 0.56);
+        cairo_line_to(cr, cx + 0.2, 0.56);
+        cairo_line_to(cr, cx + 0.2, 0.82);
+        cairo_curve_to(cr, cx + 0.2, 0.92, cx + 0.08, 0.98, cx, 0.98);
+        cairo_curve_to(cr, cx - 0.08, 0.98, cx - 0.2, 0.92, cx - 0.2, 0.82);
+        cairo_close_path(cr);
+        outlined(cr, {0.72, 0.75, 0.8});
+        break;
+    }
+    case Shape::Iron: {
+        // the pointed sole, the blue body, the handle over it and the cord
+        cairo_move_to(cr, 1.12, 0.55);
+        cairo_curve_to(cr, 1.3, 0.6, 1.24, 0.9, 1.22, 0.98);
+        setColour(cr, {0.3, 0.3, 0.32});
+        cairo_set_line_width(cr, 0.025);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.42, 0.42);
+        cairo_curve_to(cr, 0.42, 0.1, 1.05, 0.12, 1.05, 0.42);
+        setColour(cr, {0.2, 0.25, 0.35});
+        cairo_set_line_width(cr, 0.09);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.04, 0.76);
+        cairo_curve_to(cr, 0.15, 0.5, 0.35, 0.38, 0.6, 0.38);
+        cairo_line_to(cr, 1.08, 0.38);
+        cairo_line_to(cr, 1.14, 0.72);
+        cairo_close_path(cr);
+        outlined(cr, {0.3, 0.6, 0.92});
+        cairo_move_to(cr, 0.02, 0.8);
+        cairo_line_to(cr, 1.16, 0.8);
+        cairo_line_to(cr, 1.16, 0.7);
+        cairo_line_to(cr, 0.1, 0.7);
+        cairo_close_path(cr);
+        outlined(cr, {0.82, 0.84, 0.88});
+        circle(cr, 0.8, 0.55, 0.07);
+        outlined(cr, {0.95, 0.55, 0.2}, 0.012);
+        break;
+    }
+    case Shape::Xylophone: {
+        // coloured bars from long to short on two rails, and two beaters
+        const Rgb bars[] = {{0.9, 0.2, 0.2}, {1.0, 0.55, 0.1}, {1.0, 0.85, 0.15}, {0.3, 0.75, 0.3},
+                            {0.2, 0.55, 0.95}, {0.4, 0.3, 0.85}, {0.75, 0.35, 0.85}};
+        strokeLine(cr, 0.08, 0.42, 1.22, 0.5, {0.55, 0.36, 0.2}, 0.05);
+        strokeLine(cr, 0.08, 0.94, 1.22, 0.84, {0.55, 0.36, 0.2}, 0.05);
+        for (int i = 0; i < 7; ++i) {
+            const double x = 0.12 + i * 0.155, top = 0.36 + i * 0.012, bottom = 0.98 - i * 0.016;
+            roundedRect(cr, x, top, 0.12, bottom - top, 0.03);
+            outlined(cr, bars[i], 0.012);
+            for (double y : {top + 0.07, bottom - 0.07}) {
+                circle(cr, x + 0.06, y, 0.015);
+                fill(cr, {0.9, 0.9, 0.92});
+            }
+        }
+        for (double side : {-1.0, 1.0}) {
+            strokeLine(cr, cx + side * 0.05, 0.32, cx + side * 0.35, 0.06, {0.6, 0.42, 0.25}, 0.025);
+            circle(cr, cx + side * 0.05, 0.3, 0.05);
+            outlined(cr, {0.95, 0.3, 0.4}, 0.012);
+        }
+        break;
+    }
+    case Shape::RoadRoller: {
+        const Rgb yellow{1.0, 0.78, 0.1};
+        roundedRect(cr, 0.72, 0.06, 0.42, 0.36, 0.04);
+        outlined(cr, yellow);
+        roundedRect(cr, 0.8, 0.12, 0.26, 0.2, 0.02);
+        fill(cr, {0.7, 0.88, 1.0});
+        roundedRect(cr, 0.3, 0.4, 0.94, 0.3, 0.05);
+        outlined(cr, yellow);
+        roundedRect(cr, 0.04, 0.46, 0.5, 0.48, 0.12);
+        outlined(cr, {0.55, 0.57, 0.62});
+        for (double y : {0.58, 0.7, 0.82}) strokeLine(cr, 0.1, y, 0.48, y, {0.45, 0.47, 0.52}, 0.012);
+        cairo_move_to(cr, 0.04, 0.5);
+        cairo_line_to(cr, 0.29, 0.36);
+        cairo_line_to(cr, 0.54, 0.5);
+        setColour(cr, shade(yellow, 0.8));
+        cairo_set_line_width(cr, 0.05);
+        cairo_stroke(cr);
+        circle(cr, 1.1, 0.78, 0.17);
+        outlined(cr, {0.18, 0.18, 0.2});
+        circle(cr, 1.1, 0.78, 0.07);
+        fill(cr, {0.75, 0.75, 0.78});
+        break;
+    }
+    case Shape::Headlight: {
+        // the front of a red car, its round lamp shining a beam
+        cairo_move_to(cr, 0.52, 0.36);
+        cairo_line_to(cr, 1.3, 0.08);
+        cairo_line_to(cr, 1.3, 0.92);
+        cairo_line_to(cr, 0.52, 0.64);
+        cairo_close_path(cr);
+        fill(cr, {1.0, 0.93, 0.45, 0.55});
+        roundedRect(cr, 0.0, 0.2, 0.62, 0.62, 0.16);
+        outlined(cr, {0.88, 0.2, 0.18});
+        circle(cr, 0.4, 0.5, 0.17);
+        fillAndStroke(cr, {1.0, 0.98, 0.8}, {0.78, 0.8, 0.84}, 0.04);
+        ellipse(cr, 0.35, 0.44, 0.06, 0.04);
+        fill(cr, {1, 1, 1, 0.9});
+        break;
+    }
+    case Shape::CarJack: {
+        // the scissor jack: a base, a saddle, the red arms and the screw with its handle
+        const Rgb red{0.85, 0.2, 0.15};
+        roundedRect(cr, 0.12, 0.84, 0.96, 0.1, 0.03);
+        outlined(cr, {0.3, 0.3, 0.34});
+        roundedRect(cr, 0.42, 0.1, 0.36, 0.08, 0.02);
+        outlined(cr, {0.3, 0.3, 0.34});
+        const double pts[][2] = {{0.6, 0.84}, {0.28, 0.5}, {0.6, 0.18}, {0.92, 0.5}, {0.6, 0.84}};
+        for (int i = 0; i < 4; ++i) strokeLine(cr, pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], red, 0.07);
+        strokeLine(cr, 0.14, 0.5, 1.08, 0.5, {0.62, 0.64, 0.7}, 0.035);
+        strokeLine(cr, 0.14, 0.5, 0.06, 0.5, {0.3, 0.3, 0.34}, 0.04);
+        strokeLine(cr, 0.06, 0.5, 0.06, 0.34, {0.3, 0.3, 0.34}, 0.04);
+        for (const auto& p : {pts[1], pts[3]}) {
+            circle(cr, p[0], p[1], 0.04);
+            fill(cr, {0.3, 0.3, 0.34});
+        }
+        break;
+    }
+    case Shape::Wiper: {
+        // a rainy windscreen, the arm on its pivot and the clear fan it wiped
+        cairo_move_to(cr, 0.2, 0.1);
+        cairo_line_to(cr, 1.1, 0.1);
+        cairo_line_to(cr, 1.26, 0.92);
+        cairo_line_to(cr, 0.04, 0.92);
+        cairo_close_path(cr);
+        fillAndStroke(cr, {0.62, 0.8, 0.95}, {0.25, 0.25, 0.3}, 0.05);
+        for (int i = 0; i < 9; ++i) {
+            const double x = 0.75 + (i * 29 % 45) / 100.0, y = 0.18 + (i * 17 % 60) / 100.0;
+            ellipse(cr, std::min(x, 1.12), y, 0.02, 0.03);
+            fill(cr, {0.35, 0.55, 0.85});
+        }
+        cairo_move_to(cr, 0.45, 0.88);
+        cairo_arc(cr, 0.45, 0.88, 0.66, kPi * 1.05, kPi * 1.55);
+        cairo_close_path(cr);
+        fill(cr, {0.85, 0.94, 1.0, 0.8});
+        strokeLine(cr, 0.45, 0.88, 0.02 + 0.45 - 0.62 * std::cos(0.6), 0.88 - 0.62 * std::sin(0.6), {0.12, 0.12, 0.14},
+                   0.04);
+        strokeLine(cr, 0.45 - 0.2 * std::cos(0.6), 0.88 - 0.2 * std::sin(0.6), 0.45 - 0.66 * std::cos(0.6),
+                   0.88 - 0.66 * std::sin(0.6), {0.12, 0.12, 0.14}, 0.025);
+        circle(cr, 0.45, 0.88, 0.04);
+        fill(cr, {0.12, 0.12, 0.14});
+        break;
+    }
+    case Shape::SteeringWheel: {
+        const Rgb dark{0.22, 0.22, 0.26};
+        circle(cr, cx, 0.5, 0.44);
+        circle(cr, cx, 0.5, 0.34);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        outlined(cr, dark);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        for (double a : {kPi, 0.0, kPi / 2}) strokeLine(cr, cx, 0.5, cx + 0.38 * std::cos(a), 0.5 + 0.38 * std::sin(a), dark, 0.09);
+        circle(cr, cx, 0.5, 0.12);
+        outlined(cr, {0.55, 0.57, 0.62});
+        break;
+    }
+    case Shape::Skull: {
+        // round and friendly, as a children's body book draws it: no cracks, soft grey eyes
+        const Rgb bone{0.98, 0.96, 0.9};
+        roundedRect(cr, cx - 0.22, 0.55, 0.44, 0.36, 0.12);
+        outlined(cr, bone);
+        circle(cr, cx, 0.42, 0.38);
+        outlined(cr, bone);
+        roundedRect(cr, cx - 0.2, 0.58, 0.4, 0.2, 0.1);
+        fill(cr, bone);
+        for (double side : {-1.0, 1.0}) {
+            ellipse(cr, cx + side * 0.15, 0.46, 0.1, 0.11);
+            fill(cr, {0.45, 0.42, 0.45});
+        }
+        cairo_move_to(cr, cx, 0.56);
+        cairo_line_to(cr, cx + 0.045, 0.65);
+        cairo_line_to(cr, cx - 0.045, 0.65);
+        cairo_close_path(cr);
+        fill(cr, {0.55, 0.5, 0.5});
+        for (int i = 0; i < 5; ++i) {
+            roundedRect(cr, cx - 0.15 + i * 0.06, 0.74, 0.055, 0.1, 0.015);
+            fillAndStroke(cr, {1, 1, 1}, {0.7, 0.66, 0.6}, 0.008);
+        }
+        ellipse(cr, cx - 0.16, 0.2, 0.1, 0.05);
+        fill(cr, {1, 1, 1, 0.8});
+        break;
+    }
+    case Shape::Xerus: {
+        // an African ground squirrel standing up on its sandy mound: white side stripe and eye ring,
+        // the flat bristly tail held up behind it
+        ellipse(cr, cx, 0.94, 0.42, 0.06);
+        fill(cr, {0.9, 0.78, 0.55});
+        cairo_save(cr);
+        cairo_translate(cr, cx + 0.2, 0.6);
+        cairo_rotate(cr, -0.35);
+        ellipse(cr, 0, 0, 0.09, 0.34);
+        cairo_restore(cr);
+        fillAndStroke(cr, {0.78, 0.74, 0.68}, {0.5, 0.45, 0.4}, 0.015);
+        const Rgb fur{0.78, 0.6, 0.38};
+        ellipse(cr, cx, 0.64, 0.17, 0.27);
+        outlined(cr, fur);
+        ellipse(cr, cx - 0.02, 0.68, 0.09, 0.19);
+        fill(cr, {0.95, 0.88, 0.75});
+        strokeLine(cr, cx + 0.1, 0.48, cx + 0.1, 0.78, {1, 1, 1}, 0.025);
+        circle(cr, cx - 0.02, 0.3, 0.13);
+        outlined(cr, fur);
+        circle(cr, cx + 0.06, 0.19, 0.035);
+        outlined(cr, fur, 0.012);
+        ellipse(cr, cx - 0.12, 0.34, 0.06, 0.045);
+        outlined(cr, shade(fur, 1.15), 0.012);
+        circle(cr, cx - 0.05, 0.28, 0.035);
+        fill(cr, {1, 1, 1});
+        circle(cr, cx - 0.05, 0.28, 0.02);
+        fill(cr, kInk);
+        circle(cr, cx - 0.17, 0.34, 0.015);
+        fill(cr, kInk);
+        for (double side : {-1.0, 1.0}) strokeLine(cr, cx - 0.02, 0.46, cx - 0.1 + side * 0.02, 0.54, shade(fur, 0.7), 0.035);
+        for (double side : {-1.0, 1.0}) {
+            ellipse(cr, cx + side * 0.09, 0.9, 0.07, 0.03);
+            outlined(cr, fur, 0.012);
+        }
+        break;
+    }
+    case Shape::Whistle: {
+        // a round whistle with its mouthpiece, on a red cord
+        cairo_move_to(cr, 0.42, 0.58);
+        cairo_curve_to(cr, 0.1, 0.5, 0.0, 0.2, 0.2, 0.12);
+        cairo_curve_to(cr, 0.35, 0.06, 0.45, 0.3, 0.36, 0.42);
+        setColour(cr, {0.9, 0.2, 0.2});
+        cairo_set_line_width(cr, 0.03);
+        cairo_stroke(cr);
+        roundedRect(cr, 0.6, 0.34, 0.66, 0.2, 0.05);
+        outlined(cr, {0.78, 0.8, 0.85});
+        circle(cr, 0.6, 0.6, 0.26);
+        outlined(cr, {0.78, 0.8, 0.85});
+        roundedRect(cr, 0.66, 0.32, 0.16, 0.06, 0.02);
+        fill(cr, {0.25, 0.25, 0.3});
+        ellipse(cr, 0.52, 0.52, 0.07, 0.05);
+        fill(cr, {1, 1, 1, 0.8});
+        circle(cr, 0.38, 0.46, 0.05);
+        cairo_set_line_width(cr, 0.02);
+        setColour(cr, {0.6, 0.6, 0.65});
+        cairo_stroke(cr);
+        break;
+    }
+    case Shape::Stove: {
+        // a gas stove: two burners with blue flames, and its knobs
+        roundedRect(cr, 0.04, 0.46, 1.22, 0.38, 0.05);
+        outlined(cr, {0.78, 0.8, 0.85});
+        roundedRect(cr, 0.04, 0.84, 1.22, 0.06, 0.02);
+        fill(cr, {0.4, 0.42, 0.46});
+        for (double x : {0.35, 0.95}) {
+            ellipse(cr, x, 0.46, 0.22, 0.07);
+            outlined(cr, {0.2, 0.2, 0.22});
+            for (int i = -3; i <= 3; ++i) {
+                const double fx = x + i * 0.055;
+                cairo_move_to(cr, fx - 0.025, 0.44);
+                cairo_curve_to(cr, fx - 0.03, 0.38, fx, 0.34, fx, 0.28 + std::abs(i) * 0.03);
+                cairo_curve_to(cr, fx, 0.34, fx + 0.03, 0.38, fx + 0.025, 0.44);
+                cairo_close_path(cr);
+                fill(cr, {0.25, 0.5, 1.0, 0.9});
+            }
+            circle(cr, x, 0.7, 0.06);
+            outlined(cr, {0.2, 0.2, 0.22});
+        }
+        break;
+    }
+    case Shape::Pillow: {
+        // puffed up, its corners pinched, lying on a sheet
+        roundedRect(cr, 0.0, 0.72, 1.4, 0.24, 0.06);
+        outlined(cr, {0.75, 0.85, 0.95}, 0.012);
+        cairo_move_to(cr, 0.1, 0.14);
+        cairo_curve_to(cr, 0.5, 0.26, 0.9, 0.26, 1.3, 0.14);
+        cairo_curve_to(cr, 1.2, 0.45, 1.2, 0.6, 1.3, 0.86);
+        cairo_curve_to(cr, 0.9, 0.74, 0.5, 0.74, 0.1, 0.86);
+        cairo_curve_to(cr, 0.2, 0.6, 0.2, 0.45, 0.1, 0.14);
+        cairo_pattern_t* puff = cairo_pattern_create_radial(0.6, 0.42, 0.05, 0.7, 0.5, 0.7);
+        cairo_pattern_add_color_stop_rgb(puff, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(puff, 1, 0.72, 0.78, 0.95);
+        cairo_set_source(cr, puff);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(puff);
+        setColour(cr, {0.45, 0.5, 0.7});
+        cairo_set_line_width(cr, 0.018);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.35, 0.4);
+        cairo_curve_to(cr, 0.6, 0.5, 0.8, 0.5, 1.05, 0.4);
+        setColour(cr, {0.65, 0.72, 0.88});
+        cairo_set_line_width(cr, 0.015);
+        cairo_stroke(cr);
+        break;
+    }
+    case Shape::Swing: {
+        const Rgb wood{0.6, 0.38, 0.2};
+        strokeLine(cr, 0.12, 0.96, 0.22, 0.08, wood, 0.05);
+        strokeLine(cr, 0.88, 0.96, 0.78, 0.08, wood, 0.05);
+        strokeLine(cr, 0.12, 0.08, 0.88, 0.08, wood, 0.06);
+        for (double x : {0.36, 0.64}) strokeLine(cr, x, 0.1, x, 0.7, {0.45, 0.42, 0.4}, 0.015);
+        roundedRect(cr, 0.3, 0.68, 0.4, 0.06, 0.02);
+        outlined(cr, {0.95, 0.35, 0.25});
+        break;
+    }
+    case Shape::Towel: {
+        // hanging on its rail: a striped end and a fringe
+        const Rgb blue{0.35, 0.6, 0.92};
+        strokeLine(cr, 0.02, 0.12, 0.78, 0.12, {0.7, 0.72, 0.76}, 0.04);
+        roundedRect(cr, 0.1, 0.1, 0.6, 0.78, 0.03);
+        outlined(cr, blue);
+        for (double y : {0.68, 0.76}) {
+            cairo_rectangle(cr, 0.1, y, 0.6, 0.035);
+            fill(cr, {1, 1, 1, 0.85});
+        }
+        for (int i = 0; i < 10; ++i) strokeLine(cr, 0.13 + i * 0.06, 0.88, 0.13 + i * 0.06, 0.95, blue, 0.015);
+        break;
+    }
+    case Shape::Igloo: {
+        const Rgb snow{0.93, 0.97, 1.0}, line{0.62, 0.75, 0.88};
+        ellipse(cr, cx, 0.9, 0.62, 0.07);
+        fill(cr, {1, 1, 1});
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, 0.88, 0.52, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fillAndStroke(cr, snow, line, 0.018);
+        cairo_set_line_width(cr, 0.012);
+        setColour(cr, line);
+        for (int row = 1; row <= 3; ++row) {
+            const double y = 0.88 - row * 0.13, half = std::sqrt(std::max(0.0, 0.52 * 0.52 - (0.88 - y) * (0.88 - y)));
+            cairo_move_to(cr, cx - half, y);
+            cairo_line_to(cr, cx + half, y);
+            cairo_stroke(cr);
+            for (double x = cx - half + (row % 2) * 0.08 + 0.08; x < cx + half - 0.04; x += 0.16) {
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y + 0.13);
+                cairo_stroke(cr);
+            }
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + 0.18, 0.9, 0.14, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fillAndStroke(cr, snow, line, 0.018);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + 0.18, 0.9, 0.08, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fill(cr, {0.2, 0.28, 0.4});
+        break;
+    }
+    case Shape::HotAirBalloon: {
+        const Rgb stripes[] = {{0.95, 0.3, 0.25}, {1.0, 0.8, 0.2}, {0.3, 0.6, 0.95}};
+        for (double x : {-0.12, 0.12}) strokeLine(cr, cx + x * 1.6, 0.62, cx + x, 0.84, {0.45, 0.35, 0.25}, 0.01);
+        roundedRect(cr, cx - 0.12, 0.82, 0.24, 0.14, 0.03);
+        outlined(cr, {0.65, 0.45, 0.25});
+        auto envelope = [&] {
+            cairo_move_to(cr, cx, 0.68);
+            cairo_curve_to(cr, cx - 0.2, 0.6, cx - 0.36, 0.45, cx - 0.36, 0.3);
+            cairo_curve_to(cr, cx - 0.36, 0.08, cx - 0.18, 0.02, cx, 0.02);
+            cairo_curve_to(cr, cx + 0.18, 0.02, cx + 0.36, 0.08, cx + 0.36, 0.3);
+            cairo_curve_to(cr, cx + 0.36, 0.45, cx + 0.2, 0.6, cx, 0.68);
+            cairo_close_path(cr);
+        };
+        envelope();
+        fill(cr, stripes[0]);
+        cairo_save(cr);
+        envelope();
+        cairo_clip(cr);
+        for (int i = 0; i < 5; ++i) {
+            ellipse(cr, cx, 0.35, 0.36 - i * 0.08, 0.4);
+            fill(cr, stripes[i % 3]);
+        }
+        cairo_restore(cr);
+        envelope();
+        setColour(cr, {0.45, 0.2, 0.15});
+        cairo_set_line_width(cr, 0.015);
+        cairo_stroke(cr);
+        break;
+    }
+    case Shape::Blackboard: {
+        // a green board in its wooden frame, chalk drawings on it and the chalk on its ledge
+        roundedRect(cr, 0.04, 0.06, 1.22, 0.78, 0.03);
+        fill(cr, {0.62, 0.4, 0.2});
+        cairo_rectangle(cr, 0.1, 0.12, 1.1, 0.66);
+        fill(cr, {0.16, 0.38, 0.26});
+        const Rgb chalk{0.95, 0.95, 0.9, 0.9};
+        circle(cr, 0.35, 0.4, 0.12);
+        setColour(cr, chalk);
+        cairo_set_line_width(cr, 0.014);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.7, 0.55);
+        cairo_line_to(cr, 0.82, 0.3);
+        cairo_line_to(cr, 0.94, 0.55);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.2, 0.66);
+        cairo_curve_to(cr, 0.4, 0.6, 0.6, 0.72, 1.05, 0.64);
+        cairo_stroke(cr);
+        roundedRect(cr, 0.02, 0.84, 1.26, 0.06, 0.02);
+        fill(cr, {0.5, 0.32, 0.16});
+        roundedRect(cr, 0.9, 0.8, 0.12, 0.04, 0.015);
+        fill(cr, {1, 1, 1});
+        break;
+    }
+    case Shape::CricketBall: {
+        circle(cr, cx, 0.5, 0.44);
+        cairo_pattern_t* body = cairo_pattern_create_radial(cx - 0.15, 0.35, 0.02, cx, 0.5, 0.44);
+        cairo_pattern_add_color_stop_rgb(body, 0, 0.98, 0.4, 0.35);
+        cairo_pattern_add_color_stop_rgb(body, 1, 0.65, 0.06, 0.08);
+        cairo_set_source(cr, body);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(body);
+        setColour(cr, {0.45, 0.05, 0.05});
+        cairo_set_line_width(cr, 0.015);
+        cairo_stroke(cr);
+        for (double off : {-0.03, 0.03}) {
+            cairo_move_to(cr, cx - 0.3 + off, 0.18);
+            cairo_curve_to(cr, cx - 0.05 + off, 0.38, cx - 0.05 + off, 0.62, cx - 0.3 + off, 0.82);
+            setColour(cr, {1, 0.95, 0.9});
+            cairo_set_line_width(cr, 0.018);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Shape::Kidney: {
+        // the bean-shaped organ, its tube going down and its two vessels
+        strokeLine(cr, 0.6, 0.5, 0.9, 0.42, {0.85, 0.2, 0.2}, 0.05);
+        strokeLine(cr, 0.6, 0.56, 0.9, 0.58, {0.3, 0.45, 0.85}, 0.05);
+        cairo_move_to(cr, 0.6, 0.55);
+        cairo_curve_to(cr, 0.7, 0.7, 0.62, 0.85, 0.66, 0.98);
+        setColour(cr, {0.95, 0.85, 0.55});
+        cairo_set_line_width(cr, 0.04);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0.58, 0.42);
+        cairo_curve_to(cr, 0.72, 0.3, 0.66, 0.04, 0.42, 0.06);
+        cairo_curve_to(cr, 0.14, 0.08, 0.1, 0.5, 0.16, 0.7);
+        cairo_curve_to(cr, 0.24, 0.98, 0.6, 0.96, 0.62, 0.72);
+        cairo_curve_to(cr, 0.63, 0.62, 0.5, 0.54, 0.58, 0.42);
+        outlined(cr, {0.72, 0.25, 0.28});
+        ellipse(cr, 0.3, 0.3, 0.06, 0.1);
+        fill(cr, {1, 1, 1, 0.3});
+        break;
+    }
+    case Shape::Chips: {
+        // a heap of golden wavy potato chips
+        const double at[][3] = {{0.3, 0.62, -0.4}, {0.62, 0.66, 0.3}, {0.9, 0.6, -0.2}, {0.45, 0.42, 0.5}, {0.78, 0.4, -0.5}};
+        for (const auto& c : at) {
+            cairo_save(cr);
+            cairo_translate(cr, c[0], c[1]);
+            cairo_rotate(cr, c[2]);
+            cairo_move_to(cr, -0.24, 0);
+            cairo_curve_to(cr, -0.2, -0.2, 0.2, -0.24, 0.24, -0.02);
+            cairo_curve_to(cr, 0.2, 0.16, -0.2, 0.2, -0.24, 0);
+            cairo_restore(cr);
+            outlined(cr, {1.0, 0.82, 0.35});
+        }
+        for (int i = 0; i < 10; ++i) {
+            circle(cr, 0.2 + (i * 37 % 80) / 100.0, 0.35 + (i * 23 % 40) / 100.0, 0.01);
+            fill(cr, {0.85, 0.6, 0.2});
+        }
+        break;
+    }
+    case Shape::Beetroot: {
+        for (double a : {-0.5, 0.0, 0.5}) leaf(cr, cx, 0.34, 0.3, -kPi / 2 + a);
+        cairo_move_to(cr, cx, 0.98);
+        cairo_curve_to(cr, cx - 0.02, 0.85, cx - 0.3, 0.8, cx - 0.3, 0.58);
+        cairo_curve_to(cr, cx - 0.3, 0.38, cx + 0.3, 0.38, cx + 0.3, 0.58);
+        cairo_curve_to(cr, cx + 0.3, 0.8, cx + 0.02, 0.85, cx, 0.98);
+        outlined(cr, {0.55, 0.08, 0.25});
+        ellipse(cr, cx - 0.12, 0.52, 0.06, 0.04);
+        fill(cr, {1, 1, 1, 0.3});
+        break;
+    }
+    case Shape::WateringCan: {
+        const Rgb green{0.3, 0.7, 0.4};
+        strokeLine(cr, 0.78, 0.62, 1.18, 0.28, green, 0.06);
+        ellipse(cr, 1.2, 0.26, 0.05, 0.08);
+        outlined(cr, shade(green, 0.8), 0.012);
+        cairo_move_to(cr, 0.3, 0.34);
+        cairo_curve_to(cr, 0.3, 0.06, 0.7, 0.06, 0.7, 0.34);
+        setColour(cr, shade(green, 0.75));
+        cairo_set_line_width(cr, 0.05);
+        cairo_stroke(cr);
+        roundedRect(cr, 0.18, 0.32, 0.64, 0.6, 0.08);
+        outlined(cr, green);
+        for (int i = 0; i < 4; ++i) {
+            ellipse(cr, 1.24 + i * 0.01, 0.42 + i * 0.1, 0.012, 0.025);
+            fill(cr, {0.35, 0.6, 0.95});
+        }
+        break;
+    }
+    case Shape::Papaya:
+    case Shape::Fig:
+    case Shape::Guava: {
+        const bool papaya = s == Shape::Papaya, fig = s == Shape::Fig;
+        const Rgb skin = papaya ? Rgb{0.95, 0.62, 0.2} : fig ? Rgb{0.45, 0.22, 0.4} : Rgb{0.6, 0.8, 0.3};
+        const Rgb flesh = papaya ? Rgb{1.0, 0.55, 0.25} : fig ? Rgb{0.92, 0.45, 0.5} : Rgb{0.98, 0.7, 0.7};
+        fruitPair(cr, skin, flesh, papaya ? 0.22 : 0.28, papaya ? 0.36 : 0.3);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * 2 * kPi / 12, d = papaya ? 0.06 : 0.1 + (i % 2) * 0.04;
+            circle(cr, 0.68 + d * std::cos(a), 0.68 + d * std::sin(a), papaya ? 0.022 : 0.012);
+            fill(cr, papaya ? Rgb{0.12, 0.1, 0.1} : Rgb{0.98, 0.9, 0.75});
+        }
+        strokeLine(cr, 0.4, papaya ? 0.1 : 0.16, 0.42, papaya ? 0.04 : 0.1, {0.4, 0.3, 0.15}, 0.03);
+        break;
+    }
+    case Shape::Pupa:
+    case Shape::Cocoon: {
+        // hanging from its twig
+        const bool pupa = s == Shape::Pupa;
+        strokeLine(cr, 0.02, 0.08, 0.58, 0.08, {0.5, 0.34, 0.2}, 0.05);
+        strokeLine(cr, cx, 0.08, cx, 0.16, {0.5, 0.4, 0.3}, 0.02);
+        cairo_move_to(cr, cx, 0.14);
+        cairo_curve_to(cr, cx + 0.26, 0.3, cx + 0.22, 0.8, cx, 0.96);
+        cairo_curve_to(cr, cx - 0.22, 0.8, cx - 0.26, 0.3, cx, 0.14);
+        outlined(cr, pupa ? Rgb{0.45, 0.75, 0.35} : Rgb{0.92, 0.9, 0.84});
+        for (double y : {0.4, 0.55, 0.7}) {
+            cairo_move_to(cr, cx - 0.16, y);
+            cairo_curve_to(cr, cx - 0.05, y + 0.04, cx + 0.05, y + 0.04, cx + 0.16, y);
+            setColour(cr, pupa ? Rgb{0.3, 0.55, 0.25} : Rgb{0.75, 0.72, 0.66});
+            cairo_set_line_width(cr, 0.012);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Shape::Quilt: {
+        // folded over, patchwork squares
+        const Rgb patches[] = {{0.95, 0.45, 0.4}, {1.0, 0.8, 0.35}, {0.45, 0.7, 0.95}, {0.55, 0.8, 0.45}};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 5; ++col) {
+                cairo_rectangle(cr, 0.1 + col * 0.2, 0.2 + row * 0.22, 0.2, 0.22);
+                fill(cr, patches[(row + col) % 4]);
+            }
+        roundedRect(cr, 0.1, 0.2, 1.0, 0.66, 0.04);
+        setColour(cr, {0.55, 0.35, 0.3});
+        cairo_set_line_width(cr, 0.018);
+        cairo_stroke(cr);
+        roundedRect(cr, 0.06, 0.12, 1.08, 0.14, 0.06);
+        outlined(cr, {0.98, 0.95, 0.88});
+        break;
+    }
+    case Shape::Cupboard: {
+        const Rgb wood{0.68, 0.45, 0.25};
+        roundedRect(cr, 0.06, 0.04, 0.68, 0.88, 0.03);
+        outlined(cr, wood);
+        strokeLine(cr, 0.4, 0.08, 0.4, 0.88, shade(wood, 0.6), 0.015);
+        for (double x : {0.1, 0.44}) {
+            roundedRect(cr, x, 0.1, 0.26, 0.76, 0.02);
+            setColour(cr, shade(wood, 0.8));
+            cairo_set_line_width(cr, 0.012);
+            cairo_stroke(cr);
+        }
+        for (double x : {0.35, 0.45}) {
+            circle(cr, x, 0.5, 0.025);
+            fill(cr, {0.95, 0.8, 0.35});
+        }
+        for (double x : {0.12, 0.62}) {
+            cairo_rectangle(cr, x, 0.92, 0.06, 0.06);
+            fill(cr, shade(wood, 0.6));
+        }
+        break;
+    }
+    case Shape::Tunnel: {
+        // a green hill with the dark arch of the tunnel and the road going in
+        cairo_move_to(cr, 0.0, 0.9);
+        cairo_curve_to(cr, 0.2, 0.1, 1.2, 0.1, 1.4, 0.9);
+        cairo_close_path(cr);
+        outlined(cr, {0.4, 0.72, 0.35});
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.7, 0.9, 0.26, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fillAndStroke(cr, {0.15, 0.13, 0.15}, {0.6, 0.55, 0.5}, 0.05);
+        cairo_move_to(cr, 0.48, 0.9);
+        cairo_line_to(cr, 0.92, 0.9);
+        cairo_line_to(cr, 1.1, 1.0);
+        cairo_line_to(cr, 0.3, 1.0);
+        cairo_close_path(cr);
+        fill(cr, {0.45, 0.45, 0.48});
+        strokeLine(cr, 0.7, 0.92, 0.7, 0.98, {1, 1, 1}, 0.015);
+        break;
+    }
+    case Shape::Sharpener: {
+        // a little block with its cone-shaped hole, its blade and a pencil going in
+        roundedRect(cr, 0.1, 0.3, 0.56, 0.5, 0.06);
+        outlined(cr, {0.3, 0.6, 0.95});
+        cairo_rectangle(cr, 0.22, 0.36, 0.32, 0.1);
+        fill(cr, {0.8, 0.82, 0.86});
+        circle(cr, 0.38, 0.6, 0.1);
+        fill(cr, {0.15, 0.2, 0.3});
+        cairo_move_to(cr, 0.46, 0.55);
+        cairo_line_to(cr, 0.62, 0.5);
+        cairo_line_to(cr, 1.15, 0.5);
+        cairo_line_to(cr, 1.15, 0.7);
+        cairo_line_to(cr, 0.62, 0.7);
+        cairo_line_to(cr, 0.46, 0.65);
+        cairo_close_path(cr);
+        outlined(cr, {1.0, 0.8, 0.2}, 0.012);
+        cairo_move_to(cr, 0.46, 0.55);
+        cairo_line_to(cr, 0.62, 0.5);
+        cairo_line_to(cr, 0.62, 0.7);
+        cairo_line_to(cr, 0.46, 0.65);
+        cairo_close_path(cr);
+        fill(cr, {0.95, 0.82, 0.6});
+        break;
+    }
+    case Shape::Bench: {
+        const Rgb wood{0.7, 0.45, 0.25}, iron{0.3, 0.3, 0.34};
+        for (double x : {0.2, 1.3}) {
+            strokeLine(cr, x, 0.3, x, 0.95, iron, 0.05);
+            strokeLine(cr, x - 0.05, 0.95, x + 0.05, 0.95, iron, 0.05);
+        }
+        for (double y : {0.22, 0.38}) {
+            roundedRect(cr, 0.08, y, 1.34, 0.1, 0.03);
+            outlined(cr, wood, 0.012);
+        }
+        roundedRect(cr, 0.04, 0.6, 1.42, 0.1, 0.03);
+        outlined(cr, wood, 0.012);
+        roundedRect(cr, 0.08, 0.72, 1.34, 0.06, 0.02);
+        outlined(cr, shade(wood, 0.85), 0.012);
+        break;
+    }
+    case Shape::Tray: {
+        // seen from above a little: the rim, the floor and two handles, a cup and a glass on it
+        cairo_move_to(cr, 0.15, 0.45);
+        cairo_line_to(cr, 1.35, 0.45);
+        cairo_line_to(cr, 1.45, 0.85);
+        cairo_line_to(cr, 0.05, 0.85);
+        cairo_close_path(cr);
+        outlined(cr, {0.75, 0.5, 0.3});
+        cairo_move_to(cr, 0.22, 0.5);
+        cairo_line_to(cr, 1.28, 0.5);
+        cairo_line_to(cr, 1.36, 0.8);
+        cairo_line_to(cr, 0.14, 0.8);
+        cairo_close_path(cr);
+        fill(cr, {0.88, 0.65, 0.4});
+        for (double x : {0.02, 1.38}) {
+            roundedRect(cr, x, 0.58, 0.1, 0.14, 0.04);
+            outlined(cr, {0.6, 0.38, 0.2}, 0.012);
+        }
+        roundedRect(cr, 0.45, 0.3, 0.18, 0.34, 0.05);
+        outlined(cr, {1, 1, 1});
+        roundedRect(cr, 0.85, 0.22, 0.16, 0.42, 0.03);
+        outlined(cr, {0.8, 0.92, 1.0, 0.9});
+        break;
+    }
+    case Shape::SpinningTop: {
+        // a striped top spinning on its point, the handle on top
+        strokeLine(cr, cx, 0.04, cx, 0.2, {0.6, 0.4, 0.2}, 0.06);
+        cairo_move_to(cr, cx - 0.4, 0.4);
+        cairo_curve_to(cr, cx - 0.4, 0.2, cx + 0.4, 0.2, cx + 0.4, 0.4);
+        cairo_curve_to(cr, cx + 0.4, 0.6, cx + 0.1, 0.8, cx, 0.94);
+        cairo_curve_to(cr, cx - 0.1, 0.8, cx - 0.4, 0.6, cx - 0.4, 0.4);
+        outlined(cr, {0.95, 0.3, 0.3});
+        for (double y : {0.36, 0.5}) {
+            cairo_move_to(cr, cx - 0.38, y);
+            cairo_curve_to(cr, cx - 0.1, y + 0.06, cx + 0.1, y + 0.06, cx + 0.38, y);
+            setColour(cr, {1.0, 0.85, 0.2});
+            cairo_set_line_width(cr, 0.05);
+            cairo_stroke(cr);
+        }
+        for (double side : {-1.0, 1.0}) strokeLine(cr, cx + side * 0.3, 0.9, cx + side * 0.42, 0.86, {0.5, 0.5, 0.55}, 0.012);
+        break;
+    }
+    case Shape::CarEngine: {
+        // the engine of a car: a grey block with its four plugs, the belt and fan in front
+        roundedRect(cr, 0.25, 0.3, 0.9, 0.55, 0.05);
+        outlined(cr, {0.6, 0.62, 0.66});
+        roundedRect(cr, 0.3, 0.14, 0.8, 0.18, 0.04);
+        outlined(cr, {0.85, 0.2, 0.15});
+        for (int i = 0; i < 4; ++i) {
+            roundedRect(cr, 0.36 + i * 0.18, 0.06, 0.06, 0.1, 0.015);
+            fill(cr, {0.25, 0.25, 0.28});
+        }
+        circle(cr, 0.2, 0.58, 0.17);
+        outlined(cr, {0.3, 0.3, 0.34});
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * kPi / 2 + 0.4;
+            strokeLine(cr, 0.2, 0.58, 0.2 + 0.13 * std::cos(a), 0.58 + 0.13 * std::sin(a), {0.7, 0.72, 0.76}, 0.05);
+        }
+        for (double y : {0.5, 0.64, 0.78}) strokeLine(cr, 0.45, y, 1.05, y, {0.48, 0.5, 0.54}, 0.02);
+        break;
+    }
+    case Shape::Well: {
+        // a round stone well under its little roof, the bucket hanging on its rope
+        const Rgb stone{0.7, 0.68, 0.64};
+        strokeLine(cr, 0.2, 0.2, 0.2, 0.6, {0.55, 0.36, 0.2}, 0.05);
+        strokeLine(cr, 0.8, 0.2, 0.8, 0.6, {0.55, 0.36, 0.2}, 0.05);
+        cairo_move_to(cr, 0.08, 0.24);
+        cairo_line_to(cr, cx, 0.04);
+        cairo_line_to(cr, 0.92, 0.24);
+        cairo_close_path(cr);
+        outlined(cr, {0.8, 0.3, 0.22});
+        strokeLine(cr, cx, 0.26, cx, 0.42, {0.45, 0.4, 0.35}, 0.012);
+        roundedRect(cr, cx - 0.07, 0.42, 0.14, 0.12, 0.02);
+        outlined(cr, {0.5, 0.55, 0.62}, 0.012);
+        ellipse(cr, cx, 0.62, 0.4, 0.08);
+        fill(cr, {0.2, 0.3, 0.4});
+        cairo_move_to(cr, 0.1, 0.62);
+        cairo_line_to(cr, 0.1, 0.9);
+        cairo_curve_to(cr, 0.3, 0.99, 0.7, 0.99, 0.9, 0.9);
+        cairo_line_to(cr, 0.9, 0.62);
+        cairo_curve_to(cr, 0.7, 0.7, 0.3, 0.7, 0.1, 0.62);
+        outlined(cr, stone);
+        for (double y : {0.74, 0.84})
+            for (double x = 0.16 + (y > 0.8 ? 0.08 : 0); x < 0.86; x += 0.16) {
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y + 0.08);
+                setColour(cr, shade(stone, 0.7));
+                cairo_set_line_width(cr, 0.01);
+                cairo_stroke(cr);
+            }
+        break;
+    }
+    case Shape::PaperPlane: {
+        // folded from a white sheet: two wings and the keel under them
+        cairo_move_to(cr, 1.26, 0.2);
+        cairo_line_to(cr, 0.04, 0.5);
+        cairo_line_to(cr, 0.5, 0.58);
+        cairo_close_path(cr);
+        outlined(cr, {0.98, 0.98, 1.0});
+        cairo_move_to(cr, 1.26, 0.2);
+        cairo_line_to(cr, 0.5, 0.58);
+        cairo_line_to(cr, 0.62, 0.86);
+        cairo_close_path(cr);
+        outlined(cr, {0.85, 0.88, 0.95});
+        cairo_move_to(cr, 1.26, 0.2);
+        cairo_line_to(cr, 0.62, 0.86);
+        cairo_line_to(cr, 0.58, 0.62);
+        cairo_close_path(cr);
+        outlined(cr, {0.7, 0.75, 0.85});
+        break;
+    }
+    case Shape::Mat: {
+        // a striped mat lying flat, fringed at both ends
+        const Rgb stripes[] = {{0.9, 0.35, 0.3}, {1.0, 0.8, 0.35}, {0.35, 0.6, 0.85}};
+        for (int i = 0; i < 6; ++i) {
+            cairo_rectangle(cr, 0.16 + i * 0.197, 0.22, 0.197, 0.56);
+            fill(cr, stripes[i % 3]);
+        }
+        cairo_rectangle(cr, 0.16, 0.22, 1.18, 0.56);
+        setColour(cr, {0.5, 0.3, 0.2});
+        cairo_set_line_width(cr, 0.015);
+        cairo_stroke(cr);
+        for (int i = 0; i < 12; ++i)
+            for (double x : {0.06, 1.34}) strokeLine(cr, x, 0.25 + i * 0.045, x + 0.1, 0.25 + i * 0.045, {0.85, 0.75, 0.55}, 0.014);
+        break;
+    }
+    case Shape::Hanky: {
+        // a handkerchief folded in four, its border and a flower in the corner
+        roundedRect(cr, 0.12, 0.12, 0.76, 0.76, 0.03);
+        outlined(cr, {1, 1, 1});
+        roundedRect(cr, 0.18, 0.18, 0.64, 0.64, 0.02);
+        setColour(cr, {0.4, 0.6, 0.95});
+        cairo_set_line_width(cr, 0.03);
+        cairo_stroke(cr);
+        strokeLine(cr, 0.12, 0.88, 0.88, 0.12, {0.85, 0.87, 0.92}, 0.012);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * kPi / 5;
+            circle(cr, 0.7 + 0.05 * std::cos(a), 0.7 + 0.05 * std::sin(a), 0.035);
+            fill(cr, {0.95, 0.45, 0.6});
+        }
+        circle(cr, 0.7, 0.7, 0.025);
+        fill(cr, {1.0, 0.85, 0.3});
+        break;
+    }
+    case Shape::Eraser: {
+        // a rubber, half pink and half blue, lying at a slant
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, 0.5);
+        cairo_rotate(cr, -0.35);
+        roundedRect(cr, -0.5, -0.16, 1.0, 0.32, 0.06);
+        outlined(cr, {1.0, 0.65, 0.72});
+        roundedRect(cr, 0.05, -0.16, 0.45, 0.32, 0.06);
+        outlined(cr, {0.4, 0.6, 0.95});
+        cairo_restore(cr);
+        break;
+    }
+    case Shape::Intestine: {
+        // the long pink tube folded to and fro in the belly, the wide bowel round it
+        cairo_move_to(cr, 0.2, 0.85);
+        cairo_line_to(cr, 0.12, 0.2);
+        cairo_line_to(cr, 0.88, 0.2);
+        cairo_line_to(cr, 0.84, 0.85);
+        setColour(cr, {0.85, 0.5, 0.45});
+        cairo_set_line_width(cr, 0.12);
+        cairo_stroke(cr);
+        for (int i = 0; i <= 120; ++i) {
+            const double t = i / 120.0;
+            const double x = 0.5 + 0.24 * std::sin(t * 2 * kPi * 3.5) + 0.05 * std::sin(t * 2 * kPi * 11);
+            const double y = 0.34 + 0.44 * t + 0.05 * std::cos(t * 2 * kPi * 7);
+            if (i == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+        }
+        setColour(cr, {0.75, 0.4, 0.45});
+        cairo_set_line_width(cr, 0.085);
+        cairo_stroke_preserve(cr);
+        setColour(cr, {0.98, 0.66, 0.68});
+        cairo_set_line_width(cr, 0.06);
+        cairo_stroke(cr);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+Shape drawnShape(std::string_view name) {
+    for (const Drawn& d : kDrawn)
+        if (name == d.name) return d.shape;
+    return Shape::None;
+}
+
+bool isDrawnThing(Shape s) { return drawnOf(s) != nullptr; }
+
+void paintDrawnThing(cairo_t* cr, Shape s, Box box) {
+    const Drawn* d = drawnOf(s);
+    if (!d) return;
+    // the drawing's own box, as large as fits, centred
+    const double unit = std::min(box.w / d->aspect, box.h);
+    cairo_save(cr);
+    cairo_translate(cr, box.x + (box.w - unit * d->aspect) / 2, box.y + (box.h - unit) / 2);
+    cairo_scale(cr, unit, unit);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    drawThing(cr, s, d->aspect);
+    cairo_restore(cr);
+}
+
+} // namespace pictures
