@@ -82,6 +82,8 @@ BODY_WORDS = {
 }
 
 word_pictures = {}  # file -> caption, every word picture the sheets and cards name
+captioned_uses = set()    # word pictures some sheet shows without a label saying their word
+uncaptioned_uses = set()  # word pictures every sheet showing them labels with their word
 voices = {}         # file -> words, every voice the sheets and cards name
 
 
@@ -109,6 +111,14 @@ def label(text, x, y, scale, sound, size, colour, z=LABEL_Z, tappable=True):
 
 
 def entry(background, objects, is_action=False, mascot=(930, 40)):
+    # A word picture carries its word under it only where no label of a sheet says the same word (the same voice).
+    said = {o[7] for o in objects if o[0]}
+    for o in objects:
+        if not o[0] and o[1] in word_pictures and o[7] not in said:
+            uncaptioned_uses.discard(o[1])
+            captioned_uses.add(o[1])
+        elif not o[0] and o[1] in word_pictures and o[1] not in captioned_uses:
+            uncaptioned_uses.add(o[1])
     e = {"BG": background, "isAction": is_action, "Pylka": [float(mascot[0]), float(mascot[1]), 0.0]}
     for i, o in enumerate(objects, 1):
         e["Object_%d" % i] = o
@@ -350,13 +360,15 @@ def write_voices(path):
 
 
 def write_picture_list(path):
-    rows = "\n".join('    {"%s", "%s"},' % (name, caption) for name, caption in sorted(word_pictures.items()))
+    rows = "\n".join('    {"%s", "%s", %s},' % (name, caption, "true" if name in captioned_uses else "false")
+                     for name, caption in sorted(word_pictures.items()))
     path.write_text(
         "#pragma once\n"
         "// Written by scripts/make_card_content.py from its templates; edit those and run it again.\n"
-        "// The word pictures the flash-card sheets and the fish-tank cards name: file and caption.\n\n"
+        "// The word pictures the flash-card sheets and the fish-tank cards name: file, caption, and whether the\n"
+        "// picture writes its caption under it (only where no label of a sheet says the word).\n\n"
         "namespace pictures {\n\n"
-        "struct CardWord {\n    const char* file;\n    const char* caption;\n};\n\n"
+        "struct CardWord {\n    const char* file;\n    const char* caption;\n    bool captioned;\n};\n\n"
         "inline constexpr CardWord kCardWords[] = {\n" + rows + "\n};\n\n"
         "} // namespace pictures\n", encoding="utf-8")
 

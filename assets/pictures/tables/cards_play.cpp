@@ -41,11 +41,11 @@ Table cards_play() {
     Table t;
     for (const CardWord& w : kCardWords) {
         // The fish-tank cards stand bigger on their tablet than the sheets' pictures; their word is on the
-        // text card beside them, while a sheet's picture carries its word under it.
+        // text card beside them. A sheet's picture carries its word under it only where no label says it.
         const bool tank = std::string_view(w.file).starts_with("flash_");
         const int side = tank ? 240 : 200;
         Recipe card = wordPicture(item(w.file, w.caption, s, side, side), kPurple);
-        if (!tank && card.shows != Shows::Text && card.shows != Shows::Drawing) card = captioned(card);
+        if (w.captioned && card.shows != Shows::Text && card.shows != Shows::Drawing) card = captioned(card);
         t.pictures.push_back(card);
     }
 

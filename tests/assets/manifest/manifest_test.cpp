@@ -9,12 +9,15 @@
 #include "assets/pictures/generator/painter.h"
 #include "assets/pictures/generator/picture_recipe.h"
 
+#include "engine/services/plist/plist_file.h"
 #include "tests/support/file_text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 using namespace manifest;
@@ -158,4 +161,37 @@ TEST(AssetManifest, APictureOfAThingIsNotDrawnAsText) {
         }
     }
     RecordProperty("things", things);
+}
+
+// A flash-card sheet says each word once: a word picture writes its word under it only on sheets where no label
+// says the same word (the label and the picture share their voice), and a picture without its word is labelled.
+TEST(AssetManifest, AFlashCardSheetSaysEachWordOnce) {
+    std::map<std::string, const pictures::Recipe*> rows;
+    for (const pictures::Recipe& r : pictures::pictureRecipes()) rows[r.name] = &r;
+    const engine::Value root =
+        engine::parsePlist(testing_support::readFileText(fs::path(MANIFEST_SOURCE_ROOT) / "assets/flash_card.plist"));
+    ASSERT_TRUE(root.isMap());
+    int words = 0;
+    for (const auto& sheet : root.asMap()) {
+        if (!sheet.value.isMap()) continue;
+        std::set<std::string> labelled; // the voices of the sheet's labels
+        std::vector<std::pair<std::string, std::string>> shown; // picture, voice
+        for (const auto& field : sheet.value.asMap()) {
+            if (!field.key.starts_with("Object_") || !field.value.isArray() || field.value.size() < 8) continue;
+            const engine::ValueVector& o = field.value.asVector();
+            if (o[0].asBool()) labelled.insert(o[7].asString());
+            else shown.emplace_back(o[1].asString(), o[7].asString());
+        }
+        for (const auto& [name, voice] : shown) {
+            const auto row = rows.find(name);
+            if (row == rows.end() || row->second->shows == pictures::Shows::Text ||
+                row->second->shows == pictures::Shows::Drawing || !name.starts_with("FC_Sheet_"))
+                continue;
+            SCOPED_TRACE(sheet.key + ": " + name);
+            ++words;
+            EXPECT_NE(row->second->caption, labelled.count(voice) > 0)
+                << (row->second->caption ? "its word is the label's too" : "no label says its word");
+        }
+    }
+    EXPECT_GT(words, 100) << "the sheets' word pictures were not found";
 }

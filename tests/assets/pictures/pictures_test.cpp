@@ -203,7 +203,7 @@ TEST(PictureThings, TableRowsShowWhatTheyName) {
         double share; // how much of it at least
     } cases[] = {
         {"house_jigso_1.png", Way::Set, {}, appleRed, 0.06},               // a story picture of an apple
-        {"FC_Sheet_Apple.png", Way::Set, {"Apple"}, appleRed, 0.05},       // a flash card with its word
+        {"FC_Sheet_Apple.png", Way::Set, {}, appleRed, 0.1},               // a flash card: its sheet labels the word
         {"HF_Litchi.png", Way::Generator, {}, {0.82, 0.18, 0.28}, 0.05},   // a thing the set lacks, drawn
         {"SM_Blue_Cap.png", Way::Set, {}, capBlue, 0.05},                  // a supermarket good in its colour
         {"Triangle_Purpule.png", Way::Generator, {}, {0.62, 0.5, 0.9}, 0.1}, // the pattern's purple triangle
