@@ -175,9 +175,21 @@ def hindi_sheet(letter, index):
     ])
 
 
+# What a Hindi primer shows beside a letter: a thing whose name starts with it (अ से अनार), so the sheet writes the
+# letter once, on its label. The caption is the thing's English name, which the picture table draws; a letter
+# without one keeps its letter card.
+HINDI_THINGS = {
+    "अ": "Pomegranate", "आ": "Mango", "ई": "Brick", "उ": "Owl", "ऊ": "Wool", "ऐ": "Spectacles", "औ": "Woman",
+    "क": "Pigeon", "ख": "Rabbit", "ग": "Flower pot", "च": "Spoon", "छ": "Umbrella", "ज": "Ship", "झ": "Indian flag",
+    "ट": "Tomato", "ड": "Basket", "ढ": "Drum", "ण": "Bow arrow", "त": "Watermelon", "थ": "Plate", "द": "Door",
+    "न": "Tap", "प": "Kite", "फ": "Flower", "ब": "Duck", "भ": "Bear", "म": "Fish", "य": "Yak", "र": "Rope",
+    "ल": "Spinning top", "व": "Forest", "श": "Lion", "स": "Apple", "ह": "Elephant", "त्र": "Trident",
+}
+
+
 def hindi_picture(letter, index):
     name = "FC_Sheet_Hindi_%d.png" % index
-    word_pictures[name] = letter
+    word_pictures[name] = HINDI_THINGS.get(letter, letter)
     return name
 
 

@@ -42,7 +42,8 @@ constexpr Drawn kDrawn[] = {
     {"car engine", Shape::CarEngine, 1.3},  {"well", Shape::Well, 1},
     {"paper plane", Shape::PaperPlane, 1.3},
     {"mat", Shape::Mat, 1.5},               {"hanky", Shape::Hanky, 1},            {"eraser", Shape::Eraser, 1.3},
-    {"intestine", Shape::Intestine, 1},
+    {"intestine", Shape::Intestine, 1}, {"cauliflower", Shape::Cauliflower, 1}, {"custard apple", Shape::CustardApple, 1},
+    {"roots", Shape::Roots, 0.8},            {"tap", Shape::Tap, 1}, {"ostrich", Shape::Ostrich, 0.9},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -1052,6 +1053,108 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         setColour(cr, {0.98, 0.66, 0.68});
         cairo_set_line_width(cr, 0.06);
         cairo_stroke(cr);
+        break;
+    }
+    case Shape::Cauliflower: {
+        // the creamy head of florets in its cup of green leaves
+        for (double a : {-2.4, -1.6, -0.8, 0.0, 0.8}) leaf(cr, cx, 0.62, 0.42, kPi / 2 + a);
+        const double florets[][3] = {{0.5, 0.42, 0.16}, {0.3, 0.5, 0.14}, {0.7, 0.5, 0.14}, {0.4, 0.3, 0.13},
+                                     {0.6, 0.3, 0.13}, {0.5, 0.58, 0.14}, {0.25, 0.36, 0.1}, {0.75, 0.36, 0.1}};
+        for (const auto& f : florets) {
+            circle(cr, f[0], f[1], f[2]);
+            fillAndStroke(cr, {0.99, 0.95, 0.82}, {0.82, 0.76, 0.6}, 0.012);
+        }
+        break;
+    }
+    case Shape::CustardApple: {
+        // a round green fruit covered in knobbly scales, and its half: white flesh and black seeds
+        ellipse(cr, 0.4, 0.45, 0.3, 0.32);
+        outlined(cr, {0.55, 0.72, 0.4});
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) {
+                const double x = 0.18 + i * 0.09 + (j % 2) * 0.045, y = 0.2 + j * 0.09;
+                if (std::hypot((x - 0.4) / 0.3, (y - 0.45) / 0.32) < 0.88) {
+                    circle(cr, x, y, 0.038);
+                    fillAndStroke(cr, {0.62, 0.8, 0.45}, {0.4, 0.55, 0.3}, 0.008);
+                }
+            }
+        circle(cr, 0.68, 0.68, 0.25);
+        outlined(cr, {0.55, 0.72, 0.4});
+        circle(cr, 0.68, 0.68, 0.21);
+        fill(cr, {0.98, 0.97, 0.92});
+        for (double a : {0.4, 1.6, 2.8, 4.0, 5.2}) {
+            ellipse(cr, 0.68 + 0.1 * std::cos(a), 0.68 + 0.1 * std::sin(a), 0.025, 0.035);
+            fill(cr, {0.12, 0.1, 0.1});
+        }
+        break;
+    }
+    case Shape::Roots: {
+        // a little plant cut through the soil: the leaves above, the brown roots spreading below
+        cairo_rectangle(cr, 0, 0.42, w, 0.58);
+        fill(cr, {0.62, 0.45, 0.3});
+        strokeLine(cr, cx, 0.44, cx, 0.16, {0.35, 0.6, 0.25}, 0.03);
+        for (double a : {-0.6, 0.6}) leaf(cr, cx, 0.24, 0.2, -kPi / 2 + a);
+        const Rgb root{0.95, 0.88, 0.7};
+        strokeLine(cr, cx, 0.42, cx, 0.9, root, 0.03);
+        for (double side : {-1.0, 1.0})
+            for (double y : {0.52, 0.64, 0.76}) {
+                cairo_move_to(cr, cx, y);
+                cairo_curve_to(cr, cx + side * 0.1, y + 0.02, cx + side * 0.18, y + 0.08, cx + side * 0.24, y + 0.16);
+                setColour(cr, root);
+                cairo_set_line_width(cr, 0.018);
+                cairo_stroke(cr);
+            }
+        break;
+    }
+    case Shape::Tap: {
+        // a shining tap on the wall, a drop falling from it
+        roundedRect(cr, 0.04, 0.2, 0.14, 0.3, 0.03);
+        outlined(cr, {0.7, 0.72, 0.78});
+        cairo_move_to(cr, 0.16, 0.28);
+        cairo_line_to(cr, 0.62, 0.28);
+        cairo_curve_to(cr, 0.78, 0.28, 0.8, 0.36, 0.8, 0.5);
+        cairo_line_to(cr, 0.8, 0.58);
+        cairo_line_to(cr, 0.66, 0.58);
+        cairo_line_to(cr, 0.66, 0.5);
+        cairo_curve_to(cr, 0.66, 0.44, 0.64, 0.42, 0.6, 0.42);
+        cairo_line_to(cr, 0.16, 0.42);
+        cairo_close_path(cr);
+        outlined(cr, {0.78, 0.8, 0.86});
+        strokeLine(cr, 0.44, 0.28, 0.44, 0.14, {0.55, 0.57, 0.62}, 0.04);
+        strokeLine(cr, 0.34, 0.12, 0.54, 0.12, {0.9, 0.25, 0.25}, 0.05);
+        cairo_move_to(cr, 0.73, 0.66);
+        cairo_curve_to(cr, 0.66, 0.78, 0.68, 0.86, 0.73, 0.86);
+        cairo_curve_to(cr, 0.78, 0.86, 0.8, 0.78, 0.73, 0.66);
+        fill(cr, {0.35, 0.62, 0.98});
+        break;
+    }
+    case Shape::Ostrich: {
+        // the big black body with its white plumes, the long bare neck and legs
+        const Rgb skin{0.92, 0.7, 0.62};
+        for (double x : {cx - 0.06, cx + 0.08}) {
+            strokeLine(cr, x, 0.6, x - 0.02, 0.94, skin, 0.035);
+            strokeLine(cr, x - 0.02, 0.94, x + 0.06, 0.95, skin, 0.03);
+        }
+        cairo_move_to(cr, cx - 0.06, 0.5);
+        cairo_curve_to(cr, cx - 0.12, 0.36, cx - 0.2, 0.26, cx - 0.18, 0.12);
+        setColour(cr, skin);
+        cairo_set_line_width(cr, 0.05);
+        cairo_stroke(cr);
+        ellipse(cr, cx + 0.04, 0.5, 0.26, 0.16);
+        outlined(cr, {0.18, 0.16, 0.18});
+        for (double y : {0.42, 0.5, 0.58}) {
+            ellipse(cr, cx + 0.3, y, 0.1, 0.045);
+            outlined(cr, {0.98, 0.97, 0.95}, 0.01);
+        }
+        ellipse(cr, cx - 0.17, 0.1, 0.07, 0.055);
+        outlined(cr, skin, 0.012);
+        cairo_move_to(cr, cx - 0.23, 0.09);
+        cairo_line_to(cr, cx - 0.32, 0.11);
+        cairo_line_to(cr, cx - 0.23, 0.13);
+        cairo_close_path(cr);
+        fill(cr, {0.85, 0.55, 0.3});
+        circle(cr, cx - 0.17, 0.09, 0.015);
+        fill(cr, kInk);
         break;
     }
     default: break;
