@@ -43,7 +43,7 @@ constexpr Drawn kDrawn[] = {
     {"paper plane", Shape::PaperPlane, 1.3},
     {"mat", Shape::Mat, 1.5},               {"hanky", Shape::Hanky, 1},            {"eraser", Shape::Eraser, 1.3},
     {"intestine", Shape::Intestine, 1}, {"cauliflower", Shape::Cauliflower, 1}, {"custard apple", Shape::CustardApple, 1},
-    {"roots", Shape::Roots, 0.8},            {"tap", Shape::Tap, 1}, {"ostrich", Shape::Ostrich, 0.9},
+    {"roots", Shape::Roots, 0.8},            {"tap", Shape::Tap, 1}, {"ostrich", Shape::Ostrich, 0.9}, {"traffic cone", Shape::TrafficCone, 0.9},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -69,13 +69,7 @@ void fruitPair(cairo_t* cr, Rgb skin, Rgb flesh, double rx, double ry) {
 }
 
 void leaf(cairo_t* cr, double x, double y, double len, double turn) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.8, -len * 0.3, len, 0);
-    cairo_curve_to(cr, len * 0.8, len * 0.3, len * 0.3, len * 0.35, 0, 0);
-    cairo_restore(cr);
+    leafPath(cr, x, y, len, turn);
     outlined(cr, {0.3, 0.65, 0.25}, 0.012);
 }
 
@@ -1155,6 +1149,27 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         fill(cr, {0.85, 0.55, 0.3});
         circle(cr, cx - 0.17, 0.09, 0.015);
         fill(cr, kInk);
+        break;
+    }
+    case Shape::TrafficCone: {
+        // the road's orange cone on its square foot, two white bands round it
+        roundedRect(cr, cx - 0.4, 0.84, 0.8, 0.1, 0.03);
+        outlined(cr, {0.95, 0.45, 0.1});
+        cairo_move_to(cr, cx - 0.06, 0.06);
+        cairo_line_to(cr, cx + 0.06, 0.06);
+        cairo_line_to(cr, cx + 0.3, 0.86);
+        cairo_line_to(cr, cx - 0.3, 0.86);
+        cairo_close_path(cr);
+        outlined(cr, {1.0, 0.5, 0.12});
+        for (const double y : {0.3, 0.58}) {
+            const double half = 0.06 + (y - 0.06) * 0.3, next = 0.06 + (y + 0.1 - 0.06) * 0.3;
+            cairo_move_to(cr, cx - half, y);
+            cairo_line_to(cr, cx + half, y);
+            cairo_line_to(cr, cx + next, y + 0.1);
+            cairo_line_to(cr, cx - next, y + 0.1);
+            cairo_close_path(cr);
+            fill(cr, {1, 1, 1});
+        }
         break;
     }
     default: break;

@@ -17,14 +17,8 @@ constexpr Rgb kGrass{0.4, 0.72, 0.3};
 constexpr Rgb kDarkGrass{0.28, 0.58, 0.22};
 
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.7, -len * 0.35, len, 0);
-    cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
+    leafPath(cr, x, y, len, angle);
     fill(cr, c);
-    cairo_restore(cr);
 }
 
 void flowerHead(cairo_t* cr, double cx, double cy, double r, Rgb petals, Rgb middle) {

@@ -173,6 +173,16 @@ void shapedText(cairo_t* cr, const std::string& text, double cx, double cy, doub
     cairo_restore(cr);
 }
 
+void leafPath(cairo_t* cr, double x, double y, double len, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.7, -len * 0.35, len, 0);
+    cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
+    cairo_restore(cr);
+}
+
 void cloud(cairo_t* cr, double cx, double cy, double w, Rgb colour) {
     const double r = w / 5;
     circle(cr, cx - 1.4 * r, cy + 0.2 * r, r);

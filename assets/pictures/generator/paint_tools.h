@@ -58,6 +58,8 @@ void shapedText(cairo_t* cr, const std::string& text, double cx, double cy, doub
 // A symbol fitting a box of side `s` centred on (cx, cy).
 void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, Rgb ink);
 
+// A pointed leaf's path from its stalk end at (x, y), `len` long, turned by `angle` (0: pointing right).
+void leafPath(cairo_t* cr, double x, double y, double len, double angle);
 // A fluffy cloud centred on (cx, cy), `w` wide.
 void cloud(cairo_t* cr, double cx, double cy, double w, Rgb colour);
 

@@ -272,7 +272,7 @@ const Shown kShown[] = {
     {"Compass_1.png", "📐"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
     {"Postman.png", "🧑 ✉️"}, {"Smiley_HeadPhone.png", "🎧#blue"}, {"StarFish_full.png", "⭐#orange"},
     {"car_rep_step1_car2_part2.png", "🛞"}, {"match_panel_2_left_1.png", "🧽"}, {"English_readiness.png", "📖"},
-    {"Eraser.png", "=eraser"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "🍦"},
+    {"Eraser.png", "=eraser"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "=traffic cone"},
     {"FC_Shape_Cone_3.png", "🎉"}, {"FC_shape_4_2.png", "📦"}, {"FC_Shape_Cube_1.png", "🧊"},
     {"FC_shape_2_1.png", "⚽"}, {"flashcard_shape_2_1.png", "📕"}, {"flashcard_shape_2_2.png", "🚪"},
     {"flashcard_shape_2_3.png", "📱"}, {"Fridge.png", "🗄️#white"},
