@@ -19,13 +19,13 @@ constexpr ShapeItem kShapes[] = {
     {"Circle", Shape::Circle},   {"Heart", Shape::Heart},         {"Hexagon", Shape::Hexagon},
     {"Oval", Shape::Oval},       {"Pentagon", Shape::Pentagon},   {"Rectangle", Shape::Rectangle},
     {"Semicircle", Shape::Semicircle}, {"Square", Shape::Square}, {"Triangle", Shape::Triangle},
+    {"Pyramid", Shape::Pyramid}, {"Sphere", Shape::Sphere}, // the solids themselves, shaded
 };
 struct Solid {
     const char* text;
     const char* emoji;
 };
-constexpr Solid kSolids[] = {{"Cone", "🍦"}, {"Cube", "🧊"}, {"Cylinder", "🥫"}, {"Pyramid", "🔺"},
-                             {"Sphere", "🔮"}, {"Intestine", "=intestine"}};
+constexpr Solid kSolids[] = {{"Cone", "🍦"}, {"Cube", "🧊"}, {"Cylinder", "🥫"}, {"Intestine", "=intestine"}};
 
 Recipe bubbleItem(const BubbleItemCard& card, const Style& s) {
     Recipe r = item(card.file, card.text, s, 240, 240);

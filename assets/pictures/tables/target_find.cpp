@@ -19,7 +19,7 @@ struct Shown {
 };
 constexpr Shown kShown[] = {
     {"Hidden_Cone.png", "🍦"},  {"Hidden_Cube.png", "🧊"},   {"Hidden_Cylinder.png", "🥫"},
-    {"Hidden_Sphere.png", "🔮"}, {"Hidden_Pyramid.png", "🔺"}, {"Hidden_Eraser.png", "=eraser"},
+    {"Hidden_Eraser.png", "=eraser"},
     {"Hidden_Glue.png", "🧴"},  {"Hidden_Pillow.png", "=pillow"},  {"Hidden_Stick.png", "🪵"},
     {"Hidden_Top.png", "=spinning top"}, {"Hidden_Towel.png", "=towel"},
     {"Hidden_Toy_car.png", "🚗"}, {"Hidden_Toy_train.png", "🚂"}, {"Hidden_Water_bottle.png", "🧴#blue"},
