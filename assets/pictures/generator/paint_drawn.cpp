@@ -44,6 +44,8 @@ constexpr Drawn kDrawn[] = {
     {"mat", Shape::Mat, 1.5},               {"hanky", Shape::Hanky, 1},            {"eraser", Shape::Eraser, 1.3},
     {"intestine", Shape::Intestine, 1}, {"cauliflower", Shape::Cauliflower, 1}, {"custard apple", Shape::CustardApple, 1},
     {"roots", Shape::Roots, 0.8},            {"tap", Shape::Tap, 1}, {"ostrich", Shape::Ostrich, 0.9}, {"traffic cone", Shape::TrafficCone, 0.9},
+    {"fridge", Shape::Fridge, 0.7},          {"drawing compass", Shape::DrawingCompass, 0.8},
+    {"gas cylinder", Shape::GasCylinder, 0.7},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -1170,6 +1172,49 @@ void drawThing(cairo_t* cr, Shape s, double w) {
             cairo_close_path(cr);
             fill(cr, {1, 1, 1});
         }
+        break;
+    }
+    case Shape::Fridge: {
+        // tall and white, the small freezer door above the big one, their handles
+        roundedRect(cr, 0.08, 0.02, 0.54, 0.94, 0.06);
+        outlined(cr, {0.96, 0.97, 1.0});
+        strokeLine(cr, 0.1, 0.34, 0.6, 0.34, {0.6, 0.65, 0.72}, 0.015);
+        for (const double y : {0.12, 0.44}) strokeLine(cr, 0.52, y, 0.52, y + 0.14, {0.6, 0.62, 0.68}, 0.035);
+        for (const double x : {0.16, 0.5}) {
+            cairo_rectangle(cr, x, 0.95, 0.06, 0.04);
+            fill(cr, {0.4, 0.42, 0.46});
+        }
+        break;
+    }
+    case Shape::DrawingCompass: {
+        // the pair of compasses: two legs from the knob, a needle on one and a pencil on the other
+        const Rgb metal{0.6, 0.63, 0.7};
+        strokeLine(cr, cx, 0.16, cx - 0.26, 0.86, metal, 0.05);
+        strokeLine(cr, cx - 0.26, 0.86, cx - 0.28, 0.96, {0.3, 0.3, 0.34}, 0.015);
+        strokeLine(cr, cx, 0.16, cx + 0.22, 0.74, metal, 0.05);
+        strokeLine(cr, cx + 0.22, 0.74, cx + 0.3, 0.94, {1.0, 0.8, 0.2}, 0.05);
+        strokeLine(cr, cx + 0.29, 0.92, cx + 0.31, 0.97, {0.25, 0.22, 0.2}, 0.02);
+        strokeLine(cr, cx - 0.14, 0.5, cx + 0.12, 0.46, metal, 0.02);
+        circle(cr, cx, 0.14, 0.06);
+        outlined(cr, {0.85, 0.25, 0.25});
+        strokeLine(cr, cx, 0.08, cx, 0.02, {0.3, 0.3, 0.34}, 0.03);
+        break;
+    }
+    case Shape::GasCylinder: {
+        // the kitchen's red gas cylinder: its collar and valve on top, a foot ring below
+        const Rgb red{0.86, 0.2, 0.18};
+        roundedRect(cr, cx - 0.16, 0.04, 0.32, 0.16, 0.04);
+        setColour(cr, shade(red, 0.8));
+        cairo_set_line_width(cr, 0.04);
+        cairo_stroke(cr);
+        roundedRect(cr, cx - 0.05, 0.12, 0.1, 0.1, 0.02);
+        fill(cr, {0.75, 0.62, 0.3});
+        roundedRect(cr, cx - 0.28, 0.2, 0.56, 0.7, 0.2);
+        outlined(cr, red);
+        roundedRect(cr, cx - 0.24, 0.88, 0.48, 0.08, 0.02);
+        outlined(cr, shade(red, 0.8));
+        ellipse(cr, cx - 0.14, 0.4, 0.04, 0.12);
+        fill(cr, {1, 1, 1, 0.35});
         break;
     }
     default: break;

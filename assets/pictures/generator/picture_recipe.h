@@ -63,7 +63,8 @@ enum class Shape {
     Xylophone, RoadRoller, Headlight, CarJack, Wiper, SteeringWheel, Skull, Xerus, Whistle, Stove, Pillow, Swing,
     Towel, Igloo, HotAirBalloon, Blackboard, CricketBall, Kidney, Chips, Beetroot, WateringCan, Papaya, Fig, Guava,
     Pupa, Cocoon, Quilt, Cupboard, Tunnel, Sharpener, Bench, Tray, SpinningTop, CarEngine, Well, PaperPlane, Mat,
-    Hanky, Eraser, Intestine, Cauliflower, CustardApple, Roots, Tap, Ostrich, TrafficCone,
+    Hanky, Eraser, Intestine, Cauliflower, CustardApple, Roots, Tap, Ostrich, TrafficCone, Fridge,
+    DrawingCompass, GasCylinder,
 };
 
 // The shape of an Outlined picture.

@@ -269,13 +269,13 @@ struct Shown {
 };
 const Shown kShown[] = {
     {"Ball_Cricket.png", "=cricket ball"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
-    {"Compass_1.png", "📐"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
+    {"Compass_1.png", "=drawing compass"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
     {"Postman.png", "🧑 ✉️"}, {"Smiley_HeadPhone.png", "🎧#blue"}, {"StarFish_full.png", "⭐#orange"},
     {"car_rep_step1_car2_part2.png", "🛞"}, {"match_panel_2_left_1.png", "🧽"}, {"English_readiness.png", "📖"},
     {"Eraser.png", "=eraser"}, {"FC_Shape_Cone_1.png", "🍦"}, {"FC_Shape_Cone_2.png", "=traffic cone"},
     {"FC_Shape_Cone_3.png", "🎉"}, {"FC_shape_4_2.png", "📦"}, {"FC_Shape_Cube_1.png", "🧊"},
     {"FC_shape_2_1.png", "⚽"}, {"flashcard_shape_2_1.png", "📕"}, {"flashcard_shape_2_2.png", "🚪"},
-    {"flashcard_shape_2_3.png", "📱"}, {"Fridge.png", "🗄️#white"},
+    {"flashcard_shape_2_3.png", "📱"}, {"Fridge.png", "=fridge"},
     // rough and smooth, soft and hard, heavy and light
     {"OJ_4_belvox.png", "🍍"}, {"HS_OJ_6.png", "🪨"}, {"OJ_6_belvox.png", "🥚"}, {"OJ_2_belvox.png", "🪵"},
     {"soft_OJ_01_belvox.png", "🎈"}, {"OJ_3_belvox.png", "🥥"}, {"soft_OJ_04_belvox.png", "🧸"},

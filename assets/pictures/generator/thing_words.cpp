@@ -160,7 +160,7 @@ constexpr Word kWords[] = {
     {"zip", "🤐"}, {"vase", "🏺"}, {"pot", "🍯"}, {"jug", "🫗"}, {"jar", "🫙"}, {"kettle", "🫖"},
     {"mug", "☕"}, {"cup", "☕"}, {"glass", "🥛"}, {"bottle", "🍼"}, {"plate", "🍽️"}, {"bowl", "🥣"},
     {"spoon", "🥄"}, {"fork", "🍴"}, {"knife", "🔪"}, {"pan", "🍳"}, {"cooker", "🍲"},
-    {"pressure cooker", "🍲"}, {"stove", "=stove"}, {"gas", "🛢️"}, {"gas bottle", "🛢️"}, {"gas bottel", "🛢️"},
+    {"pressure cooker", "🍲"}, {"stove", "=stove"}, {"gas", "=gas cylinder"}, {"gas bottle", "=gas cylinder"}, {"gas bottel", "=gas cylinder"}, {"gas cylinder", "=gas cylinder"},
     {"heater", "♨️"}, {"can", "🥫"}, {"box", "📦"}, {"nest", "🪺"}, {"ink", "🖋️"}, {"anchor", "⚓"},
     {"cane", "🦯"}, {"zipper", "🤐"}, {"flag", "🚩"}, {"coin", "🪙"}, {"money", "💰"}, {"cart", "🛒"},
     {"trolley", "🛒"}, {"ticket", "🎟️"}, {"medicine", "💊"}, {"stethoscope", "🩺"}, {"syringe", "💉"},
