@@ -522,7 +522,7 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
         {"FC_Bitter_Taste_coffee_beans.png", "Coffee Beans", 400},
         {"FC_Bitter_Taste_cup_coffee.png", "Coffee", 400},
         {"FC_Girl_up_dress.png", "Dress", 200},
-        {"FC_Shape_Cone_4.png", "Ice Cream Cone", 200}, // among the sweet and salty foods only
+        {"FC_Shape_Cone_4.png", "Ice Cream Cone", 120}, // only among the sweet and salty foods, at 0.6: as large as they
         {"FC_Sour_Taste_lemon_juice.png", "Lemon Juice", 400},
         {"FC_grandfather.png", "Grandfather", 400},
         {"GirlBody.png", "Girl Body", 200},
