@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 uint64_t g_arrival = 0;
 uint64_t g_treeGeneration = 0;
+std::vector<const Node*>* g_boxQueries = nullptr;
 
 std::vector<NodeObserver*>& observers() {
     static std::vector<NodeObserver*> list;
@@ -290,11 +291,19 @@ Affine Node::getNodeToWorldTransform() const {
 
 Affine Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
 
+void Node::recordBoxQueries(std::vector<const Node*>* into) { g_boxQueries = into; }
+
+void Node::noteBoxQuery() const {
+    if (g_boxQueries) g_boxQueries->push_back(this);
+}
+
 Rect Node::getBoundingBox() const {
+    noteBoxQuery();
     return transformRect(Rect(0, 0, m_contentSize.width, m_contentSize.height), getNodeToParentTransform());
 }
 
 Rect Node::getWorldBoundingBox() const {
+    noteBoxQuery();
     return transformRect(Rect(0, 0, m_contentSize.width, m_contentSize.height), getNodeToWorldTransform());
 }
 

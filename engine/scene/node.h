@@ -212,11 +212,18 @@ public:
     static void addObserver(NodeObserver* o);
     static void removeObserver(NodeObserver* o);
 
+    // While `into` is set, every node asked for its box (getBoundingBox,
+    // getWorldBoundingBox) is appended to it: what a touch handler asks for is
+    // what it hit-tests. Null stops recording.
+    static void recordBoxQueries(std::vector<const Node*>* into);
+
     // Public so factories can build any kind; use create() and reference counts.
     Node() = default;
     ~Node() override;
 
 protected:
+    // Tells the box query recorder (if any) that this node's box was asked for.
+    void noteBoxQuery() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { m_transformDirty = true; }

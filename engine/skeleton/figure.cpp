@@ -163,6 +163,7 @@ Affine Figure::getBoneTransform(const std::string& bone) const {
 }
 
 Rect Figure::getBoundingBox() const {
+    noteBoxQuery();
     if (!m_data) return transformRect(Rect(), getNodeToParentTransform());
     return transformRect(m_data->getSetupBounds(), getNodeToParentTransform());
 }

@@ -2,13 +2,16 @@
 // the account screens, menus, pickers and the result screen are opened, left to
 // settle, and judged from their nodes: a visible picture or text cut by the screen
 // edge, a text over another text or a button, a text leaving the picture it stands
-// on or cut by its own box. What is placed so on purpose is on the allow list
-// (layout_allow.txt, a reason per line); anything else fails, and so does an allow
-// line that no longer matches anything.
+// on or cut by its own box, a piece that takes touches (one the game hit-tests) under
+// a text, a button or the corner mascot, and the instruction line over what the game
+// shows. What is placed so on purpose is on the allow list (layout_allow.txt, a
+// reason per line); anything else fails, and so does an allow line that no longer
+// matches anything.
 
 #include "app/scene_args.h"
 #include "app/start_system.h"
 #include "core/intro/core_scenes.h"
+#include "core/overlay/StarCount.h"
 #include "core/state/globals.h"
 #include "core/state/persistent_keys.h"
 #include "core/state/skeleton_caches.h"
@@ -160,6 +163,8 @@ struct Shown {
     Rect still; // what must keep still for it to count as at rest (a posing figure's node box)
     std::string path;
     bool label = false, picture = false, button = false, moving = false, clipped = false;
+    bool piece = false;   // takes touches: the game hit-tests it
+    bool overlay = false; // part of the overlay every game carries
 };
 
 // A figure by what it draws now: the slots of its pose that show an attachment and
@@ -211,7 +216,35 @@ bool underClipper(const Node* n) {
 
 bool isButton(const Node* n) { return dynamic_cast<const MenuItem*>(n) || dynamic_cast<const Button*>(n); }
 
-std::vector<Shown> shownNodes() {
+bool inOverlay(const Node* n) {
+    for (const Node* p = n; p; p = p->getParent())
+        if (dynamic_cast<const StarCount*>(p)) return true;
+    return false;
+}
+
+const StarCount* findOverlay() {
+    Node* root = runningRoot();
+    if (!root) return nullptr;
+    for (Node* n : nodesInDrawOrder(root))
+        if (const auto* o = dynamic_cast<const StarCount*>(n)) return o;
+    return nullptr;
+}
+
+// The pieces that take touches: what the game's touch handlers ask the box of when a
+// finger comes down and moves far off the screen (where it hits nothing, so nothing happens).
+std::set<const Node*> touchPieces() {
+    std::vector<const Node*> asked;
+    constexpr int kProbeFinger = 7;
+    const Vec2 farAway{-4000, -4000};
+    Node::recordBoxQueries(&asked);
+    InputHarness::pressNow(kProbeFinger, farAway);
+    InputHarness::moveNow(kProbeFinger, farAway);
+    InputHarness::cancelNow(kProbeFinger, farAway);
+    Node::recordBoxQueries(nullptr);
+    return {asked.begin(), asked.end()};
+}
+
+std::vector<Shown> shownNodes(const std::set<const Node*>& pieces = {}) {
     std::vector<Shown> out;
     Node* root = runningRoot();
     if (!root) return out;
@@ -219,7 +252,8 @@ std::vector<Shown> shownNodes() {
         const bool label = dynamic_cast<Label*>(n) && !static_cast<Label*>(n)->getString().empty();
         const bool picture = dynamic_cast<Sprite*>(n) || dynamic_cast<Figure*>(n);
         const bool button = isButton(n);
-        if (!label && !picture && !button) continue;
+        const bool piece = !button && pieces.count(n) && !inOverlay(n);
+        if (!label && !picture && !button && !piece) continue;
         if (!seen(n)) continue;
         // A button's own picture is judged as the button.
         if (picture && !button && n->getParent() && isButton(n->getParent())) continue;
@@ -232,6 +266,8 @@ std::vector<Shown> shownNodes() {
         s.label = label;
         s.picture = picture;
         s.button = button;
+        s.piece = piece && !label;
+        s.overlay = inOverlay(n);
         s.clipped = underClipper(n);
         out.push_back(s);
     }
@@ -315,6 +351,46 @@ std::string boxText(const Rect& r) {
     return o.str();
 }
 
+// A piece that takes touches drawn under what is not its own: a text or a button over
+// any of it, or the corner mascot over a tenth of it (a piece passing by is judged
+// only under a text; a text wholly inside a piece is its caption). The instruction
+// line keeps off all the game shows that is not scenery nor a board it stands wholly
+// on: what is not touched is there to be seen.
+template <typename Add>
+void judgePieces(const std::vector<Shown>& now, const Add& add, bool instructionOnly = false) {
+    const Rect screen(0, 0, kScreenW, kScreenH);
+    const StarCount* overlay = findOverlay();
+    const Node* mascot = overlay ? overlay->mascotFigure : nullptr;
+    const Node* instruction = overlay ? overlay->instructionLabel : nullptr;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Shown& p = now[i];
+        if (p.clipped || p.overlay || p.button || isScenery(p) || overlapArea(p.box, screen) <= 0) continue;
+        if (!p.piece) {
+            for (size_t j = i + 1; j < now.size(); ++j)
+                if (now[j].node == instruction && overlapArea(p.box, now[j].box) > 0 && !inside(now[j].box, p.box, 0))
+                    add("instruction over a piece | " + describe(now[j]) + " | " + describe(p),
+                        boxText(now[j].box) + " over " + boxText(p.box));
+            continue;
+        }
+        for (size_t j = i + 1; j < now.size(); ++j) { // drawn over it
+            const Shown& o = now[j];
+            if (o.piece || isAncestor(o.node, p.node) || isAncestor(p.node, o.node)) continue;
+            const float area = overlapArea(p.box, o.box);
+            if (area <= 0) continue;
+            if (instructionOnly && o.node != instruction) continue;
+            if (o.node == instruction)
+                add("instruction over a piece | " + describe(o) + " | " + describe(p), boxText(o.box) + " over " + boxText(p.box));
+            else if (o.label && !inside(o.box, p.box, kSlack))
+                add("text over a piece | " + describe(o) + " | " + describe(p), boxText(o.box) + " over " + boxText(p.box));
+            else if (o.button && !p.moving && !o.moving)
+                add("piece under a button | " + describe(p) + " | " + describe(o),
+                    boxText(p.box) + " under " + boxText(o.box));
+            else if (o.node == mascot && !p.moving && area >= 0.1f * p.box.size.width * p.box.size.height)
+                add("piece under the mascot | " + describe(p), boxText(p.box) + " under " + boxText(o.box));
+        }
+    }
+}
+
 // Findings of one moment: "kind | what [| other]" and, apart, the boxes for the report.
 void judge(std::map<std::string, std::string>& findings) {
     const std::vector<Shown> shown = shownNodes();
@@ -322,7 +398,7 @@ void judge(std::map<std::string, std::string>& findings) {
     std::map<Node*, Rect> before;
     for (const Shown& s : shown) before[s.node] = s.still;
     Harness::advance(0.25);
-    std::vector<Shown> now = shownNodes();
+    std::vector<Shown> now = shownNodes(touchPieces());
     for (Shown& s : now) {
         auto it = before.find(s.node);
         s.moving = it == before.end() || std::fabs(it->second.getMinX() - s.still.getMinX()) > 0.5f ||
@@ -373,6 +449,7 @@ void judge(std::map<std::string, std::string>& findings) {
             }
         }
     }
+    judgePieces(now, add);
 }
 
 // ---- the allow list
@@ -469,7 +546,13 @@ TEST_P(LayoutTest, NothingCutOrOverlapping) {
     }
     Harness::advance(first);
     judge(findings);
-    Harness::advanceTo(Harness::now() + 2.75 + (screen.taps.empty() ? 0 : 0.5));
+    // The instruction line is judged again in its last full second, over what has come in since.
+    if (screen.taps.empty()) {
+        Harness::advanceTo(Harness::now() + 0.75);
+        judgePieces(shownNodes(touchPieces()), [&](const std::string& f, const std::string& d) { findings.emplace(f, d); },
+                    true);
+    }
+    Harness::advanceTo(Harness::now() + (screen.taps.empty() ? 2 : 3.25));
     judge(findings);
 
     const std::vector<Allowed> allowed = readAllowList();

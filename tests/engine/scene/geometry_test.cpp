@@ -92,6 +92,22 @@ TEST_F(SceneTest, ParentTransformIsNotPartOfTheBox) {
     expectRect(child->getBoundingBox(), 45, 45, 10, 10);
 }
 
+TEST_F(SceneTest, BoxQueriesAreRecordedOnlyWhileAsked) {
+    Node* a = box(10, 10);
+    Node* b = box(10, 10);
+    scene->addChild(a);
+    scene->addChild(b);
+    (void)a->getBoundingBox(); // before recording: not seen
+    std::vector<const Node*> asked;
+    Node::recordBoxQueries(&asked);
+    (void)b->getBoundingBox();
+    (void)a->getWorldBoundingBox();
+    (void)a->getPosition(); // a position is no box
+    Node::recordBoxQueries(nullptr);
+    (void)b->getBoundingBox();
+    EXPECT_EQ(asked, (std::vector<const Node*>{b, a}));
+}
+
 TEST_F(SceneTest, ConversionsThroughScaledAndRotatedParents) {
     Node* parent = box(200, 100);
     parent->setPosition(500, 400);
