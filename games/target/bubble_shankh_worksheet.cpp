@@ -50,6 +50,7 @@ constexpr Vec2 kStartPoints[] = {{929, 95}, {719, 97}, {504, 99}, {295, 98}};
 const Vec2 kMascotAt{130, -10};
 const Vec2 kTargetPictureAt{80, 320};
 const Vec2 kTargetTextAt{85, 310};
+constexpr float kTargetTextMargin = 8; // from the left edge
 
 } // namespace
 
@@ -94,6 +95,10 @@ bool bubble_shankh_worksheet::init() {
     RandomSources& random = RandomSources::shared();
     targetText = Label::createWithSystemFont(content.target, kFont, content.targetScale);
     targetText->setPosition(m_scale.at(kTargetTextAt.x, kTargetTextAt.y));
+    // Centred this near the left edge, a long target ("Eighty seven") is set smaller to stand whole.
+    const float room = 2 * (kTargetTextAt.x - kTargetTextMargin);
+    if (const float wide = targetText->getContentSize().width; wide > room)
+        targetText->setSystemFontSize(static_cast<float>(content.targetScale) * room / wide);
     const auto channel = [&random] { return static_cast<uint8_t>(random.uniformInt(0, 255)); };
     const uint8_t r = channel(), g = channel(), b = channel();
     targetText->setColor({r, g, b});
