@@ -141,7 +141,7 @@ std::vector<Recipe> numberPictures() {
         panel("tens_ones_red_block.png", 120, 60, kRed, kDarkRed),
         panel("tens_ones_yellow_block.png", 120, 60, kYellow, kDarkYellow),
         // Comparing with signs: two boards of pictures, one kind per group.
-        panel("SM_board.png", 800, 500, kCream, kWood),
+        panel("SM_board.png", 872, 500, kCream, kWood), // wide enough for the longest sentence (2872) inside its rim
         thing("compare_apple.png", "apple", 80, 80, kRed),
         thing("compare_ball.png", "ball", 80, 80, {0.36, 0.64, 0.95}),
         thing("compare_flower.png", "flower", 80, 80, {0.98, 0.6, 0.75}),
