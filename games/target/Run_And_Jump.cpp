@@ -164,6 +164,11 @@ void Run_And_Jump::buildScenery() {
             Sprite* s = Sprite::create(kBackdrops[j]);
             s->setPosition(m_scale.at(512, 384));
             s->setScale(mean);
+            // The two sky copies scroll edge to edge; at a window's stretched, fractional
+            // edges their blended border pixels let the dark clear colour through, so each
+            // copy reaches a unit past both ends and they overlap.
+            if (j == 0 && s->getContentSize().width > 0)
+                s->setScaleX(mean * (s->getContentSize().width + 2) / s->getContentSize().width);
             addChild(s, static_cast<int>(j) + 1);
             backdrops[static_cast<size_t>(k)][j] = s;
         }
