@@ -135,6 +135,7 @@ std::vector<Screen> allScreens() {
         {"Tracing_Capital_Alphabet digit", {"Tracing_Capital_Alphabet", "TRACE_5", "1"}},
         {"Small_Alphabet_Tracing", {"Small_Alphabet_Tracing", "a", "1"}},
         {"concept_tacing_line", {"concept_tacing_line"}},
+        {"concept_sorting", {"concept_sorting"}}, // no worksheet number opens it either
     };
     const char themes[] = {'A', 'B', 'C', 'D', 'E'};
     for (int i = 0; i < 5; ++i) {
