@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace pictures {
 namespace {
@@ -46,6 +48,18 @@ constexpr Drawn kDrawn[] = {
     {"roots", Shape::Roots, 0.8},            {"tap", Shape::Tap, 1}, {"ostrich", Shape::Ostrich, 0.9}, {"traffic cone", Shape::TrafficCone, 0.9},
     {"fridge", Shape::Fridge, 0.7},          {"drawing compass", Shape::DrawingCompass, 0.8},
     {"gas cylinder", Shape::GasCylinder, 0.7},
+    {"river", Shape::River, 1.3},            {"zip", Shape::Zip, 0.8},              {"button", Shape::Button, 1},
+    {"heater", Shape::Heater, 1.2},          {"gate", Shape::Gate, 1.3},            {"roof", Shape::Roof, 1.3},
+    {"elbow", Shape::Elbow, 1},              {"bangle", Shape::Bangle, 1},          {"earrings", Shape::Earrings, 1},
+    {"lamp", Shape::Lamp, 0.8},              {"pressure cooker", Shape::PressureCooker, 1.3}, {"pot", Shape::Pot, 1},
+    {"bottle", Shape::Bottle, 0.55},         {"nail", Shape::Nail, 1},              {"ink", Shape::Ink, 1},
+    {"dragonfly", Shape::Dragonfly, 1.2},    {"radish", Shape::Radish, 0.8},        {"plum", Shape::Plum, 1},
+    {"lime", Shape::Lime, 1},                {"laddu", Shape::Laddu, 1},            {"wet towel", Shape::WetTowel, 0.8},
+    {"goods train", Shape::GoodsTrain, 1.5},
+    {"forehead", Shape::Forehead, 1},        {"chin", Shape::Chin, 1},              {"cheeks", Shape::Cheeks, 1},
+    {"sugar", Shape::Sugar, 1.2},            {"ghee", Shape::Ghee, 0.8},            {"bajra", Shape::Bajra, 0.6},
+    {"jowar", Shape::Jowar, 0.8},            {"stem", Shape::Stem, 0.8},            {"lily", Shape::Lily, 1},
+    {"orchid", Shape::Orchid, 1},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -81,6 +95,63 @@ void pod(cairo_t* cr, double len, double thick) {
     cairo_curve_to(cr, -len / 2, -thick, len * 0.1, -thick, len / 2, 0);
     cairo_curve_to(cr, len * 0.1, thick, -len / 2, thick, -len / 2, 0);
     cairo_close_path(cr);
+}
+
+// The part a body or plant picture is about: a red ring around it and an arrow pointing at it from (x0, y0).
+void markPart(cairo_t* cr, double x, double y, double rx, double ry, double x0, double y0) {
+    const Rgb red{0.9, 0.15, 0.15};
+    ellipse(cr, x, y, rx, ry);
+    setColour(cr, red);
+    cairo_set_line_width(cr, 0.03);
+    cairo_stroke(cr);
+    const double a = std::atan2(y - y0, x - x0), tipX = x - std::cos(a) * (rx + 0.02), tipY = y - std::sin(a) * (ry + 0.02);
+    strokeLine(cr, x0, y0, tipX, tipY, red, 0.04);
+    cairo_move_to(cr, tipX, tipY);
+    cairo_line_to(cr, tipX - 0.09 * std::cos(a - 0.5), tipY - 0.09 * std::sin(a - 0.5));
+    cairo_line_to(cr, tipX - 0.09 * std::cos(a + 0.5), tipY - 0.09 * std::sin(a + 0.5));
+    cairo_close_path(cr);
+    fill(cr, red);
+}
+
+void wheel(cairo_t* cr, double x, double y, double r) {
+    circle(cr, x, y, r);
+    outlined(cr, {0.2, 0.2, 0.22}, 0.012);
+    circle(cr, x, y, r * 0.4);
+    fill(cr, {0.7, 0.7, 0.72});
+}
+
+// A child's face, front on, in the unit square: the face a body-part picture marks its part on.
+void face(cairo_t* cr) {
+    const Rgb skin{0.96, 0.78, 0.62}, edge{0.72, 0.5, 0.38}, hair{0.3, 0.2, 0.14};
+    for (double x : {0.16, 0.84}) {
+        ellipse(cr, x, 0.55, 0.06, 0.09);
+        fillAndStroke(cr, skin, edge, 0.015);
+    }
+    ellipse(cr, 0.5, 0.52, 0.34, 0.42);
+    fillAndStroke(cr, skin, edge, 0.018);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.5, 0.42, 0.35, kPi * 1.02, kPi * 1.98);
+    cairo_curve_to(cr, 0.8, 0.2, 0.6, 0.16, 0.5, 0.2);
+    cairo_curve_to(cr, 0.4, 0.16, 0.2, 0.2, 0.16, 0.4);
+    cairo_close_path(cr);
+    fill(cr, hair);
+    for (double x : {0.37, 0.63}) {
+        circle(cr, x, 0.5, 0.04);
+        fill(cr, {0.15, 0.12, 0.12});
+    }
+    ellipse(cr, 0.5, 0.62, 0.03, 0.04);
+    fill(cr, shade(skin, 0.85));
+    cairo_arc(cr, 0.5, 0.7, 0.1, 0.15 * kPi, 0.85 * kPi);
+    setColour(cr, {0.7, 0.25, 0.25});
+    cairo_set_line_width(cr, 0.022);
+    cairo_stroke(cr);
+}
+
+// A grain head on its stalk: the stalk and a leaf below (x, top), the head drawn by the caller.
+void stalk(cairo_t* cr, double x, double top) {
+    strokeLine(cr, x, top, x, 0.98, {0.55, 0.62, 0.3}, 0.035);
+    leaf(cr, x, 0.8, 0.3, -0.6);
+    leaf(cr, x, 0.7, 0.28, -2.5);
 }
 
 void drawThing(cairo_t* cr, Shape s, double w) {
@@ -1215,6 +1286,610 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         outlined(cr, shade(red, 0.8));
         ellipse(cr, cx - 0.14, 0.4, 0.04, 0.12);
         fill(cr, {1, 1, 1, 0.35});
+        break;
+    }
+    case Shape::River: {
+        // a blue river winding between green banks, wide near and narrow far away
+        const Rgb grass{0.55, 0.8, 0.35}, water{0.3, 0.6, 0.92};
+        roundedRect(cr, 0.02, 0.02, w - 0.04, 0.96, 0.08);
+        fill(cr, grass);
+        roundedRect(cr, 0.02, 0.02, w - 0.04, 0.2, 0.08);
+        fill(cr, {0.75, 0.9, 1});
+        cairo_move_to(cr, 0.6, 0.2);
+        cairo_curve_to(cr, 0.35, 0.4, 0.85, 0.62, 0.15, 0.98);
+        cairo_line_to(cr, 1.1, 0.98);
+        cairo_curve_to(cr, 1.25, 0.6, 0.6, 0.42, 0.72, 0.2);
+        cairo_close_path(cr);
+        outlined(cr, water, 0.014);
+        for (auto [x, y] : {std::pair{0.62, 0.4}, {0.7, 0.62}, {0.55, 0.84}, {0.85, 0.82}}) {
+            cairo_move_to(cr, x - 0.07, y);
+            cairo_curve_to(cr, x - 0.03, y - 0.03, x + 0.03, y + 0.03, x + 0.07, y);
+            setColour(cr, {1, 1, 1, 0.85});
+            cairo_set_line_width(cr, 0.018);
+            cairo_stroke(cr);
+        }
+        for (double x : {0.1, 0.18}) strokeLine(cr, x, 0.82, x + 0.02, 0.6, {0.3, 0.55, 0.2}, 0.02);
+        circle(cr, 1.12, 0.32, 0.1);
+        outlined(cr, {0.3, 0.62, 0.25});
+        strokeLine(cr, 1.12, 0.42, 1.12, 0.5, {0.5, 0.32, 0.15}, 0.03);
+        break;
+    }
+    case Shape::Zip: {
+        // a zip in blue cloth, closed below and open above its slider and pull
+        const Rgb cloth{0.3, 0.45, 0.8}, metal{0.78, 0.78, 0.8};
+        roundedRect(cr, 0.04, 0.04, 0.72, 0.92, 0.06);
+        outlined(cr, cloth);
+        cairo_move_to(cr, 0.3, 0.04);
+        cairo_line_to(cr, cx, 0.4);
+        cairo_line_to(cr, 0.5, 0.04);
+        cairo_close_path(cr);
+        fill(cr, {0.95, 0.95, 0.95});
+        for (int i = 0; i < 12; ++i) {
+            const double y = 0.42 + i * 0.045, side = i % 2 ? 0.0 : -0.05;
+            roundedRect(cr, cx + side, y, 0.05, 0.03, 0.008);
+            outlined(cr, metal, 0.008);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const double y = 0.08 + i * 0.065, t = (0.4 - y) / 0.36;
+            for (double sgn : {-1.0, 1.0}) {
+                roundedRect(cr, cx + sgn * (0.015 + 0.09 * t) - 0.025, y, 0.05, 0.03, 0.008);
+                outlined(cr, metal, 0.008);
+            }
+        }
+        roundedRect(cr, cx - 0.07, 0.34, 0.14, 0.12, 0.03);
+        outlined(cr, {0.65, 0.65, 0.68});
+        roundedRect(cr, cx - 0.035, 0.42, 0.07, 0.22, 0.03);
+        outlined(cr, {0.7, 0.7, 0.72});
+        break;
+    }
+    case Shape::Button: {
+        // a round red shirt button with its rim and four holes
+        circle(cr, 0.5, 0.5, 0.44);
+        outlined(cr, {0.9, 0.25, 0.25}, 0.025);
+        circle(cr, 0.5, 0.5, 0.34);
+        setColour(cr, {0.7, 0.15, 0.15});
+        cairo_set_line_width(cr, 0.025);
+        cairo_stroke(cr);
+        for (auto [x, y] : {std::pair{0.4, 0.4}, {0.6, 0.4}, {0.4, 0.6}, {0.6, 0.6}}) {
+            circle(cr, x, y, 0.055);
+            fill(cr, {0.45, 0.08, 0.08});
+        }
+        ellipse(cr, 0.32, 0.26, 0.08, 0.04);
+        fill(cr, {1, 1, 1, 0.5});
+        break;
+    }
+    case Shape::Heater: {
+        // a room heater: a box with three glowing red-hot rods and heat rising from them
+        roundedRect(cr, 0.1, 0.2, 1.0, 0.66, 0.06);
+        outlined(cr, {0.85, 0.85, 0.88});
+        roundedRect(cr, 0.18, 0.28, 0.84, 0.5, 0.03);
+        fill(cr, {0.3, 0.28, 0.28});
+        for (double y : {0.37, 0.53, 0.69}) {
+            roundedRect(cr, 0.22, y - 0.04, 0.76, 0.08, 0.04);
+            fill(cr, {1, 0.35, 0.1});
+            roundedRect(cr, 0.25, y - 0.015, 0.7, 0.03, 0.015);
+            fill(cr, {1, 0.85, 0.3});
+        }
+        for (double x : {0.2, 1.0}) {
+            roundedRect(cr, x - 0.06, 0.86, 0.12, 0.08, 0.02);
+            fill(cr, {0.5, 0.5, 0.52});
+        }
+        for (double x : {0.35, 0.6, 0.85}) {
+            cairo_move_to(cr, x, 0.16);
+            cairo_curve_to(cr, x - 0.05, 0.12, x + 0.05, 0.08, x, 0.03);
+            setColour(cr, {1, 0.5, 0.15});
+            cairo_set_line_width(cr, 0.022);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Shape::Gate: {
+        // a garden gate: two brick posts and a pair of wooden gates with rounded tops
+        const Rgb wood{0.7, 0.45, 0.22}, brick{0.75, 0.35, 0.28};
+        for (double x : {0.04, 1.08}) {
+            cairo_rectangle(cr, x, 0.18, 0.18, 0.78);
+            outlined(cr, brick);
+            cairo_rectangle(cr, x - 0.03, 0.12, 0.24, 0.08);
+            outlined(cr, {0.85, 0.82, 0.78});
+            for (double y : {0.35, 0.55, 0.75}) strokeLine(cr, x, y, x + 0.18, y, shade(brick, 0.75), 0.01);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const double x = 0.27 + i * 0.1, top = 0.24 + 0.025 * std::abs(i - 3.5);
+            roundedRect(cr, x, top, 0.07, 0.9 - top, 0.035);
+            outlined(cr, wood, 0.012);
+        }
+        for (double y : {0.45, 0.78}) {
+            cairo_rectangle(cr, 0.25, y, 0.8, 0.06);
+            outlined(cr, shade(wood, 0.85), 0.012);
+        }
+        strokeLine(cr, 0.65, 0.3, 0.65, 0.92, shade(wood, 0.6), 0.012);
+        break;
+    }
+    case Shape::Roof: {
+        // a house drawn pale, its big red tiled roof bold, and the roof marked
+        roundedRect(cr, 0.3, 0.55, 0.7, 0.4, 0.02);
+        fillAndStroke(cr, {0.96, 0.94, 0.9}, {0.8, 0.78, 0.74}, 0.01);
+        cairo_rectangle(cr, 0.58, 0.72, 0.14, 0.23);
+        fill(cr, {0.86, 0.82, 0.76});
+        cairo_rectangle(cr, 0.86, 0.16, 0.1, 0.2);
+        outlined(cr, {0.6, 0.3, 0.22});
+        cairo_move_to(cr, 0.12, 0.6);
+        cairo_line_to(cr, 0.45, 0.22);
+        cairo_line_to(cr, 0.85, 0.22);
+        cairo_line_to(cr, 1.18, 0.6);
+        cairo_close_path(cr);
+        outlined(cr, {0.85, 0.25, 0.18}, 0.022);
+        for (double y : {0.35, 0.47}) {
+            const double t = (y - 0.22) / 0.38;
+            strokeLine(cr, 0.45 - 0.33 * t, y, 0.85 + 0.33 * t, y, {0.62, 0.15, 0.1}, 0.014);
+        }
+        markPart(cr, 0.65, 0.41, 0.58, 0.26, 0.2, 0.06);
+        break;
+    }
+    case Shape::Elbow: {
+        // an arm bent at the elbow, the sleeve at the shoulder and the hand up, the elbow marked
+        const Rgb skin{0.96, 0.76, 0.6}, edge{0.72, 0.5, 0.38};
+        auto limb = [&](double x0, double y0, double x1, double y1, double width, Rgb c) {
+            strokeLine(cr, x0, y0, x1, y1, shade(c, 0.7), width + 0.035);
+            strokeLine(cr, x0, y0, x1, y1, c, width);
+        };
+        limb(0.08, 0.22, 0.5, 0.68, 0.22, skin);
+        limb(0.5, 0.68, 0.84, 0.26, 0.2, skin);
+        limb(0.08, 0.22, 0.22, 0.37, 0.25, {0.3, 0.55, 0.85});
+        circle(cr, 0.86, 0.2, 0.12);
+        fillAndStroke(cr, skin, edge, 0.02);
+        markPart(cr, 0.5, 0.7, 0.15, 0.15, 0.08, 0.95);
+        break;
+    }
+    case Shape::Bangle: {
+        // three bangles lying one over another: gold, red and green
+        const Rgb colours[] = {{0.95, 0.75, 0.2}, {0.88, 0.2, 0.3}, {0.3, 0.7, 0.35}};
+        for (int i = 0; i < 3; ++i) {
+            const double x = 0.32 + i * 0.18, y = 0.36 + i * 0.14;
+            ellipse(cr, x, y, 0.26, 0.16);
+            setColour(cr, shade(colours[i], 0.6));
+            cairo_set_line_width(cr, 0.09);
+            cairo_stroke(cr);
+            ellipse(cr, x, y, 0.26, 0.16);
+            setColour(cr, colours[i]);
+            cairo_set_line_width(cr, 0.065);
+            cairo_stroke(cr);
+            for (int k = 0; k < 10; ++k) {
+                const double a = k * 2 * kPi / 10;
+                circle(cr, x + 0.26 * std::cos(a), y + 0.16 * std::sin(a), 0.014);
+                fill(cr, {1, 1, 0.85});
+            }
+        }
+        break;
+    }
+    case Shape::Earrings: {
+        // a pair of gold drop earrings: a hook, a stud and a little bell with beads
+        const Rgb gold{0.95, 0.75, 0.2};
+        for (double x : {0.28, 0.72}) {
+            cairo_arc(cr, x - 0.05, 0.14, 0.06, kPi, 2 * kPi);
+            setColour(cr, shade(gold, 0.7));
+            cairo_set_line_width(cr, 0.02);
+            cairo_stroke(cr);
+            circle(cr, x, 0.25, 0.07);
+            outlined(cr, gold);
+            circle(cr, x, 0.25, 0.03);
+            fill(cr, {0.85, 0.15, 0.3});
+            strokeLine(cr, x, 0.32, x, 0.4, shade(gold, 0.7), 0.02);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, 0.64, 0.18, kPi, 2 * kPi);
+            cairo_close_path(cr);
+            outlined(cr, gold);
+            for (int k = 0; k < 5; ++k) {
+                circle(cr, x - 0.16 + k * 0.08, 0.72, 0.035);
+                outlined(cr, k % 2 ? Rgb{0.85, 0.15, 0.3} : gold, 0.01);
+            }
+        }
+        break;
+    }
+    case Shape::Lamp: {
+        // a table lamp: a shade, its light falling below, a stem and a round foot
+        cairo_move_to(cr, 0.1, 0.52);
+        cairo_line_to(cr, 0.7, 0.52);
+        cairo_line_to(cr, 0.65, 0.72);
+        cairo_line_to(cr, 0.15, 0.72);
+        cairo_close_path(cr);
+        fill(cr, {1, 0.95, 0.55, 0.45});
+        cairo_move_to(cr, 0.22, 0.08);
+        cairo_line_to(cr, 0.58, 0.08);
+        cairo_line_to(cr, 0.72, 0.52);
+        cairo_line_to(cr, 0.08, 0.52);
+        cairo_close_path(cr);
+        outlined(cr, {0.98, 0.7, 0.25});
+        ellipse(cr, cx, 0.52, 0.32, 0.04);
+        fill(cr, {1, 0.95, 0.6});
+        strokeLine(cr, cx, 0.54, cx, 0.86, {0.5, 0.35, 0.25}, 0.05);
+        ellipse(cr, cx, 0.9, 0.22, 0.06);
+        outlined(cr, {0.55, 0.38, 0.25});
+        break;
+    }
+    case Shape::PressureCooker: {
+        // a steel pressure cooker: its long black handle, the lid and the whistle on top letting off steam
+        const Rgb steel{0.8, 0.82, 0.86};
+        roundedRect(cr, 0.12, 0.38, 0.8, 0.52, 0.08);
+        outlined(cr, steel);
+        ellipse(cr, 0.52, 0.38, 0.42, 0.08);
+        outlined(cr, shade(steel, 0.92));
+        roundedRect(cr, 0.85, 0.33, 0.44, 0.08, 0.04);
+        outlined(cr, {0.18, 0.18, 0.2});
+        roundedRect(cr, 0.02, 0.48, 0.14, 0.06, 0.03);
+        outlined(cr, {0.18, 0.18, 0.2});
+        roundedRect(cr, 0.47, 0.22, 0.1, 0.12, 0.02);
+        outlined(cr, {0.18, 0.18, 0.2});
+        circle(cr, 0.52, 0.2, 0.05);
+        outlined(cr, {0.18, 0.18, 0.2});
+        for (double dx : {-0.06, 0.06}) {
+            cairo_move_to(cr, 0.52 + dx, 0.12);
+            cairo_curve_to(cr, 0.52 + dx * 2, 0.08, 0.52 + dx * 0.5, 0.05, 0.52 + dx * 1.8, 0.02);
+            setColour(cr, {0.65, 0.75, 0.85});
+            cairo_set_line_width(cr, 0.022);
+            cairo_stroke(cr);
+        }
+        ellipse(cr, 0.3, 0.62, 0.05, 0.14);
+        fill(cr, {1, 1, 1, 0.45});
+        break;
+    }
+    case Shape::Pot: {
+        // a round clay pot with its neck and rim and a painted band
+        const Rgb clay{0.78, 0.42, 0.25};
+        circle(cr, 0.5, 0.6, 0.36);
+        outlined(cr, clay);
+        roundedRect(cr, 0.36, 0.14, 0.28, 0.14, 0.03);
+        outlined(cr, clay);
+        ellipse(cr, 0.5, 0.14, 0.2, 0.05);
+        outlined(cr, shade(clay, 0.85));
+        ellipse(cr, 0.5, 0.14, 0.12, 0.025);
+        fill(cr, {0.35, 0.18, 0.1});
+        cairo_move_to(cr, 0.16, 0.55);
+        for (int i = 0; i <= 12; ++i) cairo_line_to(cr, 0.16 + i * 0.057, i % 2 ? 0.6 : 0.53);
+        setColour(cr, {1, 0.95, 0.85});
+        cairo_set_line_width(cr, 0.02);
+        cairo_stroke(cr);
+        ellipse(cr, 0.32, 0.45, 0.05, 0.1);
+        fill(cr, {1, 1, 1, 0.3});
+        break;
+    }
+    case Shape::Bottle: {
+        // a plain water bottle: a blue cap, the neck, water inside
+        roundedRect(cr, cx - 0.09, 0.02, 0.18, 0.1, 0.02);
+        outlined(cr, {0.2, 0.4, 0.85});
+        cairo_move_to(cr, cx - 0.08, 0.12);
+        cairo_line_to(cr, cx + 0.08, 0.12);
+        cairo_curve_to(cr, cx + 0.08, 0.2, cx + 0.22, 0.22, cx + 0.22, 0.32);
+        cairo_line_to(cr, cx + 0.22, 0.92);
+        cairo_curve_to(cr, cx + 0.22, 0.97, cx - 0.22, 0.97, cx - 0.22, 0.92);
+        cairo_line_to(cr, cx - 0.22, 0.32);
+        cairo_curve_to(cr, cx - 0.22, 0.22, cx - 0.08, 0.2, cx - 0.08, 0.12);
+        cairo_close_path(cr);
+        fillAndStroke(cr, {0.85, 0.94, 1}, {0.45, 0.6, 0.8}, 0.018);
+        roundedRect(cr, cx - 0.2, 0.45, 0.4, 0.48, 0.06);
+        fill(cr, {0.45, 0.7, 0.98, 0.8});
+        ellipse(cr, cx - 0.12, 0.6, 0.03, 0.2);
+        fill(cr, {1, 1, 1, 0.6});
+        break;
+    }
+    case Shape::Nail: {
+        // two iron nails: a flat head, the long shank and a sharp point
+        for (auto [x, y, a] : {std::tuple{0.35, 0.5, -0.5}, {0.65, 0.5, 0.35}}) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a);
+            ellipse(cr, 0, -0.38, 0.12, 0.04);
+            outlined(cr, {0.6, 0.62, 0.66});
+            cairo_move_to(cr, -0.035, -0.36);
+            cairo_line_to(cr, 0.035, -0.36);
+            cairo_line_to(cr, 0.035, 0.3);
+            cairo_line_to(cr, 0, 0.42);
+            cairo_line_to(cr, -0.035, 0.3);
+            cairo_close_path(cr);
+            outlined(cr, {0.7, 0.72, 0.76});
+            strokeLine(cr, -0.012, -0.32, -0.012, 0.28, {1, 1, 1, 0.7}, 0.012);
+            cairo_restore(cr);
+        }
+        break;
+    }
+    case Shape::Ink: {
+        // a squat glass bottle full of blue ink, its cap off, and a drop of ink beside it
+        const Rgb ink{0.12, 0.2, 0.65};
+        roundedRect(cr, 0.06, 0.3, 0.66, 0.64, 0.1);
+        fillAndStroke(cr, {0.85, 0.92, 0.98}, {0.4, 0.5, 0.65}, 0.02);
+        roundedRect(cr, 0.1, 0.42, 0.58, 0.48, 0.08);
+        fill(cr, ink);
+        roundedRect(cr, 0.25, 0.14, 0.28, 0.18, 0.03);
+        fillAndStroke(cr, {0.85, 0.92, 0.98}, {0.4, 0.5, 0.65}, 0.02);
+        ellipse(cr, 0.39, 0.14, 0.14, 0.03);
+        fill(cr, ink);
+        ellipse(cr, 0.18, 0.6, 0.03, 0.12);
+        fill(cr, {1, 1, 1, 0.45});
+        cairo_move_to(cr, 0.86, 0.5);
+        cairo_curve_to(cr, 0.93, 0.66, 0.97, 0.74, 0.97, 0.8);
+        cairo_curve_to(cr, 0.97, 0.9, 0.75, 0.9, 0.75, 0.8);
+        cairo_curve_to(cr, 0.75, 0.74, 0.79, 0.66, 0.86, 0.5);
+        fill(cr, ink);
+        break;
+    }
+    case Shape::Dragonfly: {
+        // a dragonfly from above: two pairs of long clear wings, big eyes, a long thin body
+        const Rgb body{0.1, 0.55, 0.85};
+        for (double sgn : {-1.0, 1.0})
+            for (double dx : {0.0, 0.17}) {
+                cairo_save(cr);
+                cairo_translate(cr, 0.36 + dx, 0.5 + sgn * 0.2);
+                cairo_rotate(cr, sgn * (dx > 0 ? 0.55 : 0.3));
+                ellipse(cr, 0, 0, 0.09, 0.24);
+                fillAndStroke(cr, {0.6, 0.85, 1, 0.75}, {0.2, 0.45, 0.7}, 0.014);
+                cairo_restore(cr);
+            }
+        roundedRect(cr, 0.38, 0.46, 0.6, 0.08, 0.04);
+        outlined(cr, body, 0.014);
+        for (int i = 0; i < 5; ++i) strokeLine(cr, 0.55 + i * 0.085, 0.46, 0.55 + i * 0.085, 0.54, shade(body, 0.6), 0.012);
+        ellipse(cr, 0.38, 0.5, 0.1, 0.075);
+        outlined(cr, body);
+        for (double dy : {-0.055, 0.055}) {
+            circle(cr, 0.24, 0.5 + dy, 0.065);
+            outlined(cr, {0.15, 0.55, 0.3});
+        }
+        break;
+    }
+    case Shape::Radish: {
+        // a round pink-red radish with its thin white tail and a tuft of leaves
+        leaf(cr, 0.4, 0.34, 0.3, -1.9);
+        leaf(cr, 0.4, 0.34, 0.32, -1.3);
+        leaf(cr, 0.4, 0.34, 0.28, -0.7);
+        cairo_move_to(cr, 0.4, 0.98);
+        cairo_curve_to(cr, 0.38, 0.85, 0.36, 0.82, 0.3, 0.78);
+        cairo_line_to(cr, 0.5, 0.78);
+        cairo_curve_to(cr, 0.44, 0.82, 0.42, 0.85, 0.4, 0.98);
+        outlined(cr, {0.97, 0.95, 0.92}, 0.012);
+        circle(cr, 0.4, 0.58, 0.26);
+        outlined(cr, {0.9, 0.22, 0.4});
+        ellipse(cr, 0.32, 0.5, 0.06, 0.09);
+        fill(cr, {1, 1, 1, 0.4});
+        break;
+    }
+    case Shape::Plum: {
+        // a dark purple plum with its stalk and leaf, and a half showing its yellow flesh and stone
+        fruitPair(cr, {0.48, 0.16, 0.45}, {0.98, 0.82, 0.35}, 0.28, 0.3);
+        ellipse(cr, 0.68, 0.68, 0.07, 0.1);
+        fill(cr, {0.6, 0.35, 0.2});
+        strokeLine(cr, 0.4, 0.16, 0.44, 0.06, {0.4, 0.28, 0.15}, 0.025);
+        leaf(cr, 0.43, 0.08, 0.2, -0.3);
+        break;
+    }
+    case Shape::Lime: {
+        // two small round green limes, one cut to show its pale green segments
+        ellipse(cr, 0.36, 0.42, 0.24, 0.22);
+        outlined(cr, {0.38, 0.68, 0.18});
+        ellipse(cr, 0.28, 0.34, 0.06, 0.04);
+        fill(cr, {1, 1, 1, 0.35});
+        circle(cr, 0.68, 0.7, 0.22);
+        outlined(cr, {0.38, 0.68, 0.18});
+        circle(cr, 0.68, 0.7, 0.18);
+        fill(cr, {0.82, 0.93, 0.5});
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 2 * kPi / 8;
+            strokeLine(cr, 0.68, 0.7, 0.68 + 0.17 * std::cos(a), 0.7 + 0.17 * std::sin(a), {0.95, 1, 0.85}, 0.014);
+        }
+        leaf(cr, 0.38, 0.2, 0.18, -0.5);
+        break;
+    }
+    case Shape::Laddu: {
+        // three round orange laddus heaped on a plate, grainy on the outside
+        const Rgb sweet{0.98, 0.66, 0.18};
+        ellipse(cr, 0.5, 0.84, 0.46, 0.1);
+        outlined(cr, {0.85, 0.85, 0.9});
+        for (auto [x, y] : {std::pair{0.3, 0.64}, {0.7, 0.64}, {0.5, 0.36}}) {
+            circle(cr, x, y, 0.21);
+            outlined(cr, sweet);
+            for (int i = 0; i < 14; ++i) {
+                const double a = i * 2.4, r = 0.15 * std::sqrt((i + 0.5) / 14);
+                circle(cr, x + r * std::cos(a), y + r * std::sin(a), 0.014);
+                fill(cr, shade(sweet, 0.8));
+            }
+            ellipse(cr, x - 0.08, y - 0.09, 0.05, 0.03);
+            fill(cr, {1, 1, 1, 0.4});
+        }
+        break;
+    }
+    case Shape::WetTowel: {
+        // the towel, darker where it is soaked, dripping
+        const Rgb blue{0.2, 0.42, 0.78};
+        strokeLine(cr, 0.02, 0.1, 0.78, 0.1, {0.7, 0.72, 0.76}, 0.04);
+        roundedRect(cr, 0.1, 0.08, 0.6, 0.66, 0.03);
+        outlined(cr, blue);
+        for (double y : {0.56, 0.63}) {
+            cairo_rectangle(cr, 0.1, y, 0.6, 0.035);
+            fill(cr, {1, 1, 1, 0.8});
+        }
+        for (int i = 0; i < 10; ++i) strokeLine(cr, 0.13 + i * 0.06, 0.74, 0.13 + i * 0.06, 0.8, blue, 0.015);
+        for (auto [x, y] : {std::pair{0.2, 0.88}, {0.42, 0.93}, {0.6, 0.87}}) {
+            cairo_move_to(cr, x, y - 0.06);
+            cairo_curve_to(cr, x + 0.04, y, x + 0.03, y + 0.035, x, y + 0.035);
+            cairo_curve_to(cr, x - 0.03, y + 0.035, x - 0.04, y, x, y - 0.06);
+            fill(cr, {0.35, 0.65, 1});
+        }
+        break;
+    }
+    case Shape::GoodsTrain: {
+        // an engine pulling two goods wagons: one heaped with logs, one with crates
+        strokeLine(cr, 0.02, 0.92, 1.48, 0.92, {0.45, 0.4, 0.38}, 0.03);
+        roundedRect(cr, 1.08, 0.3, 0.38, 0.5, 0.05);
+        outlined(cr, {0.85, 0.25, 0.2});
+        roundedRect(cr, 1.2, 0.36, 0.2, 0.16, 0.02);
+        fill(cr, {0.8, 0.92, 1});
+        roundedRect(cr, 1.1, 0.14, 0.1, 0.18, 0.02);
+        outlined(cr, {0.25, 0.25, 0.28});
+        for (double x : {1.16, 1.38}) wheel(cr, x, 0.82, 0.08);
+        roundedRect(cr, 0.56, 0.56, 0.46, 0.24, 0.03);
+        outlined(cr, {0.3, 0.5, 0.75});
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < (i % 2 ? 2 : 3); ++j) {
+                circle(cr, 0.64 + i * 0.1, 0.5 - j * 0.09 + (i % 2) * 0.045, 0.05);
+                outlined(cr, {0.72, 0.5, 0.28}, 0.012);
+            }
+        for (double x : {0.66, 0.92}) wheel(cr, x, 0.82, 0.07);
+        roundedRect(cr, 0.04, 0.64, 0.46, 0.16, 0.02);
+        outlined(cr, {0.4, 0.62, 0.35});
+        for (auto [x, y, b] : {std::tuple{0.06, 0.38, 0.2}, {0.28, 0.46, 0.18}, {0.3, 0.3, 0.14}}) {
+            cairo_rectangle(cr, x, y, b, (y < 0.35 ? 0.46 : 0.64) - y);
+            outlined(cr, {0.85, 0.65, 0.38});
+        }
+        for (double x : {0.14, 0.4}) wheel(cr, x, 0.82, 0.07);
+        for (double x : {0.53, 1.05}) strokeLine(cr, x - 0.03, 0.72, x + 0.03, 0.72, {0.25, 0.25, 0.28}, 0.03);
+        break;
+    }
+    case Shape::Forehead:
+        face(cr);
+        markPart(cr, 0.5, 0.3, 0.22, 0.08, 0.92, 0.05);
+        break;
+    case Shape::Chin:
+        face(cr);
+        markPart(cr, 0.5, 0.89, 0.12, 0.05, 0.95, 0.97);
+        break;
+    case Shape::Cheeks:
+        face(cr);
+        for (double x : {0.3, 0.7}) {
+            circle(cr, x, 0.63, 0.07);
+            fill(cr, {0.95, 0.5, 0.5, 0.6});
+            markPart(cr, x, 0.63, 0.1, 0.09, x < 0.5 ? 0.04 : 0.96, 0.95);
+        }
+        break;
+    case Shape::Sugar: {
+        // a blue bowl heaped with white sugar, and two sugar cubes beside it
+        cairo_move_to(cr, 0.12, 0.52);
+        cairo_curve_to(cr, 0.2, 0.22, 0.68, 0.22, 0.76, 0.52);
+        fillAndStroke(cr, {1, 1, 1}, {0.75, 0.75, 0.8}, 0.015);
+        for (int i = 0; i < 16; ++i) {
+            circle(cr, 0.2 + (i * 0.37 - std::floor(i * 0.37)) * 0.48, 0.36 + (i % 4) * 0.035, 0.008);
+            fill(cr, {0.7, 0.72, 0.78});
+        }
+        cairo_move_to(cr, 0.06, 0.52);
+        cairo_line_to(cr, 0.82, 0.52);
+        cairo_curve_to(cr, 0.8, 0.82, 0.62, 0.88, 0.44, 0.88);
+        cairo_curve_to(cr, 0.26, 0.88, 0.08, 0.82, 0.06, 0.52);
+        cairo_close_path(cr);
+        outlined(cr, {0.35, 0.6, 0.9});
+        for (auto [x, y] : {std::pair{0.86, 0.66}, {0.98, 0.8}}) {
+            cairo_rectangle(cr, x, y, 0.17, 0.15);
+            fillAndStroke(cr, {1, 1, 1}, {0.7, 0.72, 0.78}, 0.014);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 0.05, y - 0.04);
+            cairo_line_to(cr, x + 0.22, y - 0.04);
+            cairo_line_to(cr, x + 0.22, y + 0.11);
+            cairo_line_to(cr, x + 0.17, y + 0.15);
+            cairo_line_to(cr, x + 0.17, y);
+            cairo_close_path(cr);
+            fillAndStroke(cr, {0.9, 0.92, 0.95}, {0.7, 0.72, 0.78}, 0.014);
+        }
+        break;
+    }
+    case Shape::Ghee: {
+        // a glass jar full of golden ghee, its lid on and a spoon standing in it
+        roundedRect(cr, cx - 0.32, 0.2, 0.64, 0.74, 0.1);
+        fillAndStroke(cr, {0.92, 0.95, 0.98}, {0.55, 0.6, 0.7}, 0.018);
+        roundedRect(cr, cx - 0.28, 0.34, 0.56, 0.56, 0.08);
+        fill(cr, {0.98, 0.8, 0.3});
+        for (int i = 0; i < 10; ++i) {
+            circle(cr, cx - 0.22 + (i * 0.61 - std::floor(i * 0.61)) * 0.44, 0.44 + (i % 5) * 0.09, 0.012);
+            fill(cr, {1, 0.92, 0.6});
+        }
+        roundedRect(cr, cx - 0.3, 0.08, 0.6, 0.14, 0.04);
+        outlined(cr, {0.85, 0.3, 0.22});
+        ellipse(cr, cx - 0.18, 0.55, 0.03, 0.16);
+        fill(cr, {1, 1, 1, 0.5});
+        break;
+    }
+    case Shape::Bajra: {
+        // a head of pearl millet: a long thick spike of little grey-green grains on its stalk
+        stalk(cr, cx, 0.6);
+        roundedRect(cr, cx - 0.12, 0.04, 0.24, 0.6, 0.12);
+        outlined(cr, {0.6, 0.62, 0.45});
+        for (int j = 0; j < 11; ++j)
+            for (int i = 0; i < 4; ++i) {
+                circle(cr, cx - 0.08 + i * 0.053 + (j % 2) * 0.026 - 0.013, 0.1 + j * 0.048, 0.022);
+                outlined(cr, {0.72, 0.72, 0.55}, 0.006);
+            }
+        break;
+    }
+    case Shape::Jowar: {
+        // a head of sorghum: a loose heap of round cream grains at the top of its stalk
+        stalk(cr, cx, 0.5);
+        for (int j = 0; j < 6; ++j) {
+            const int n = 3 + std::min(j, 5 - j) * 2;
+            for (int i = 0; i < n; ++i) {
+                circle(cr, cx + (i - (n - 1) / 2.0) * 0.07, 0.1 + j * 0.075, 0.038);
+                outlined(cr, {0.95, 0.85, 0.62}, 0.01);
+            }
+        }
+        break;
+    }
+    case Shape::Stem: {
+        // a flower on its long green stem, the stem marked
+        const Rgb green{0.3, 0.62, 0.25};
+        strokeLine(cr, cx, 0.3, cx, 0.95, shade(green, 0.7), 0.06);
+        strokeLine(cr, cx, 0.3, cx, 0.95, green, 0.04);
+        leaf(cr, cx, 0.75, 0.22, -0.5);
+        leaf(cr, cx, 0.65, 0.22, -2.6);
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * kPi / 3;
+            circle(cr, cx + 0.12 * std::cos(a), 0.2 + 0.12 * std::sin(a), 0.09);
+            outlined(cr, {0.95, 0.35, 0.45});
+        }
+        circle(cr, cx, 0.2, 0.07);
+        outlined(cr, {1, 0.82, 0.2});
+        markPart(cr, cx, 0.58, 0.08, 0.2, 0.06, 0.98);
+        break;
+    }
+    case Shape::Lily: {
+        // a lily open wide: six long pointed petals, pink-striped, and orange stamens
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * kPi / 3 + kPi / 6;
+            cairo_save(cr);
+            cairo_translate(cr, 0.5, 0.5);
+            cairo_rotate(cr, a);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, 0.1, -0.18, 0.32, -0.14, 0.48, 0);
+            cairo_curve_to(cr, 0.32, 0.14, 0.1, 0.18, 0, 0);
+            fillAndStroke(cr, {1, 0.9, 0.93}, {0.85, 0.45, 0.6}, 0.014);
+            strokeLine(cr, 0.05, 0, 0.32, 0, {0.92, 0.45, 0.6}, 0.025);
+            cairo_restore(cr);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * kPi / 3;
+            strokeLine(cr, 0.5, 0.5, 0.5 + 0.16 * std::cos(a), 0.5 + 0.16 * std::sin(a), {0.6, 0.75, 0.3}, 0.012);
+            ellipse(cr, 0.5 + 0.17 * std::cos(a), 0.5 + 0.17 * std::sin(a), 0.025, 0.015);
+            fill(cr, {0.85, 0.4, 0.1});
+        }
+        break;
+    }
+    case Shape::Orchid: {
+        // a purple orchid: three narrow sepals, two broad petals and the dark frilled lip below
+        const Rgb petal{0.82, 0.5, 0.88}, deep{0.58, 0.12, 0.55};
+        for (double a : {-kPi / 2, kPi / 5, kPi - kPi / 5}) {
+            cairo_save(cr);
+            cairo_translate(cr, 0.5, 0.48);
+            cairo_rotate(cr, a);
+            ellipse(cr, 0.24, 0, 0.22, 0.08);
+            outlined(cr, petal);
+            cairo_restore(cr);
+        }
+        for (double sgn : {-1.0, 1.0}) {
+            ellipse(cr, 0.5 + sgn * 0.22, 0.42, 0.2, 0.16);
+            outlined(cr, petal);
+            ellipse(cr, 0.5 + sgn * 0.2, 0.42, 0.1, 0.07);
+            fill(cr, {0.92, 0.72, 0.95});
+        }
+        cairo_move_to(cr, 0.4, 0.52);
+        cairo_curve_to(cr, 0.3, 0.7, 0.36, 0.84, 0.5, 0.84);
+        cairo_curve_to(cr, 0.64, 0.84, 0.7, 0.7, 0.6, 0.52);
+        cairo_close_path(cr);
+        outlined(cr, deep);
+        ellipse(cr, 0.5, 0.54, 0.06, 0.05);
+        outlined(cr, {1, 0.85, 0.2}, 0.012);
         break;
     }
     default: break;

@@ -64,7 +64,9 @@ enum class Shape {
     Towel, Igloo, HotAirBalloon, Blackboard, CricketBall, Kidney, Chips, Beetroot, WateringCan, Papaya, Fig, Guava,
     Pupa, Cocoon, Quilt, Cupboard, Tunnel, Sharpener, Bench, Tray, SpinningTop, CarEngine, Well, PaperPlane, Mat,
     Hanky, Eraser, Intestine, Cauliflower, CustardApple, Roots, Tap, Ostrich, TrafficCone, Fridge,
-    DrawingCompass, GasCylinder,
+    DrawingCompass, GasCylinder, River, Zip, Button, Heater, Gate, Roof, Elbow, Bangle, Earrings, Lamp,
+    PressureCooker, Pot, Bottle, Nail, Ink, Dragonfly, Radish, Plum, Lime, Laddu, WetTowel, GoodsTrain,
+    Forehead, Chin, Cheeks, Sugar, Ghee, Bajra, Jowar, Stem, Lily, Orchid,
 };
 
 // The shape of an Outlined picture.

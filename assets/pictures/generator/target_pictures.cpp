@@ -99,9 +99,9 @@ constexpr Word kBodyParts[] = {
 
 // The letter games' things the dictionary has no word for: the closest picture.
 constexpr Word kShown[] = {
-    {"Up.png", "⬆️"}, {"Fix.png", "🔧"}, {"Zip.png", "🤐"}, {"India.png", "🇮🇳"}, {"Ink.png", "🖋️"},
-    {"Quilt.png", "=quilt"}, {"Quill.png", "🪶"}, {"Wall.png", "🧱"}, {"Cane.png", "🦯"}, {"Nail.png", "🔩"},
-    {"Gate.png", "⛩️"}, {"Orange.png", "🍊"}, {"Top.png", "=spinning top"}, {"Heart.png", "🫀"},
+    {"Up.png", "⬆️"}, {"Fix.png", "🔧"}, {"Zip.png", "=zip"}, {"India.png", "🇮🇳"}, {"Ink.png", "=ink"},
+    {"Quilt.png", "=quilt"}, {"Quill.png", "🪶"}, {"Wall.png", "🧱"}, {"Cane.png", "🦯"}, {"Nail.png", "=nail"},
+    {"Gate.png", "=gate"}, {"Orange.png", "🍊"}, {"Top.png", "=spinning top"}, {"Heart.png", "🫀"},
     
 };
 

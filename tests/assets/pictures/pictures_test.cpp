@@ -102,7 +102,7 @@ TEST(PictureThings, NamesResolveThroughTheDictionary) {
     } cases[] = {
         {"Apple", "🍎"},           {"Many_Apples", "🍎*6"},  {"One_Apple", "🍎"},       {"Red_Bus", "🚌#red"},
         {"jigso_Car_blue.png", "🚗#blue"}, {"IceCream_Cone", "🍦"}, {"green_Apple.png", "🍏"}, {"Near_Far", "🌳 🌳@0.4"},
-        {"Bitter Gourd", "=bitter gourd"},    {"Grapes", "🍇"},         {"Tomatoes", "🍅"},        {"bajra.png", "🥣"},
+        {"Bitter Gourd", "=bitter gourd"},    {"Grapes", "🍇"},         {"Tomatoes", "🍅"},        {"bajra.png", "=bajra"},
         {"Zzyzx", ""},             {"Red", ""},              {"Game_8", ""},           {"Orange", "🍊"},
     };
     for (const auto& c : cases) EXPECT_EQ(thingOf(c.words), c.emoji) << c.words;
