@@ -114,8 +114,8 @@ constexpr Word kWords[] = {
     {"grandmother", "👵"}, {"grandfather", "👴"}, {"brother", "👦"}, {"sister", "👧"}, {"uncle", "👨"},
     {"aunt", "👩"}, {"king", "🤴"}, {"queen", "👸"}, {"family", "👪"}, {"doctor", "🧑‍⚕️"},
     {"nurse", "🧑‍⚕️"}, {"teacher", "🧑‍🏫"}, {"farmer", "🧑‍🌾"}, {"fireman", "🧑‍🚒"},
-    {"police", "👮"}, {"policeman", "👮"}, {"postman", "🧑 ✉️"}, {"barber", "💈"}, {"tailor", "🧵"},
-    {"mechanic", "🧑‍🔧"}, {"cook", "🧑‍🍳"}, {"chef", "🧑‍🍳"}, {"sweeper", "🧹"}, {"pilot", "🧑‍✈️"},
+    {"police", "👮"}, {"policeman", "👮"}, {"postman", "🧑 ✉️"}, {"barber", "💇 ✂️"}, {"tailor", "🧑 🪡"},
+    {"mechanic", "🧑‍🔧"}, {"cook", "🧑‍🍳"}, {"chef", "🧑‍🍳"}, {"sweeper", "🧑 🧹"}, {"pilot", "🧑‍✈️"},
     {"painter", "🧑‍🎨"}, {"singer", "🧑‍🎤"}, {"astronaut", "🧑‍🚀"}, {"student", "🧑‍🎓"},
     {"clown", "🤡"}, {"soldier", "💂"}, {"friend", "🧑‍🤝‍🧑"}, {"people", "🧑‍🤝‍🧑"},
     // clothes and things worn
