@@ -59,7 +59,8 @@ constexpr Drawn kDrawn[] = {
     {"forehead", Shape::Forehead, 1},        {"chin", Shape::Chin, 1},              {"cheeks", Shape::Cheeks, 1},
     {"sugar", Shape::Sugar, 1.2},            {"ghee", Shape::Ghee, 0.8},            {"bajra", Shape::Bajra, 0.6},
     {"jowar", Shape::Jowar, 0.8},            {"stem", Shape::Stem, 0.8},            {"lily", Shape::Lily, 1},
-    {"orchid", Shape::Orchid, 1},
+    {"orchid", Shape::Orchid, 1},            {"kingfisher", Shape::Kingfisher, 1.1}, {"vulture", Shape::Vulture, 1},
+    {"quail", Shape::Quail, 1.1},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -1315,8 +1316,8 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         break;
     }
     case Shape::Zip: {
-        // a zip in blue cloth, closed below and open above its slider and pull
-        const Rgb cloth{0.3, 0.45, 0.8}, metal{0.78, 0.78, 0.8};
+        // a zip in orange cloth (a zip's cloth, not its card's colour), closed below and open above its slider
+        const Rgb cloth{0.96, 0.55, 0.2}, metal{0.78, 0.78, 0.8};
         roundedRect(cr, 0.04, 0.04, 0.72, 0.92, 0.06);
         outlined(cr, cloth);
         cairo_move_to(cr, 0.3, 0.04);
@@ -1890,6 +1891,116 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         outlined(cr, deep);
         ellipse(cr, 0.5, 0.54, 0.06, 0.05);
         outlined(cr, {1, 0.85, 0.2}, 0.012);
+        break;
+    }
+    case Shape::Kingfisher: {
+        // a kingfisher on a branch: big head, long dagger beak, bright blue back and an orange breast
+        const Rgb blue{0.1, 0.55, 0.88}, orange{0.96, 0.5, 0.15};
+        strokeLine(cr, 0.15, 0.84, 1.05, 0.8, {0.5, 0.32, 0.15}, 0.05);
+        cairo_move_to(cr, 0.66, 0.66);
+        cairo_line_to(cr, 0.86, 0.96);
+        cairo_line_to(cr, 0.72, 0.98);
+        cairo_line_to(cr, 0.56, 0.72);
+        cairo_close_path(cr);
+        outlined(cr, shade(blue, 0.85));
+        cairo_save(cr);
+        cairo_translate(cr, 0.55, 0.56);
+        cairo_rotate(cr, 0.5);
+        ellipse(cr, 0, 0, 0.18, 0.27);
+        outlined(cr, blue);
+        ellipse(cr, 0, 0, 0.18, 0.27);
+        cairo_clip(cr);
+        ellipse(cr, -0.12, 0.04, 0.13, 0.3);
+        fill(cr, orange);
+        cairo_restore(cr);
+        ellipse(cr, 0.62, 0.52, 0.1, 0.18);
+        outlined(cr, shade(blue, 0.8), 0.012);
+        cairo_move_to(cr, 0.32, 0.25);
+        cairo_line_to(cr, 0.02, 0.33);
+        cairo_line_to(cr, 0.32, 0.37);
+        cairo_close_path(cr);
+        outlined(cr, {0.2, 0.18, 0.18}, 0.012);
+        circle(cr, 0.44, 0.3, 0.16);
+        outlined(cr, blue);
+        ellipse(cr, 0.42, 0.38, 0.1, 0.05);
+        fill(cr, orange);
+        ellipse(cr, 0.34, 0.42, 0.06, 0.04);
+        fill(cr, {1, 1, 1});
+        circle(cr, 0.42, 0.27, 0.035);
+        fill(cr, {0.1, 0.1, 0.1});
+        for (double x : {0.5, 0.58}) strokeLine(cr, x, 0.76, x - 0.02, 0.82, {0.9, 0.3, 0.2}, 0.025);
+        break;
+    }
+    case Shape::Vulture: {
+        // a vulture hunched on a branch: dark brown wings, a white ruff and a bare pink head with a hooked beak
+        const Rgb brown{0.38, 0.26, 0.18};
+        strokeLine(cr, 0.1, 0.92, 0.95, 0.9, {0.5, 0.32, 0.15}, 0.05);
+        cairo_move_to(cr, 0.3, 0.4);
+        cairo_curve_to(cr, 0.35, 0.25, 0.85, 0.25, 0.88, 0.5);
+        cairo_curve_to(cr, 0.9, 0.7, 0.85, 0.85, 0.75, 0.92);
+        cairo_line_to(cr, 0.45, 0.9);
+        cairo_curve_to(cr, 0.3, 0.8, 0.26, 0.6, 0.3, 0.4);
+        cairo_close_path(cr);
+        outlined(cr, brown);
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, 0.55 + i * 0.07, 0.45);
+            cairo_curve_to(cr, 0.58 + i * 0.07, 0.6, 0.6 + i * 0.06, 0.75, 0.58 + i * 0.06, 0.9);
+            setColour(cr, shade(brown, 0.7));
+            cairo_set_line_width(cr, 0.014);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 9; ++i) {
+            const double a = kPi * (0.9 + i * 0.13);
+            circle(cr, 0.42 + 0.12 * std::cos(a) + 0.1, 0.4 + 0.07 * std::sin(a), 0.05);
+            fill(cr, {0.97, 0.95, 0.9});
+        }
+        strokeLine(cr, 0.42, 0.38, 0.3, 0.22, {0.9, 0.68, 0.65}, 0.07);
+        circle(cr, 0.27, 0.17, 0.1);
+        outlined(cr, {0.92, 0.7, 0.66});
+        cairo_move_to(cr, 0.19, 0.13);
+        cairo_curve_to(cr, 0.08, 0.13, 0.05, 0.2, 0.07, 0.26);
+        cairo_curve_to(cr, 0.1, 0.22, 0.14, 0.2, 0.2, 0.21);
+        cairo_close_path(cr);
+        outlined(cr, {0.95, 0.8, 0.3}, 0.012);
+        circle(cr, 0.25, 0.14, 0.025);
+        fill(cr, {0.1, 0.1, 0.1});
+        for (double x : {0.5, 0.62}) strokeLine(cr, x, 0.86, x, 0.92, {0.55, 0.55, 0.5}, 0.03);
+        break;
+    }
+    case Shape::Quail: {
+        // a plump little quail on the ground: round speckled brown body, small striped head, short tail
+        const Rgb brown{0.66, 0.48, 0.3};
+        ellipse(cr, cx, 0.96, 0.5, 0.03);
+        fill(cr, {0.5, 0.4, 0.3, 0.35});
+        for (double x : {0.46, 0.6}) strokeLine(cr, x, 0.8, x, 0.94, {0.8, 0.6, 0.45}, 0.025);
+        cairo_move_to(cr, 0.85, 0.5);
+        cairo_line_to(cr, 1.06, 0.46);
+        cairo_line_to(cr, 0.92, 0.64);
+        cairo_close_path(cr);
+        outlined(cr, shade(brown, 0.8));
+        ellipse(cr, 0.58, 0.6, 0.34, 0.24);
+        outlined(cr, brown);
+        for (int i = 0; i < 18; ++i) {
+            const double a = i * 2.4, r = 0.2 * std::sqrt((i + 0.5) / 18);
+            const double x = 0.6 + r * 1.4 * std::cos(a), y = 0.6 + r * std::sin(a);
+            cairo_arc(cr, x, y, 0.025, 0, kPi);
+            setColour(cr, {1, 0.95, 0.85});
+            cairo_set_line_width(cr, 0.012);
+            cairo_stroke(cr);
+        }
+        circle(cr, 0.28, 0.38, 0.13);
+        outlined(cr, brown);
+        cairo_arc(cr, 0.28, 0.38, 0.09, kPi * 1.1, kPi * 1.9);
+        setColour(cr, {1, 0.97, 0.9});
+        cairo_set_line_width(cr, 0.018);
+        cairo_stroke(cr);
+        circle(cr, 0.24, 0.37, 0.025);
+        fill(cr, {0.1, 0.1, 0.1});
+        cairo_move_to(cr, 0.16, 0.36);
+        cairo_line_to(cr, 0.08, 0.4);
+        cairo_line_to(cr, 0.16, 0.42);
+        cairo_close_path(cr);
+        fill(cr, {0.35, 0.3, 0.28});
         break;
     }
     default: break;
