@@ -60,7 +60,7 @@ constexpr Drawn kDrawn[] = {
     {"sugar", Shape::Sugar, 1.2},            {"ghee", Shape::Ghee, 0.8},            {"bajra", Shape::Bajra, 0.6},
     {"jowar", Shape::Jowar, 0.8},            {"stem", Shape::Stem, 0.8},            {"lily", Shape::Lily, 1},
     {"orchid", Shape::Orchid, 1},            {"kingfisher", Shape::Kingfisher, 1.1}, {"vulture", Shape::Vulture, 1},
-    {"quail", Shape::Quail, 1.1},
+    {"quail", Shape::Quail, 1.1},            {"saree", Shape::Saree, 0.7},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -2001,6 +2001,43 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         cairo_line_to(cr, 0.16, 0.42);
         cairo_close_path(cr);
         fill(cr, {0.35, 0.3, 0.28});
+        break;
+    }
+    case Shape::Saree: {
+        // a lady in a pink saree: pleats down the front, a gold border, the end draped over her shoulder
+        const Rgb pink{0.92, 0.3, 0.55}, gold{0.98, 0.78, 0.25}, skin{0.85, 0.6, 0.45};
+        cairo_move_to(cr, cx - 0.1, 0.42);
+        cairo_line_to(cr, cx + 0.1, 0.42);
+        cairo_line_to(cr, cx + 0.28, 0.96);
+        cairo_line_to(cr, cx - 0.28, 0.96);
+        cairo_close_path(cr);
+        outlined(cr, pink);
+        cairo_rectangle(cr, cx - 0.28, 0.9, 0.56, 0.06);
+        fill(cr, gold);
+        for (double dx : {-0.04, 0.0, 0.04}) strokeLine(cr, cx + dx, 0.5, cx + dx * 2.5, 0.9, shade(pink, 0.75), 0.012);
+        roundedRect(cr, cx - 0.12, 0.28, 0.24, 0.16, 0.05);
+        outlined(cr, {0.95, 0.65, 0.2});
+        for (double sgn : {-1.0, 1.0}) strokeLine(cr, cx + sgn * 0.12, 0.32, cx + sgn * 0.2, 0.56, skin, 0.06);
+        cairo_move_to(cr, cx + 0.1, 0.48);
+        cairo_line_to(cr, cx - 0.14, 0.27);
+        cairo_line_to(cr, cx - 0.24, 0.7);
+        cairo_line_to(cr, cx - 0.14, 0.72);
+        cairo_line_to(cr, cx - 0.06, 0.36);
+        cairo_line_to(cr, cx + 0.14, 0.56);
+        cairo_close_path(cr);
+        outlined(cr, pink);
+        strokeLine(cr, cx - 0.24, 0.7, cx - 0.14, 0.72, gold, 0.03);
+        strokeLine(cr, cx - 0.14, 0.27, cx - 0.24, 0.7, gold, 0.02);
+        circle(cr, cx, 0.16, 0.1);
+        fillAndStroke(cr, skin, shade(skin, 0.7), 0.015);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, 0.15, 0.1, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fill(cr, {0.15, 0.1, 0.08});
+        circle(cr, cx + 0.1, 0.1, 0.045);
+        fill(cr, {0.15, 0.1, 0.08});
+        circle(cr, cx, 0.17, 0.015);
+        fill(cr, {0.85, 0.1, 0.15});
         break;
     }
     default: break;

@@ -129,7 +129,7 @@ constexpr Word kWords[] = {
     {"sunglasses", "🕶️"}, {"purse", "👛"}, {"bag", "👜"}, {"school bag", "🎒"}, {"uniform", "👔"},
     {"vest", "🎽"}, {"ring", "💍"}, {"bangle", "=bangle"}, {"earrings", "=earrings"}, {"necklace", "📿"},
     {"crown", "👑"}, {"ribbon", "🎀"}, {"umbrella", "☂️"}, {"cloth", "👕"}, {"clothes", "👕 👖"},
-    {"woolly", "🧶"}, {"kurta", "👕"}, {"saree", "👘"}, {"lipstick", "💄"},
+    {"woolly", "🧶"}, {"kurta", "👕"}, {"saree", "=saree"}, {"sari", "=saree"}, {"lipstick", "💄"},
     // home and school
     {"bed", "🛏️"}, {"sofa", "🛋️"}, {"chair", "🪑"}, {"door", "🚪"}, {"window", "🪟"}, {"house", "🏠"},
     {"home", "🏠"}, {"lamp", "=lamp"}, {"bulb", "💡"}, {"diya", "🪔"}, {"tv", "📺"}, {"television", "📺"},
