@@ -61,6 +61,7 @@ constexpr Drawn kDrawn[] = {
     {"jowar", Shape::Jowar, 0.8},            {"stem", Shape::Stem, 0.8},            {"lily", Shape::Lily, 1},
     {"orchid", Shape::Orchid, 1},            {"kingfisher", Shape::Kingfisher, 1.1}, {"vulture", Shape::Vulture, 1},
     {"quail", Shape::Quail, 1.1},            {"saree", Shape::Saree, 0.7},
+    {"starfish", Shape::Starfish, 1},        {"spinach", Shape::Spinach, 0.9},      {"jasmine", Shape::Jasmine, 1},
 };
 
 const Drawn* drawnOf(Shape s) {
@@ -2038,6 +2039,68 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         fill(cr, {0.15, 0.1, 0.08});
         circle(cr, cx, 0.17, 0.015);
         fill(cr, {0.85, 0.1, 0.15});
+        break;
+    }
+    case Shape::Starfish: {
+        // an orange starfish: five fat rounded arms, bumpy, with a little face-free middle
+        const Rgb orange{0.98, 0.55, 0.25};
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.53);
+        cairo_move_to(cr, 0, -0.46);
+        for (int i = 0; i < 5; ++i) {
+            const double a = -kPi / 2 + i * 2 * kPi / 5, b = a + kPi / 5, c = a + 2 * kPi / 5;
+            cairo_curve_to(cr, 0.1 * std::cos(a) + 0.08 * std::cos(b), 0.1 * std::sin(a) + 0.08 * std::sin(b) - 0.0,
+                           0.2 * std::cos(b), 0.2 * std::sin(b), 0.18 * std::cos(b), 0.18 * std::sin(b));
+            cairo_curve_to(cr, 0.2 * std::cos(b), 0.2 * std::sin(b), 0.1 * std::cos(c) + 0.08 * std::cos(b),
+                           0.1 * std::sin(c) + 0.08 * std::sin(b), 0.46 * std::cos(c), 0.46 * std::sin(c));
+        }
+        cairo_close_path(cr);
+        outlined(cr, orange, 0.02);
+        for (int i = 0; i < 5; ++i) {
+            const double a = -kPi / 2 + i * 2 * kPi / 5;
+            for (double r : {0.12, 0.22, 0.32}) {
+                circle(cr, r * std::cos(a), r * std::sin(a), 0.03);
+                fill(cr, {1, 0.85, 0.6});
+            }
+        }
+        cairo_restore(cr);
+        break;
+    }
+    case Shape::Spinach: {
+        // a bunch of spinach: broad dark green leaves on pale stalks, tied at the bottom
+        const Rgb green{0.18, 0.5, 0.2};
+        for (double a : {-0.5, -0.2, 0.1, 0.4, -0.05}) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, 0.82);
+            cairo_rotate(cr, a);
+            strokeLine(cr, 0, 0, 0, -0.35, {0.7, 0.82, 0.5}, 0.03);
+            ellipse(cr, 0, -0.52, 0.15, 0.26);
+            outlined(cr, a == -0.05 ? shade(green, 1.2) : green);
+            strokeLine(cr, 0, -0.32, 0, -0.72, {0.55, 0.78, 0.45}, 0.014);
+            cairo_restore(cr);
+        }
+        roundedRect(cr, cx - 0.08, 0.78, 0.16, 0.06, 0.02);
+        fill(cr, {0.85, 0.25, 0.2});
+        strokeLine(cr, cx - 0.03, 0.84, cx - 0.04, 0.97, {0.7, 0.82, 0.5}, 0.025);
+        strokeLine(cr, cx + 0.03, 0.84, cx + 0.05, 0.97, {0.7, 0.82, 0.5}, 0.025);
+        break;
+    }
+    case Shape::Jasmine: {
+        // a sprig of jasmine: small white five-petalled flowers and a bud among green leaves
+        leaf(cr, 0.5, 0.52, 0.46, 0.5);
+        leaf(cr, 0.5, 0.52, 0.46, 2.6);
+        leaf(cr, 0.5, 0.52, 0.4, -1.6);
+        for (auto [x, y, r] : {std::tuple{0.3, 0.34, 0.22}, {0.7, 0.34, 0.21}, {0.5, 0.7, 0.23}}) {
+            for (int i = 0; i < 5; ++i) {
+                const double a = -kPi / 2 + i * 2 * kPi / 5;
+                ellipse(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.42, r * 0.42);
+                fillAndStroke(cr, {1, 1, 1}, {0.78, 0.8, 0.72}, 0.012);
+            }
+            circle(cr, x, y, r * 0.2);
+            fill(cr, {0.98, 0.85, 0.3});
+        }
+        ellipse(cr, 0.9, 0.66, 0.05, 0.1);
+        fillAndStroke(cr, {1, 0.95, 0.96}, {0.78, 0.8, 0.72}, 0.012);
         break;
     }
     default: break;

@@ -67,7 +67,7 @@ enum class Shape {
     DrawingCompass, GasCylinder, River, Zip, Button, Heater, Gate, Roof, Elbow, Bangle, Earrings, Lamp,
     PressureCooker, Pot, Bottle, Nail, Ink, Dragonfly, Radish, Plum, Lime, Laddu, WetTowel, GoodsTrain,
     Forehead, Chin, Cheeks, Sugar, Ghee, Bajra, Jowar, Stem, Lily, Orchid,
-    Kingfisher, Vulture, Quail, Saree,
+    Kingfisher, Vulture, Quail, Saree, Starfish, Spinach, Jasmine,
 };
 
 // The shape of an Outlined picture.

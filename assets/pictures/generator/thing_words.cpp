@@ -39,7 +39,7 @@ constexpr Word kWords[] = {
     // vegetables
     {"tomato", "🍅"}, {"potato", "🥔"}, {"carrot", "🥕"}, {"onion", "🧅"}, {"garlic", "🧄"}, {"cucumber", "🥒"},
     {"brinjal", "🍆"}, {"eggplant", "🍆"}, {"corn", "🌽"}, {"chili", "🌶️"}, {"chilli", "🌶️"}, {"capsicum", "🫑"},
-    {"cabbage", "🥬"}, {"cauliflower", "=cauliflower"}, {"broccoli", "🥦"}, {"spinach", "🥬"}, {"coriander", "🌿"},
+    {"cabbage", "🥬"}, {"cauliflower", "=cauliflower"}, {"broccoli", "🥦"}, {"spinach", "=spinach"}, {"coriander", "🌿"},
     {"mint", "🌿"}, {"fenugreek", "🌿"}, {"peas", "🫛"}, {"pea", "🫛"}, {"beans", "🫛"}, {"ladyfinger", "=okra"},
     {"lady finger", "=okra"}, {"okra", "=okra"}, {"bottle gourd", "=bottle gourd"}, {"gourd", "=bottle gourd"},
     {"karela", "=bitter gourd"}, {"bitter gourd", "=bitter gourd"}, {"pumpkin", "🎃"}, {"radish", "=radish"}, {"beetroot", "=beetroot"}, {"beat root", "=beetroot"},
@@ -72,7 +72,7 @@ constexpr Word kWords[] = {
     {"squirrel", "🐿️"}, {"xerus", "=xerus"}, {"panda", "🐼"}, {"koala", "🐨"}, {"dinosaur", "🦕"},
     {"unicorn", "🦄"}, {"snake", "🐍"}, {"frog", "🐸"}, {"turtle", "🐢"}, {"tortoise", "🐢"},
     {"crocodile", "🐊"}, {"fish", "🐟"}, {"goldfish", "🐠"}, {"whale", "🐋"}, {"dolphin", "🐬"},
-    {"shark", "🦈"}, {"octopus", "🐙"}, {"crab", "🦀"}, {"starfish", "⭐#orange"}, {"jellyfish", "🪼"},
+    {"shark", "🦈"}, {"octopus", "🐙"}, {"crab", "🦀"}, {"starfish", "=starfish"}, {"jellyfish", "🪼"},
     {"snail", "🐌"}, {"butterfly", "🦋"}, {"bee", "🐝"}, {"honeybee", "🐝"}, {"honey bee", "🐝"}, {"ant", "🐜"},
     {"ladybug", "🐞"}, {"ladybird", "🐞"}, {"spider", "🕷️"}, {"mosquito", "🦟"}, {"cockroach", "🪳"},
     {"grasshopper", "🦗"}, {"dragonfly", "=dragonfly"}, {"housefly", "🪰"}, {"fly", "🪰"}, {"earthworm", "🪱"},
@@ -81,7 +81,7 @@ constexpr Word kWords[] = {
     {"moose", "🫎"}, {"seal", "🦭"}, {"lizard", "🦎"}, {"scorpion", "🦂"}, {"cub", "🦁"},
     // plants
     {"flower", "🌸"}, {"rose", "🌹"}, {"lotus", "🪷"}, {"sunflower", "🌻"}, {"tulip", "🌷"},
-    {"hibiscus", "🌺"}, {"marigold", "🌼#orange"}, {"jasmine", "💮"}, {"lily", "=lily"}, {"lilly", "=lily"},
+    {"hibiscus", "🌺"}, {"marigold", "🌼#orange"}, {"jasmine", "=jasmine"}, {"lily", "=lily"}, {"lilly", "=lily"},
     {"orchid", "=orchid"}, {"tree", "🌳"}, {"palm", "🌴"}, {"leaf", "🍃"}, {"leaves", "🍃"}, {"plant", "🪴"},
     {"seed", "🌰"}, {"sprout", "🌱"}, {"seedling", "🌱"}, {"bud", "🌷"}, {"cactus", "🌵"}, {"grass", "🌿"},
     {"petal", "🌸"}, {"bloom", "🌼"}, {"flower pot", "🪴"}, {"pot plant", "🪴"}, {"mango tree", "🌳"},
