@@ -115,6 +115,19 @@ void markPart(cairo_t* cr, double x, double y, double rx, double ry, double x0, 
     fill(cr, red);
 }
 
+// A towel hanging on its rail from top, length long: a striped end and a fringe.
+void towel(cairo_t* cr, Rgb colour, double top, double length) {
+    strokeLine(cr, 0.02, top + 0.02, 0.78, top + 0.02, {0.7, 0.72, 0.76}, 0.04);
+    roundedRect(cr, 0.1, top, 0.6, length, 0.03);
+    outlined(cr, colour);
+    for (double y : {top + length - 0.2, top + length - 0.12}) {
+        cairo_rectangle(cr, 0.1, y, 0.6, 0.035);
+        fill(cr, {1, 1, 1, 0.85});
+    }
+    const double end = top + length;
+    for (int i = 0; i < 10; ++i) strokeLine(cr, 0.13 + i * 0.06, end, 0.13 + i * 0.06, end + 0.07, colour, 0.015);
+}
+
 void wheel(cairo_t* cr, double x, double y, double r) {
     circle(cr, x, y, r);
     outlined(cr, {0.2, 0.2, 0.22}, 0.012);
@@ -630,16 +643,7 @@ void drawThing(cairo_t* cr, Shape s, double w) {
         break;
     }
     case Shape::Towel: {
-        // hanging on its rail: a striped end and a fringe
-        const Rgb blue{0.35, 0.6, 0.92};
-        strokeLine(cr, 0.02, 0.12, 0.78, 0.12, {0.7, 0.72, 0.76}, 0.04);
-        roundedRect(cr, 0.1, 0.1, 0.6, 0.78, 0.03);
-        outlined(cr, blue);
-        for (double y : {0.68, 0.76}) {
-            cairo_rectangle(cr, 0.1, y, 0.6, 0.035);
-            fill(cr, {1, 1, 1, 0.85});
-        }
-        for (int i = 0; i < 10; ++i) strokeLine(cr, 0.13 + i * 0.06, 0.88, 0.13 + i * 0.06, 0.95, blue, 0.015);
+        towel(cr, {0.35, 0.6, 0.92}, 0.1, 0.78);
         break;
     }
     case Shape::Igloo: {
@@ -1699,15 +1703,7 @@ void drawThing(cairo_t* cr, Shape s, double w) {
     }
     case Shape::WetTowel: {
         // the towel, darker where it is soaked, dripping
-        const Rgb blue{0.2, 0.42, 0.78};
-        strokeLine(cr, 0.02, 0.1, 0.78, 0.1, {0.7, 0.72, 0.76}, 0.04);
-        roundedRect(cr, 0.1, 0.08, 0.6, 0.66, 0.03);
-        outlined(cr, blue);
-        for (double y : {0.56, 0.63}) {
-            cairo_rectangle(cr, 0.1, y, 0.6, 0.035);
-            fill(cr, {1, 1, 1, 0.8});
-        }
-        for (int i = 0; i < 10; ++i) strokeLine(cr, 0.13 + i * 0.06, 0.74, 0.13 + i * 0.06, 0.8, blue, 0.015);
+        towel(cr, {0.2, 0.42, 0.78}, 0.08, 0.66);
         for (auto [x, y] : {std::pair{0.2, 0.88}, {0.42, 0.93}, {0.6, 0.87}}) {
             cairo_move_to(cr, x, y - 0.06);
             cairo_curve_to(cr, x + 0.04, y, x + 0.03, y + 0.035, x, y + 0.035);
