@@ -280,7 +280,9 @@ void StarCount::helpAction() {
 }
 
 void StarCount::doneAction() {
-    if (m_resultShown || m_completing) {
+    // After a win the game's own ending runs to its result screen: Done neither
+    // cuts it short nor claps again.
+    if (m_ending || m_resultShown || m_completing) {
         log("Done after the end began; ignored");
         return;
     }

@@ -12,14 +12,23 @@
 #include "core/state/globals.h"
 #include "core/state/mascot_reactions.h"
 #include "engine/base/log.h"
+#include "engine/input/modal_panel.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/testing/harness.h"
+#include "games/puzzles/car/Car_Reparing_Jigshow.h"
+#include "games/puzzles/designs/FlipCards_Pattern_1.h"
+#include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/house/house_lock_jigso.h"
+#include "games/puzzles/road/road_jigso.h"
+#include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
 #include "router/catalogue_data.h"
+#include "tests/games/puzzles/puzzle_play.h"
 #include "tests/games/sorting/sorting_play.h"
+#include "tests/games/target/find_play.h"
 #include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
@@ -67,6 +76,19 @@ std::string joined(const std::vector<std::string>& files) {
     return s;
 }
 
+// A seeded backend that steps one frame at a time and calls `onFrame` after each, so
+// a moment inside a long script line (the result screen under a drag) is seen.
+class WatchedBackend : public testing_support::SeededScriptBackend {
+public:
+    std::function<void()> onFrame;
+    void step(int frames) override {
+        for (int f = 0; f < frames; ++f) {
+            Director::getInstance()->step(1);
+            if (onFrame) onFrame();
+        }
+    }
+};
+
 // A pupil's session with every scene class, the worksheet opened through the router
 // with every random source seeded from its number.
 class Session {
@@ -83,7 +105,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     void play(const std::string& script) { playScript(m_backend, script); }
-    testing_support::ScriptBackend& backend() { return m_backend; }
+    WatchedBackend& backend() { return m_backend; }
     [[nodiscard]] uint64_t sinceOpen() const { return frame() - m_opened; }
 
     // Steps until the result screen shows (at most `seconds`); false when it did not.
@@ -100,7 +122,7 @@ public:
 
 private:
     testing_support::TempFolder m_data;
-    testing_support::SeededScriptBackend m_backend;
+    WatchedBackend m_backend;
     uint64_t m_opened = 0;
 };
 
@@ -196,6 +218,65 @@ std::vector<Vec2> loadTheYard(Session& s) {
     return yard && yard->game ? testing_support::loadTheCars(s.backend(), yard, false) : std::vector<Vec2>{};
 }
 
+std::vector<Vec2> findTheHiddenObjects(Session& s) {
+    return gameAfter<hidden_object>(s, "3") ? testing_support::findTheHiddenObjects(s.backend()) : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> pickTheRightAnimals(Session& s) {
+    auto* game = gameAfter<animal_jigso>(s, "14");
+    return game ? testing_support::pickTheRightAnimals(s.backend(), game) : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> solveTheJigsaw(Session& s) {
+    auto* game = gameAfter<JigsawPuzzel>(s, "2");
+    return game ? testing_support::dragThePiecesHome(s.backend(), game->pieces, game->content.targets, false) : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> turnTheMemoryCards(Session& s) {
+    auto* game = gameAfter<FlipCards_Pattern_1>(s, "1.5");
+    if (!game) return {};
+    return testing_support::turnEveryPair(
+        s.backend(), game->game.pairs(), [game](int j) { return game->cards[static_cast<size_t>(j)].back->getPosition(); },
+        1.8, 0);
+}
+
+// The safe and its teaser tapped, then the jigsaw solved.
+std::vector<Vec2> openTheSafe(Session& s) {
+    s.play("wait 1\ntap 412 194\nwait 1.2\ntap 512 384\n");
+    auto* game = gameAfter<Tijori_Worksheet_Jigshow>(s, "1.8");
+    if (!game) return {};
+    std::vector<Vec2> touched = testing_support::dragThePiecesHome(s.backend(), game->jigsaw.pieces, game->content.targets, false);
+    touched.insert(touched.end(), {{412, 194}, {512, 384}});
+    return touched;
+}
+
+// The door tapped, the jigsaw solved, the handle tapped.
+std::vector<Vec2> unlockTheHouse(Session& s) {
+    s.play("wait 1.5\ntap 674 164\n");
+    auto* game = gameAfter<house_lock_jigso>(s, "6.2");
+    if (!game) return {};
+    std::vector<Vec2> touched = testing_support::dragThePiecesHome(s.backend(), game->jigsaw.pieces,
+                                                                   testing_support::positionsOf(game->jigsaw.targets));
+    s.play("wait 2.2\n");
+    const Vec2 handle = game->frame.handle->getPosition();
+    s.play("tap " + scriptPoint(handle) + "\n");
+    touched.insert(touched.end(), {{674, 164}, handle});
+    return touched;
+}
+
+std::vector<Vec2> buildTheRoad(Session& s) {
+    auto* game = gameAfter<road_jigso>(s, "2");
+    return game ? testing_support::dragThePiecesHome(s.backend(), game->jigsaw.pieces,
+                                                     testing_support::positionsOf(game->jigsaw.targets), false)
+                : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> repairTheCar(Session& s) {
+    auto* game = gameAfter<Car_Reparing_Jigshow>(s, "15.7");
+    return game ? testing_support::dragThePiecesHome(s.backend(), game->jigsaw.pieces, game->content.targets, false)
+                : std::vector<Vec2>{};
+}
+
 struct ScriptedWin {
     int worksheet;
     Win win;
@@ -211,6 +292,14 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {15, fillTheSnailTrain},    // Snail_TrainFill
         {3304, catchTheRightItems}, // Pylka_Boat
         {39, loadTheYard},          // sorting_pattern_2
+        {1650, findTheHiddenObjects}, // hidden_object
+        {98, pickTheRightAnimals},  // animal_jigso
+        {1639, solveTheJigsaw},     // JigsawPuzzel
+        {16, turnTheMemoryCards},   // FlipCards_Pattern_1
+        {659, openTheSafe},         // Tijori_Worksheet_Jigshow
+        {223, unlockTheHouse},      // house_lock_jigso
+        {231, buildTheRoad},        // road_jigso
+        {564, repairTheCar},        // Car_Reparing_Jigshow
     };
     return wins;
 }
@@ -222,16 +311,38 @@ struct Ending {
     int totalStar = -1, totalPlayed = -1;
 };
 
+// The centres of the game's sprites on the screen (outside the overlay and the
+// panels), each 20 units or more from the last: what a child might tap next.
+std::vector<Vec2> spritesOnScreen() {
+    std::vector<Vec2> out;
+    const Size win = Director::getInstance()->getWinSize();
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->isVisible() || dynamic_cast<StarCount*>(n) || dynamic_cast<ModalPanel*>(n)) return;
+        if (dynamic_cast<Sprite*>(n)) {
+            const Rect box = n->getWorldBoundingBox();
+            const Vec2 c{box.getMidX(), box.getMidY()};
+            const bool seen = c.x > 0 && c.y > 0 && c.x < win.width && c.y < win.height;
+            if (seen && std::none_of(out.begin(), out.end(), [&](Vec2 o) { return o.distance(c) < 20; }))
+                out.push_back(c);
+        }
+        for (Node* child : n->getChildren()) walk(child);
+    };
+    if (Scene* scene = Director::getInstance()->getRunningScene()) walk(scene);
+    return out;
+}
+
 // Taps and drags over `points` for `seconds`: a tap on each, then a drag from it to
 // the point as far on in the list from the other end (what was picked up to where it
-// was dropped, in a win's order).
-void pester(Session& s, const std::vector<Vec2>& points, double seconds) {
+// was dropped, in a win's order), and between them taps on the game's other sprites.
+void pester(Session& s, const std::vector<Vec2>& points, const std::vector<Vec2>& sprites, double seconds) {
     if (points.empty()) return;
     const size_t n = points.size();
     const uint64_t end = frame() + static_cast<uint64_t>(seconds * kFramesPerSecond);
-    for (size_t i = 0; frame() < end; ++i) {
+    for (size_t i = 0, k = 0; frame() < end; ++i) {
         const Vec2 p = points[i % n], q = points[n - 1 - i % n];
-        s.play("tap " + scriptPoint(p) + "\ndrag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n");
+        std::string touches = "tap " + scriptPoint(p) + "\ndrag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n";
+        for (int t = 0; t < 3 && !sprites.empty(); ++t, ++k) touches += "tap " + scriptPoint(sprites[k % sprites.size()]) + "\n";
+        s.play(touches);
     }
 }
 
@@ -245,13 +356,28 @@ Ending playToTheEnd(const ScriptedWin& w, bool pestered) {
         return e;
     }
     const size_t won = AudioEngine::getInstance().calls().size();
-    if (pestered) pester(s, touched, 3);
-    if (!s.untilResult(overlay, 30)) {
+    WeakPtr<Node> alive(overlay);
+    std::optional<uint64_t> shownAt;
+    std::optional<size_t> soundsAtResult;
+    auto watch = [&] {
+        const auto* o = static_cast<StarCount*>(alive.get());
+        if (shownAt || !o || !o->resultShown()) return;
+        shownAt = s.sinceOpen();
+        soundsAtResult = AudioEngine::getInstance().calls().size();
+    };
+    s.backend().onFrame = watch;
+    if (pestered) pester(s, touched, spritesOnScreen(), 3);
+    const bool shown = s.untilResult(overlay, 30);
+    watch();
+    s.backend().onFrame = nullptr;
+    if (!shown || !shownAt) {
         ADD_FAILURE() << "no result screen";
         return e;
     }
+    // The sounds from the win to the result screen.
     e.sounds = soundsSince(won);
-    e.resultFrame = s.sinceOpen();
+    e.sounds.resize(e.sounds.size() - soundsSince(*soundsAtResult).size());
+    e.resultFrame = *shownAt;
     if (level_complete) e.stars = level_complete->starCount;
     if (const auto path = PlayedWorksheetData::pathOfStoredUser())
         if (const auto record = PlayedWorksheetData::load(*path).record(w.worksheet)) {
@@ -270,6 +396,7 @@ TEST_P(WonGameEndsOnce, TouchesAfterTheWinChangeNothing) {
     SCOPED_TRACE("worksheet " + std::to_string(w.worksheet));
     const Ending plain = playToTheEnd(w, false);
     const Ending pestered = playToTheEnd(w, true);
+    ::testing::Test::RecordProperty("sounds_from_the_win", joined(plain.sounds));
     EXPECT_EQ(plain.stars, 5);
     EXPECT_EQ(joined(pestered.sounds), joined(plain.sounds));
     EXPECT_EQ(pestered.resultFrame, plain.resultFrame);

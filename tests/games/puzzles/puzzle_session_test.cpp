@@ -33,6 +33,7 @@
 #include "engine/skeleton/figure_files.h"
 #include "engine/testing/harness.h"
 #include "router/router_scenes.h"
+#include "tests/games/puzzles/puzzle_play.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
 #include "tests/support/temp_folder.h"
@@ -96,11 +97,8 @@ TEST(PuzzleSessions, TheJigsawAndTheMemoryCardsThroughTheRouter) {
     ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
     ASSERT_TRUE(jigsaw->hasPuzzle());
     EXPECT_EQ(jigsaw->pieces[0]->getColor(), (Color3B{128, 0, 128}));
-    std::ostringstream drags;
-    for (size_t k = 0; k < jigsaw->pieces.size(); ++k)
-        drags << "drag " << at(jigsaw->pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
-              << " 0.3\nwait 0.2\n";
-    play(backend, drags.str() + "wait 3.2\n");
+    testing_support::dragThePiecesHome(backend, jigsaw->pieces, jigsaw->content.targets);
+    play(backend, "wait 3.2\n");
     EXPECT_EQ(jigsaw->placed, static_cast<int>(jigsaw->pieces.size()));
     EXPECT_FALSE(jigso_star->resultShown()) << "the result waits 3.5 s after the last drop";
     play(backend, "wait 0.4\n");
@@ -116,11 +114,10 @@ TEST(PuzzleSessions, TheJigsawAndTheMemoryCardsThroughTheRouter) {
     EXPECT_EQ(Harness::runningSceneName(), "animal_jigso");
     ASSERT_TRUE(cards->hasPuzzle());
     auto cardAt = [&](int j) { return at(cards->cards[static_cast<size_t>(j)].back->getPosition()); };
-    std::ostringstream taps;
-    taps << "tap " << cardAt(0) << "\ntap " << cardAt(2) << "\nwait 2\n"; // pairs 1 and 2 differ
-    for (int p = 0; p < cards->game.pairs(); ++p)
-        taps << "tap " << cardAt(2 * p) << "\ntap " << cardAt(2 * p + 1) << "\nwait 1.8\n";
-    play(backend, taps.str() + "wait 3.6\n");
+    play(backend, "tap " + cardAt(0) + "\ntap " + cardAt(2) + "\nwait 2\n"); // pairs 1 and 2 differ
+    testing_support::turnEveryPair(
+        backend, cards->game.pairs(), [&](int j) { return cards->cards[static_cast<size_t>(j)].back->getPosition(); }, 1.8, 1.8);
+    play(backend, "wait 3.6\n");
     EXPECT_FALSE(o_flipcardPattern_1->resultShown());
     play(backend, "wait 0.3\n");
     EXPECT_TRUE(o_flipcardPattern_1->resultShown());
@@ -172,11 +169,8 @@ TEST(PuzzleSessions, TheSafeThroughTheRouter) {
     auto* jigsaw = runningLayer<Tijori_Worksheet_Jigshow>();
     ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
     ASSERT_TRUE(jigsaw->frame.puzzleOpen());
-    std::ostringstream drags;
-    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
-        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
-              << " 0.3\nwait 0.2\n";
-    play(backend, drags.str() + "wait 8.2\n");
+    testing_support::dragThePiecesHome(backend, jigsaw->jigsaw.pieces, jigsaw->content.targets);
+    play(backend, "wait 8.2\n");
     EXPECT_FALSE(o_tijori_Jigshow_star->resultShown());
     play(backend, "wait 0.4\n");
     EXPECT_TRUE(o_tijori_Jigshow_star->resultShown());
@@ -252,11 +246,8 @@ TEST(PuzzleSessions, TheHouseJigsawThroughTheRouter) {
         auto* game = runningLayer<house_lock_jigso>();
         ASSERT_NE(game, nullptr) << Harness::runningSceneName();
         ASSERT_TRUE(game->hasPuzzle());
-        std::ostringstream drags;
-        for (size_t k = 0; k < game->jigsaw.pieces.size(); ++k)
-            drags << "drag " << at(game->jigsaw.pieces[k]->getPosition()) << " " << at(game->jigsaw.targets[k]->getPosition())
-                  << " 0.3\nwait 0.2\n";
-        play(backend, drags.str() + "wait 2.2\n");
+        testing_support::dragThePiecesHome(backend, game->jigsaw.pieces, testing_support::positionsOf(game->jigsaw.targets));
+        play(backend, "wait 2.2\n");
         ASSERT_EQ(game->frame.closeUp->getScaleX(), 1.0f);
         play(backend, "tap " + at(game->frame.handle->getPosition()) + "\nwait 14.4\n");
         EXPECT_FALSE(house_lock_jigso_star->resultShown());
@@ -319,11 +310,8 @@ TEST(PuzzleSessions, TheRoadJigsawThroughTheRouter) {
         ASSERT_NE(game, nullptr) << Harness::runningSceneName();
         ASSERT_TRUE(game->hasPuzzle());
         const auto& pieces = game->jigsaw.pieces;
-        std::ostringstream drags;
-        for (size_t k = 0; k < pieces.size(); ++k)
-            drags << "drag " << at(pieces[k]->getPosition()) << " " << at(game->jigsaw.targets[k]->getPosition())
-                  << " 0.3\nwait 0.2\n";
-        play(backend, drags.str() + "wait 18.7\n"); // 0.2 after the last drop, then 18.7
+        testing_support::dragThePiecesHome(backend, pieces, testing_support::positionsOf(game->jigsaw.targets));
+        play(backend, "wait 18.7\n"); // 0.2 after the last drop, then 18.7
         EXPECT_EQ(game->jigsaw.placed, static_cast<int>(pieces.size()));
         EXPECT_FALSE(road_jigso_star->resultShown());
         play(backend, "wait 0.2\n");
@@ -403,11 +391,8 @@ TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
     auto* jigsaw = runningLayer<Car_Reparing_Jigshow>();
     ASSERT_NE(jigsaw, nullptr) << Harness::runningSceneName();
     ASSERT_TRUE(jigsaw->hasPuzzle());
-    std::ostringstream drags;
-    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
-        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
-              << (k + 1 < jigsaw->jigsaw.pieces.size() ? " 0.3\nwait 0.2\n" : " 0.3\n");
-    play(backend, drags.str() + "wait 14.4\n");
+    testing_support::dragThePiecesHome(backend, jigsaw->jigsaw.pieces, jigsaw->content.targets, false);
+    play(backend, "wait 14.4\n");
     EXPECT_EQ(jigsaw->jigsaw.placed, static_cast<int>(jigsaw->jigsaw.pieces.size()));
     EXPECT_FALSE(o_carJigshowStar->resultShown());
     play(backend, "wait 0.2\n");
@@ -458,11 +443,8 @@ TEST(PuzzleSessions, TheCarPuzzlesTakeNoTouchBeforeTheyShow) {
     EXPECT_EQ(_errors, 0);
     EXPECT_EQ(taps(), tapsBefore) << "an unseen piece is not picked";
     ASSERT_TRUE(jigsaw->frame.puzzleOpen());
-    std::ostringstream drags;
-    for (size_t k = 0; k < jigsaw->jigsaw.pieces.size(); ++k)
-        drags << "drag " << at(jigsaw->jigsaw.pieces[k]->getPosition()) << " " << at(jigsaw->content.targets[k])
-              << " 0.3\nwait 0.2\n";
-    play(backend, drags.str() + "wait 14.5\n");
+    testing_support::dragThePiecesHome(backend, jigsaw->jigsaw.pieces, jigsaw->content.targets);
+    play(backend, "wait 14.5\n");
     EXPECT_EQ(jigsaw->jigsaw.placed, static_cast<int>(jigsaw->jigsaw.pieces.size()));
     ASSERT_TRUE(o_carJigshowStar && o_carJigshowStar->resultShown());
     EXPECT_EQ(level_complete->starCount, 5);

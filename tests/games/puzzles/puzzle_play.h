@@ -1,0 +1,57 @@
+#pragma once
+// Solving the puzzles in a scripted session (the puzzle sessions and the
+// catalogue's one-end table).
+
+#include "engine/render/sprite.h"
+#include "tests/support/script_play.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+inline std::vector<engine::Vec2> positionsOf(const std::vector<engine::Sprite*>& sprites) {
+    std::vector<engine::Vec2> out;
+    for (const engine::Sprite* s : sprites) out.push_back(s->getPosition());
+    return out;
+}
+
+// Drags every piece onto its target, 0.2 s between drags (and after the last when
+// `waitAfterLast`). Returns the points it dragged from and to.
+inline std::vector<engine::Vec2> dragThePiecesHome(ScriptBackend& backend, const std::vector<engine::Sprite*>& pieces,
+                                                   const std::vector<engine::Vec2>& targets, bool waitAfterLast = true) {
+    std::ostringstream drags;
+    std::vector<engine::Vec2> touched;
+    for (size_t k = 0; k < pieces.size() && k < targets.size(); ++k) {
+        const engine::Vec2 from = pieces[k]->getPosition();
+        drags << "drag " << scriptPoint(from) << " " << scriptPoint(targets[k]) << " 0.3\n";
+        if (waitAfterLast || k + 1 < pieces.size()) drags << "wait 0.2\n";
+        touched.push_back(from);
+        touched.push_back(targets[k]);
+    }
+    playScript(backend, drags.str());
+    return touched;
+}
+
+// Taps every pair of cards (pair p is cards 2p and 2p + 1 at `cardAt`), `between`
+// s after each but the last (after the last, `afterLast`). Returns the cards tapped.
+inline std::vector<engine::Vec2> turnEveryPair(ScriptBackend& backend, int pairs,
+                                               const std::function<engine::Vec2(int)>& cardAt, double between,
+                                               double afterLast) {
+    std::ostringstream taps;
+    std::vector<engine::Vec2> touched;
+    for (int p = 0; p < pairs; ++p) {
+        for (int j : {2 * p, 2 * p + 1}) {
+            touched.push_back(cardAt(j));
+            taps << "tap " << scriptPoint(touched.back()) << "\n";
+        }
+        const double wait = p + 1 < pairs ? between : afterLast;
+        if (wait > 0) taps << "wait " << wait << "\n";
+    }
+    playScript(backend, taps.str());
+    return touched;
+}
+
+} // namespace testing_support
