@@ -269,6 +269,7 @@ void counting_number_boat::boat_action(float) {
     unschedule("idel_animation");
     const int value = cards[static_cast<size_t>(selectedCard - 1)]->getTag();
     if (value == objectCount) {
+        if (counting_star) counting_star->beginEnding();
         if (counting_star) counting_star->full_paticle(0);
         if (mascot) {
             mascot->clearTracks();

@@ -191,6 +191,7 @@ void animal_jigso::rightTap(int k) {
                                         ScaleTo::create(0.2f, scales[i] * mean), Hide::create(),
                                         CallFunc::create([this] { touch_on(0); })));
     ++foundCount;
+    if (foundCount == rightTotal && animal_jigso_star) animal_jigso_star->beginEnding();
     appriciation();
     scheduleOnce([this](float) { check_done(); }, "check_done", kCheckAfter);
 }

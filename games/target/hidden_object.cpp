@@ -144,6 +144,7 @@ void hidden_object::find(int k) {
     touchListener->setEnabled(false);
     scheduleOnce([this](float dt) { touch_on(dt); }, "touch_on", kTouchLock);
     if (foundCount == kFindsToWin) {
+        if (hidden_Star) hidden_Star->beginEnding();
         starFall->resetSystem();
         scheduleOnce([this](float) { stardisplay(); }, "stardisplay", kEndDelay);
     }

@@ -299,6 +299,7 @@ void CarFrame::repairWire(int k) {
 void CarFrame::repairEnding(float spinOut, bool cancelSparks) {
     if (m_ending) return;
     m_ending = true;
+    if (m_overlay && *m_overlay) (*m_overlay)->beginEnding();
     const LayoutScale s = LayoutScale::current();
     for (ParticleSystem* spark : viewSparks) spark->setPosition(kAway);
     m_layer->scheduleOnce([this](float) { Entry_Sound(); }, "Entry_Sound", 4.0f);

@@ -258,6 +258,7 @@ void FlipCards_Pattern_1::match() {
         fullScreenStars->setPosition(s.at(512, 384));
         fullScreenStars->setScale(s.sx, s.sy);
         addChild(fullScreenStars, kSparkleZ);
+        if (o_flipcardPattern_1) o_flipcardPattern_1->beginEnding();
         scheduleOnce([this](float) { levelComplete(); }, "levelComplete", kEndWait);
     }
 }

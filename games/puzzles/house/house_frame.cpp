@@ -161,6 +161,7 @@ bool HouseFrame::touchBegan(Vec2 world) {
     if (closeUp->getScaleX() == 1.0f && handle && handle->getOpacity() == 255 &&
         handle->getBoundingBox().containsPoint(closeUp->convertToNodeSpace(world)) && (!handleReady || handleReady())) {
         handle->setOpacity(254);
+        if (m_overlay && *m_overlay) (*m_overlay)->beginEnding();
         kit::playTap();
         handle->runAction(RotateTo::create(1.0f, -50));
         closeUp->runAction(Sequence::create(DelayTime::create(2.0f), ScaleTo::create(0.2f, 0)));

@@ -125,6 +125,7 @@ void RoadFrame::roadStep(int steps, float delay) {
 void RoadFrame::solved(float delay) {
     if (m_ending) return;
     m_ending = true;
+    if (m_overlay && *m_overlay) (*m_overlay)->beginEnding();
     m_layer->scheduleOnce([this](float dt) { call_last_action(dt); }, "call_last_action", delay);
 }
 

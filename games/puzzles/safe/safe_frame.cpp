@@ -209,6 +209,7 @@ void SafeFrame::progresComplete() {
 
 void SafeFrame::solvedStep(const std::function<void()>& reaction) {
     const LayoutScale s = LayoutScale::current();
+    if (m_overlay && *m_overlay) (*m_overlay)->beginEnding();
     m_layer->scheduleOnce([this](float dt) { last_popup(dt); }, "last_popup", kPopupAfter);
     safe->setScale(s.mean());
     padlock->setScale(s.mean());
