@@ -23,6 +23,7 @@ bool Scheduler::schedule(Node* target, const std::string& key, Callback cb, doub
     auto* t = new Timer{target, key, std::move(cb), secondsToTicks(interval), 0, 0, 0, ++m_seq};
     t->remaining = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
     t->deadline = delay > 0 ? secondsToTicks(delay) : t->interval;
+    t->endlessRun = (t->remaining == kRepeatForever && t->interval > 0) || (m_running && m_running->endlessRun);
     m_timers.push_back(t);
     return true;
 }
@@ -62,7 +63,7 @@ std::vector<TimerInfo> Scheduler::timersOf(const Node* target) const {
     for (const Timer* t : m_timers)
         if (!t->dead && t->target == target)
             out.push_back({t->key, ticksToSeconds(std::max<Ticks>(0, t->deadline - t->elapsed)), t->remaining,
-                           ticksToSeconds(t->interval)});
+                           ticksToSeconds(t->interval), t->endlessRun});
     return out;
 }
 
@@ -109,7 +110,10 @@ void Scheduler::tick(Ticks dt) {
         // function alive while it runs.
         Callback cb = t->cb;
         const float fdt = static_cast<float>(ticksToSeconds(dt));
+        const Timer* outer = m_running;
+        m_running = t;
         cb(fdt);
+        m_running = outer;
     }
     m_ticking = false;
     purge();

@@ -8,6 +8,9 @@
 //   and the main loop runs; timers made during a scene's build start when the scene starts.
 // - At most one run per timer per frame; deadlines are exact ticks.
 // - Due timers run in deadline order, ties in scheduling order.
+// - A timer that repeats without end at an interval > 0, and every timer scheduled
+//   while one of these (or one of its follow-ups) runs, is part of an endless run:
+//   what a repeating throw or hint sets going after each run belongs to it.
 
 #include "engine/base/ticks.h"
 
@@ -25,6 +28,7 @@ struct TimerInfo {
     double nextFireIn;   // seconds of running time until the next run
     unsigned remainingRuns; // kRepeatForever for endless
     double interval;
+    bool endlessRun; // repeats without end at an interval > 0, or was set going by such a run
 };
 
 class Scheduler {
@@ -57,10 +61,12 @@ private:
         unsigned remaining;    // runs left, kRepeatForever for endless
         uint64_t seq;          // scheduling order
         bool dead = false;
+        bool endlessRun = false;
     };
     std::vector<Timer*> m_timers;
     uint64_t m_seq = 0;
     bool m_ticking = false;
+    const Timer* m_running = nullptr; // the timer whose callback runs
     void purge();
     Timer* find(const Node* target, const std::string& key) const;
 };

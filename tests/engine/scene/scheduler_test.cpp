@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "scene_fixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,4 +233,29 @@ TEST_F(SceneTest, TimerIntrospectionReportsNextRunAndRemainingRuns) {
     EXPECT_EQ(timers[0].key, "particleDelay");
     EXPECT_EQ(timers[0].remainingRuns, 2u);
     EXPECT_NEAR(timers[0].nextFireIn, 0.6, 1e-9);
+}
+
+// What an endless repeating timer sets going on its runs (a thrown item's splash,
+// and what that sets going) is part of its run; an endless per-frame update, a
+// counted repeat and what a one-shot or a counted repeat sets going are not.
+TEST_F(SceneTest, TimersSetGoingByAnEndlessRunArePartOfIt) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->schedule([n](float) {
+        n->scheduleOnce([n](float) { n->scheduleOnce([](float) {}, "splash", 1); }, "item", 1);
+    }, "throw", 2);
+    n->schedule([](float) {}, "wheels", 0);
+    n->schedule([n](float) { n->scheduleOnce([](float) {}, "burst", 1); }, "pulse", 1.5f, 1, 0);
+    n->scheduleOnce([n](float) { n->scheduleOnce([](float) {}, "result", 5); }, "reward", 0.5f);
+    director()->advance(3.1); // throw at 2, its item at 3
+    auto runOf = [&](const std::string& key) -> std::optional<bool> {
+        for (const TimerInfo& t : director()->getScheduler().timersOf(n))
+            if (t.key == key) return t.endlessRun;
+        return std::nullopt;
+    };
+    EXPECT_EQ(runOf("throw"), true);
+    EXPECT_EQ(runOf("splash"), true);
+    EXPECT_EQ(runOf("wheels"), false);
+    EXPECT_EQ(runOf("burst"), false);
+    EXPECT_EQ(runOf("result"), false);
 }
