@@ -113,6 +113,9 @@ public:
     // overlay (with the result screen) takes touches and keys, so nothing the
     // child does is judged, and repeating hints stop.
     void beginEnding();
+    // Stops every timer of an endless run (Scheduler) of the scene's nodes but the
+    // overlay's and the modal panels' (the game's hints, throws and idle stories).
+    void stopEndlessTimers();
     // Shows the hidden result screen and hands over; runs at most once.
     void start_screen();
 

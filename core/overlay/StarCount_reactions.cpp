@@ -11,10 +11,14 @@
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/input/modal_panel.h"
 #include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
 #include "engine/services/audio/audio_engine.h"
 #include "engine/services/plist/plist_file.h"
 #include "engine/services/random/random_sources.h"
+
+#include <functional>
 
 using namespace engine;
 
@@ -141,6 +145,23 @@ void StarCount::beginEnding() {
     if (m_ending) return;
     m_ending = true;
     EventDispatcher::getInstance()->confineInputTo(this);
+    stopEndlessTimers();
+}
+
+void StarCount::stopEndlessTimers() {
+    // Hints, throws, spawns and idle stories repeat without end (and what each run
+    // sets going, a thrown item's splash, belongs to it); an ending's own steps are
+    // one-shot timers, counted repeats, per-frame updates and actions.
+    Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    Scheduler& scheduler = Director::getInstance()->getScheduler();
+    std::function<void(Node*)> stop = [&](Node* n) {
+        if (n == this || dynamic_cast<ModalPanel*>(n)) return;
+        for (const TimerInfo& t : scheduler.timersOf(n))
+            if (t.endlessRun) n->unschedule(t.key);
+        for (Node* child : n->getChildren()) stop(child);
+    };
+    stop(root);
 }
 
 void StarCount::start_screen() {

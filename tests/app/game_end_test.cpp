@@ -9,6 +9,7 @@
 #include "core/overlay/StarCount.h"
 #include "core/progress/PlayedWorksheetData.h"
 #include "core/result/LevelCompleted.h"
+#include "core/screen/voices.h"
 #include "core/state/globals.h"
 #include "core/state/mascot_reactions.h"
 #include "engine/base/log.h"
@@ -29,6 +30,7 @@
 #include "tests/games/puzzles/puzzle_play.h"
 #include "tests/games/sorting/sorting_play.h"
 #include "tests/games/target/find_play.h"
+#include "tests/games/target/target_play.h"
 #include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
@@ -277,31 +279,58 @@ std::vector<Vec2> repairTheCar(Session& s) {
                 : std::vector<Vec2>{};
 }
 
+// Five right items tapped as they come, half a second after the open.
+Win tapFiveRightItems(testing_support::RightMark mark) {
+    return [mark](Session& s) {
+        s.play("wait 0.5\n");
+        return testing_support::tapTheRightItems(mark);
+    };
+}
+
+// A win and the game's own ending sounds (besides the claps and the praise voices).
 struct ScriptedWin {
     int worksheet;
     Win win;
+    std::vector<std::string> rewards = {};
 };
 void PrintTo(const ScriptedWin& w, std::ostream* os) { *os << "worksheet " << w.worksheet; }
 
 const std::vector<ScriptedWin>& scriptedWins() {
+    const std::vector<std::string> house = {"foot step on road.ogg", "kids_arrive.ogg", "opendoor.ogg"};
+    const std::vector<std::string> car = {"Car horn sound effect.ogg", "Car start up sound effect.ogg"};
+    const testing_support::RightMark byName, opaque{testing_support::RightMark::Opacity, 255};
     static const std::vector<ScriptedWin> wins = {
-        {2, tapTheRightCard},       // new_tijori_select_answer
-        {6, tapTheRightCard},       // New_House_QusAns
-        {12, tapTheRightCard},      // new_road_select_answer
-        {17, tapTheRightCard},      // new_car_select_answer
-        {15, fillTheSnailTrain},    // Snail_TrainFill
-        {3304, catchTheRightItems}, // Pylka_Boat
-        {39, loadTheYard},          // sorting_pattern_2
-        {1650, findTheHiddenObjects}, // hidden_object
-        {98, pickTheRightAnimals},  // animal_jigso
-        {1639, solveTheJigsaw},     // JigsawPuzzel
-        {16, turnTheMemoryCards},   // FlipCards_Pattern_1
-        {659, openTheSafe},         // Tijori_Worksheet_Jigshow
-        {223, unlockTheHouse},      // house_lock_jigso
-        {231, buildTheRoad},        // road_jigso
-        {564, repairTheCar},        // Car_Reparing_Jigshow
+        {2, tapTheRightCard},                                 // new_tijori_select_answer
+        {6, tapTheRightCard},                                 // New_House_QusAns
+        {12, tapTheRightCard},                                // new_road_select_answer
+        {17, tapTheRightCard},                                // new_car_select_answer
+        {15, fillTheSnailTrain},                              // Snail_TrainFill
+        {3304, catchTheRightItems},                           // Pylka_Boat
+        {39, loadTheYard, {"Car start up sound effect.ogg"}}, // sorting_pattern_2
+        {1650, findTheHiddenObjects},                         // hidden_object
+        {98, pickTheRightAnimals},                            // animal_jigso
+        {1639, solveTheJigsaw},                               // JigsawPuzzel
+        {16, turnTheMemoryCards},                             // FlipCards_Pattern_1
+        {659, openTheSafe, {"kids_arrive.ogg"}},              // Tijori_Worksheet_Jigshow
+        {223, unlockTheHouse, house},                         // house_lock_jigso
+        {231, buildTheRoad, {"foot step on road.ogg", "Car horn sound effect.ogg", "Chainsaw start.ogg"}}, // road_jigso
+        {564, repairTheCar, car},                             // Car_Reparing_Jigshow
+        {1302, tapFiveRightItems(byName)},                    // ballon_worksheet
+        {2300, tapFiveRightItems(byName), {"kids_arrive.ogg"}}, // bannyhole_worksheet
+        {42, tapFiveRightItems(opaque)},                      // football_worksheet
     };
     return wins;
+}
+
+// The sounds of `sounds` that are not the ending's own: the claps, the praise voices
+// and the game's rewards.
+std::string notTheEnding(const std::vector<std::string>& sounds, const std::vector<std::string>& rewards) {
+    std::vector<std::string> other;
+    for (const std::string& f : sounds) {
+        const bool praise = std::find(kit::kPraiseVoices.begin(), kit::kPraiseVoices.end(), f) != kit::kPraiseVoices.end();
+        if (f != kClapSound && !praise && std::find(rewards.begin(), rewards.end(), f) == rewards.end()) other.push_back(f);
+    }
+    return joined(other);
 }
 
 struct Ending {
@@ -396,8 +425,9 @@ TEST_P(WonGameEndsOnce, TouchesAfterTheWinChangeNothing) {
     SCOPED_TRACE("worksheet " + std::to_string(w.worksheet));
     const Ending plain = playToTheEnd(w, false);
     const Ending pestered = playToTheEnd(w, true);
-    ::testing::Test::RecordProperty("sounds_from_the_win", joined(plain.sounds));
     EXPECT_EQ(plain.stars, 5);
+    // From the win to the result screen only the ending plays: no hint, story or throw.
+    EXPECT_EQ(notTheEnding(plain.sounds, w.rewards), "") << "in " << joined(plain.sounds);
     EXPECT_EQ(joined(pestered.sounds), joined(plain.sounds));
     EXPECT_EQ(pestered.resultFrame, plain.resultFrame);
     EXPECT_EQ(pestered.stars, plain.stars);

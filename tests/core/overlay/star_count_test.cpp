@@ -291,9 +291,10 @@ TEST_F(OverlayTest, LevelCompleteShowsTheResultOnceWithinAndAfterTheWait) {
     EXPECT_TRUE(logContains("ignored"));
 }
 
-// From the start of the end only the overlay takes touches and keys; Done and the
-// panel's buttons also hold the game's timers and actions, a win only once the
-// result screen shows.
+// From the start of the end only the overlay takes touches and keys and the game's
+// endless repeating timers (its hints, throws and idle stories) stop; Done and the
+// panel's buttons also hold the rest of its timers and actions, a win only once the
+// result screen shows (its ending's one-shot, counted and per-frame timers run).
 TEST_F(OverlayTest, TheEndConfinesInputToTheOverlayAndStopsTheGame) {
     struct Case {
         const char* what;
@@ -311,7 +312,7 @@ TEST_F(OverlayTest, TheEndConfinesInputToTheOverlayAndStopsTheGame) {
         Node* game = star->getParent();
         Node* piece = Node::create();
         game->addChild(piece);
-        int taps = 0, throws = 0;
+        int taps = 0, throws = 0, once = 0, steps = 0, frames = 0;
         auto* touches = EventListenerTouchOneByOne::create();
         touches->onTouchBegan = [&](Touch*, Event*) { ++taps; return true; };
         EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches, piece);
@@ -321,6 +322,9 @@ TEST_F(OverlayTest, TheEndConfinesInputToTheOverlayAndStopsTheGame) {
         Harness::advance(0.1);
         ASSERT_EQ(taps, 1);
         const int thrown = throws;
+        piece->scheduleOnce([&](float) { ++once; }, "reward", 0.5f);
+        piece->schedule([&](float) { ++steps; }, "steps", 0.2f, 2, 0);
+        piece->schedule([&](float) { ++frames; }, "wheels", 0);
 
         c.end(star);
         EXPECT_TRUE(star->ending());
@@ -328,8 +332,11 @@ TEST_F(OverlayTest, TheEndConfinesInputToTheOverlayAndStopsTheGame) {
         InputHarness::tap({500, 300});
         Harness::advance(1.0);
         EXPECT_EQ(taps, 1) << "a touch judged after the end began";
-        if (c.stopsAtOnce) EXPECT_EQ(throws, thrown);
-        else EXPECT_GT(throws, thrown) << "the game's own ending was held";
+        EXPECT_EQ(throws, thrown) << "a throw after the end began";
+        EXPECT_EQ(once, c.stopsAtOnce ? 0 : 1);
+        EXPECT_EQ(steps, c.stopsAtOnce ? 0 : 3);
+        if (c.stopsAtOnce) EXPECT_EQ(frames, 0);
+        else EXPECT_GT(frames, 0) << "the game's own ending was held";
         EXPECT_EQ(piece->isPaused(), c.stopsAtOnce);
         EXPECT_FALSE(star->isPaused());
     }

@@ -347,7 +347,7 @@ TEST_F(CarTest, TheJigsawsPickMovingBoxAndGlides) {
     EXPECT_FLOAT_EQ(f.puzzleLayer->getScaleX(), 1);
     Harness::advanceTo(solving + 4.15);
     EXPECT_FLOAT_EQ(f.puzzleLayer->getScaleX(), 0) << "spin-out 3.7 s";
-    EXPECT_TRUE(jigsaw_->isScheduled("randomSpark")) << "the spark timer runs on";
+    EXPECT_FALSE(jigsaw_->isScheduled("randomSpark")) << "the end began at the solve: the spark timer stopped";
     AudioEngine::getInstance().clearCalls();
     Harness::advance(4);
     EXPECT_EQ(effectCount(kSpark), 0) << "silent";

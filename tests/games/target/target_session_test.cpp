@@ -11,6 +11,7 @@
 #include "games/target/football_worksheet.h"
 #include "games/target/pulka_bubble.h"
 #include "tests/games/target/target_fixture.h"
+#include "tests/games/target/target_play.h"
 #include "tests/support/script_backend.h"
 
 #include "core/result/LevelCompleted.h"
@@ -30,36 +31,7 @@
 
 using namespace engine;
 
-namespace {
-
-// How a worksheet marks its right items.
-struct Mark {
-    enum By { Name, Opacity } by = Name;
-    int opacity = 255;
-};
-
-bool isRight(const Node* node, Mark mark) {
-    if (mark.by == Mark::Opacity) return node->getOpacity() == mark.opacity;
-    return node->getName() == "Clicked";
-}
-
-// The right item of the game layer that the finger can reach best (lowest, well
-// inside the screen), if any.
-Node* reachableTarget(Mark mark) {
-    Node* game = runningRoot() ? runningRoot()->getChildren().front() : nullptr;
-    Node* best = nullptr;
-    for (Node* n : findAll(game, [&](const Node* node) {
-             return node->getParent() == game && node->isVisible() && node->getTag() >= 1 && isRight(node, mark);
-         })) {
-        const Rect box = n->getWorldBoundingBox();
-        const float x = box.getMidX(), y = box.getMidY();
-        if (box.size.width <= 0 || y < 60 || y > 600 || x < 60 || x > 880) continue;
-        if (!best || y < best->getWorldBoundingBox().getMidY()) best = n;
-    }
-    return best;
-}
-
-} // namespace
+using Mark = testing_support::RightMark;
 
 class TargetSessionTest : public TargetGameTest {};
 
@@ -85,20 +57,8 @@ TEST_F(TargetSessionTest, WorksheetsWonToFiveStars) {
         ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(s.worksheet)}, error)) << error;
         Harness::advance(0.5);
         ASSERT_EQ(Harness::runningSceneName(), s.scene);
-        int taps = 0;
-        std::vector<const Node*> tapped;
-        for (int second = 0; second < 120 && taps < 5; ++second) {
-            Harness::advance(1);
-            Node* target = reachableTarget(s.mark);
-            if (!target || std::find(tapped.begin(), tapped.end(), target) != tapped.end()) continue;
-            InputHarness::tap(centreOf(target));
-            Harness::step(1);
-            tapped.push_back(target);
-            ++taps;
-            Harness::advance(1.1);
-        }
-        EXPECT_EQ(taps, 5);
-        Harness::advance(4);
+        EXPECT_EQ(testing_support::tapTheRightItems(s.mark).size(), 5u);
+        Harness::advance(5.1);
         const std::string scene = s.scene;
         StarCount* overlay = scene == "ballon_worksheet" ? ballon_star : scene == "football_worksheet" ? football_cricket : bannyhole_star;
         ASSERT_NE(overlay, nullptr);
