@@ -279,6 +279,26 @@ std::vector<Vec2> repairTheCar(Session& s) {
                 : std::vector<Vec2>{};
 }
 
+// Every object dragged into its compartment once the train has rolled in.
+template <class Game>
+std::vector<Vec2> sortEveryObject(Session& s) {
+    auto* game = gameAfter<Game>(s, "14");
+    return game ? testing_support::sortEveryObject(s.backend(), game, false, false) : std::vector<Vec2>{};
+}
+
+// The three aisles' baskets filled, the shop moving on 9.5 s after each.
+std::vector<Vec2> fillTheBaskets(Session& s) {
+    auto* market = gameAfter<Sorting_SuperMarket>(s, "8");
+    if (!market) return {};
+    std::vector<Vec2> touched;
+    for (int aisle = 0; aisle < 3; ++aisle) {
+        if (aisle > 0) s.play("wait 9.5\n");
+        const std::vector<Vec2> basket = testing_support::fillTheBasket(s.backend(), market);
+        touched.insert(touched.end(), basket.begin(), basket.end());
+    }
+    return touched;
+}
+
 // Five right items tapped as they come, half a second after the open.
 Win tapFiveRightItems(testing_support::RightMark mark) {
     return [mark](Session& s) {
@@ -318,6 +338,9 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {1302, tapFiveRightItems(byName)},                    // ballon_worksheet
         {2300, tapFiveRightItems(byName), {"kids_arrive.ogg"}}, // bannyhole_worksheet
         {42, tapFiveRightItems(opaque)},                      // football_worksheet
+        {24, sortEveryObject<FillTheTrain>},                  // FillTheTrain
+        {1729, sortEveryObject<Cloud_Train>},                 // Cloud_Train
+        {351, fillTheBaskets},                                // Sorting_SuperMarket
     };
     return wins;
 }

@@ -2,8 +2,11 @@
 // Playing sorting games to their end in a scripted session (the sorting sessions
 // and the catalogue's one-end table).
 
+#include "games/sorting/Cloud_Train.h"
+#include "games/sorting/FillTheTrain.h"
 #include "games/sorting/Pylka_Boat.h"
 #include "games/sorting/Snail_TrainFill.h"
+#include "games/sorting/Sorting_SuperMarket.h"
 #include "games/sorting/common/vehicle_games.h"
 #include "games/sorting/sorting_pattern_2.h"
 #include "tests/support/script_play.h"
@@ -12,6 +15,56 @@
 #include <vector>
 
 namespace testing_support {
+
+inline engine::Vec2 worldOf(const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+// Drags every object of the running train game into its compartment (3 s after
+// every third, else 0.5 s; after the last too when `waitAfterLast`), after one drop
+// into the sky first when `oneWrong`. Returns the points it dragged from and to.
+template <class Game>
+std::vector<engine::Vec2> sortEveryObject(ScriptBackend& backend, Game* game, bool oneWrong, bool waitAfterLast = true) {
+    auto zone = [&](int j) {
+        const int target = game->content.objects[static_cast<size_t>(j)].target;
+        return worldOf(game->train.dropZones[static_cast<size_t>(target - 1)]);
+    };
+    std::vector<engine::Vec2> touched;
+    if (oneWrong) playScript(backend, "drag " + scriptPoint(worldOf(game->holders[0])) + " 512 700 0.3\nwait 0.5\n");
+    const int n = game->content.objectCount();
+    for (int j = 0; j < n; ++j) {
+        const engine::Vec2 from = worldOf(game->holders[static_cast<size_t>(j)]), to = zone(j);
+        touched.push_back(from);
+        touched.push_back(to);
+        std::string drag = "drag " + scriptPoint(from) + " " + scriptPoint(to) + " 0.3\n";
+        if (waitAfterLast || j + 1 < n) drag += std::string("wait ") + ((j + 1) % 3 == 0 ? "3" : "0.5") + "\n";
+        playScript(backend, drag);
+    }
+    return touched;
+}
+
+// Drags every item of the running aisle that belongs in a half into it. Returns the
+// points it dragged from and to.
+inline std::vector<engine::Vec2> fillTheBasket(ScriptBackend& backend, Sorting_SuperMarket* market) {
+    const int first = market->firstItemOfAisle();
+    const int needed = supermarket::neededPerAisle(superMarketKeyName);
+    std::string drags;
+    std::vector<engine::Vec2> touched;
+    int dragged = 0;
+    for (int k = first; k < first + supermarket::kItemsPerAisle && dragged < needed; ++k) {
+        const engine::Sprite* item = market->items[static_cast<size_t>(k)];
+        const int tag = item->getTag();
+        if (tag == supermarket::kNoHalfTag) continue;
+        const engine::Sprite* zone = market->dropZones[tag == supermarket::kLeftTag ? 0 : 1];
+        // Near the item's top: the shelves' rows overlap only at the items' feet.
+        const engine::Rect box = item->getBoundingBox();
+        const engine::Vec2 grip = item->getParent()->convertToWorldSpace({box.getMidX(), box.getMaxY() - 10});
+        drags += "drag " + scriptPoint(grip) + " " + scriptPoint(worldOf(zone)) + " 0.2\nwait 0.2\n";
+        touched.push_back(grip);
+        touched.push_back(worldOf(zone));
+        ++dragged;
+    }
+    playScript(backend, drags);
+    return touched;
+}
 
 // Loads the yard's cars from the belt; once a car is full, one item is dropped on
 // it when `oneOnAFullCar`. Returns the points it dragged from and to.

@@ -51,7 +51,7 @@ void play(testing_support::ScriptBackend& backend, const std::string& text) { te
 
 std::string at(Vec2 p) { return testing_support::scriptPoint(p); }
 
-Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+using testing_support::worldOf;
 
 // A student's session with its progress in `data` and every sorting game registered.
 void startSession(const testing_support::TempFolder& data) {
@@ -131,24 +131,7 @@ TEST(SortingSessions, TheSnailTrainAndTheBoatThroughTheRouter) {
     FileUtils::getInstance().reset();
 }
 
-namespace {
-
-// Drags every object of the running train game into its compartment, after one
-// drop into the sky first when `oneWrong`.
-template <class Game>
-void sortEveryObject(testing_support::ScriptBackend& backend, Game* game, bool oneWrong) {
-    auto zone = [&](int j) {
-        const int target = game->content.objects[static_cast<size_t>(j)].target;
-        return worldOf(game->train.dropZones[static_cast<size_t>(target - 1)]);
-    };
-    if (oneWrong) play(backend, "drag " + at(worldOf(game->holders[0])) + " 512 700 0.3\nwait 0.5\n");
-    for (int j = 0; j < game->content.objectCount(); ++j) {
-        play(backend, "drag " + at(worldOf(game->holders[static_cast<size_t>(j)])) + " " + at(zone(j)) +
-                          " 0.3\nwait " + ((j + 1) % 3 == 0 ? "3" : "0.5") + "\n");
-    }
-}
-
-} // namespace
+using testing_support::sortEveryObject;
 
 TEST(SortingSessions, TheSteamTrainsThroughTheRouter) {
     testing_support::TempFolder data{"lumakin-train-session"};
@@ -234,29 +217,7 @@ TEST(SortingSessions, TheMissingCarriageTrainThroughTheRouter) {
     FileUtils::getInstance().reset();
 }
 
-namespace {
-
-// Drags every item of the running aisle that belongs in a half into it.
-void fillTheBasket(testing_support::ScriptBackend& backend, Sorting_SuperMarket* market) {
-    const int first = market->firstItemOfAisle();
-    const int needed = supermarket::neededPerAisle(superMarketKeyName);
-    std::ostringstream drags;
-    int dragged = 0;
-    for (int k = first; k < first + supermarket::kItemsPerAisle && dragged < needed; ++k) {
-        const Sprite* item = market->items[static_cast<size_t>(k)];
-        const int tag = item->getTag();
-        if (tag == supermarket::kNoHalfTag) continue;
-        const Sprite* zone = market->dropZones[tag == supermarket::kLeftTag ? 0 : 1];
-        // Near the item's top: the shelves' rows overlap only at the items' feet.
-        const Rect box = item->getBoundingBox();
-        const Vec2 grip = item->getParent()->convertToWorldSpace({box.getMidX(), box.getMaxY() - 10});
-        drags << "drag " << at(grip) << " " << at(worldOf(zone)) << " 0.2\nwait 0.2\n";
-        ++dragged;
-    }
-    play(backend, drags.str());
-}
-
-} // namespace
+using testing_support::fillTheBasket;
 
 TEST(SortingSessions, TheSupermarketThroughTheRouter) {
     testing_support::TempFolder data{"lumakin-market-session"};
