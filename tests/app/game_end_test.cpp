@@ -21,8 +21,10 @@
 #include "games/puzzles/car/Car_Reparing_Jigshow.h"
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
+#include "games/puzzles/house/house_connect_lock.h"
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/road/road_jigso.h"
+#include "games/puzzles/road/road_making.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/quiz/popup_quiz.h"
@@ -266,6 +268,25 @@ std::vector<Vec2> unlockTheHouse(Session& s) {
     return touched;
 }
 
+// The door tapped, the hint watched, every pair joined, the handle tapped.
+std::vector<Vec2> joinTheHousePairs(Session& s) {
+    s.play("wait 1.5\ntap 674 164\n");
+    auto* game = gameAfter<house_connect_lock>(s, "6.8");
+    if (!game) return {};
+    std::vector<Vec2> touched = testing_support::joinEveryPair(s.backend(), testing_support::pairsOf(game->puzzle.dots));
+    s.play("wait 1.2\n");
+    const Vec2 handle = game->frame.handle->getPosition();
+    s.play("tap " + scriptPoint(handle) + "\n");
+    touched.insert(touched.end(), {{674, 164}, handle});
+    return touched;
+}
+
+std::vector<Vec2> joinTheRoadPairs(Session& s) {
+    auto* game = gameAfter<road_making>(s, "4.5");
+    return game ? testing_support::joinEveryPair(s.backend(), testing_support::pairsOf(game->puzzle.dots), false)
+                : std::vector<Vec2>{};
+}
+
 std::vector<Vec2> buildTheRoad(Session& s) {
     auto* game = gameAfter<road_jigso>(s, "2");
     return game ? testing_support::dragThePiecesHome(s.backend(), game->jigsaw.pieces,
@@ -335,6 +356,8 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {223, unlockTheHouse, house},                         // house_lock_jigso
         {231, buildTheRoad, {"foot step on road.ogg", "Car horn sound effect.ogg", "Chainsaw start.ogg"}}, // road_jigso
         {564, repairTheCar, car},                             // Car_Reparing_Jigshow
+        {1309, joinTheHousePairs, house},                     // house_connect_lock
+        {2864, joinTheRoadPairs, {"foot step on road.ogg", "Car horn sound effect.ogg", "Chainsaw start.ogg"}}, // road_making
         {1302, tapFiveRightItems(byName)},                    // ballon_worksheet
         {2300, tapFiveRightItems(byName), {"kids_arrive.ogg"}}, // bannyhole_worksheet
         {42, tapFiveRightItems(opaque)},                      // football_worksheet

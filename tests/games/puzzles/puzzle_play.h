@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -51,6 +52,31 @@ inline std::vector<engine::Vec2> turnEveryPair(ScriptBackend& backend, int pairs
         if (wait > 0) taps << "wait " << wait << "\n";
     }
     playScript(backend, taps.str());
+    return touched;
+}
+
+// The left and right dots of every pair (a line puzzle's rows).
+template <class Rows>
+std::vector<std::pair<engine::Vec2, engine::Vec2>> pairsOf(const Rows& rows) {
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> out;
+    for (const auto& r : rows) out.emplace_back(r.left->getPosition(), r.right->getPosition());
+    return out;
+}
+
+// Draws a line along every pair, 0.3 s between lines (and after the last when
+// `waitAfterLast`). Returns the dots it touched.
+inline std::vector<engine::Vec2> joinEveryPair(ScriptBackend& backend,
+                                               const std::vector<std::pair<engine::Vec2, engine::Vec2>>& pairs,
+                                               bool waitAfterLast = true) {
+    std::ostringstream lines;
+    std::vector<engine::Vec2> touched;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        lines << "drag " << scriptPoint(pairs[i].first) << " " << scriptPoint(pairs[i].second) << " 0.3\n";
+        if (waitAfterLast || i + 1 < pairs.size()) lines << "wait 0.3\n";
+        touched.push_back(pairs[i].first);
+        touched.push_back(pairs[i].second);
+    }
+    playScript(backend, lines.str());
     return touched;
 }
 

@@ -281,9 +281,9 @@ TEST(PuzzleSessions, TheHouseConnectPairsThroughTheRouter) {
         for (int m = 0; m < sheet.misses; ++m)
             lines << "drag " << at(dots[0].left->getPosition()) << " " << at(dots[1].right->getPosition())
                   << " 0.3\nwait 0.3\n";
-        for (const auto& d : dots)
-            lines << "drag " << at(d.left->getPosition()) << " " << at(d.right->getPosition()) << " 0.3\nwait 0.3\n";
-        play(backend, lines.str() + "wait 1.2\n");
+        play(backend, lines.str());
+        testing_support::joinEveryPair(backend, testing_support::pairsOf(dots));
+        play(backend, "wait 1.2\n");
         EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
         ASSERT_EQ(game->frame.closeUp->getScaleX(), 1.0f);
         play(backend, "tap " + at(game->frame.handle->getPosition()) + "\nwait 14.4\n");
@@ -344,9 +344,9 @@ TEST(PuzzleSessions, TheRoadLinePairsThroughTheRouter) {
         for (int m = 0; m < sheet.misses; ++m)
             lines << "drag " << at(dots[0].left->getPosition()) << " " << at(dots[1].right->getPosition())
                   << " 0.3\nwait 0.3\n";
-        for (const auto& d : dots)
-            lines << "drag " << at(d.left->getPosition()) << " " << at(d.right->getPosition()) << " 0.3\nwait 0.3\n";
-        play(backend, lines.str() + "wait 18.1\n"); // 0.3 after the last join, then 18.1
+        play(backend, lines.str());
+        testing_support::joinEveryPair(backend, testing_support::pairsOf(dots));
+        play(backend, "wait 18.1\n"); // 0.3 after the last join, then 18.1
         EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
         EXPECT_FALSE(road_making_star->resultShown());
         play(backend, "wait 0.2\n");
