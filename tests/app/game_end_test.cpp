@@ -1,9 +1,11 @@
 // A game ends once. For the first worksheet of every scene class, seeded: Done at
 // 6 s (or as soon as the game takes it), then only Done's tap and the claps until the
 // result screen, and no sound of the game under it for the next 15 s. For the
-// classes won here by a script: the win, then 3 s of taps and drags over every point
-// the play touched, end with the plain win's sounds, stars, progress record and
-// result screen time. Then the faults this rule mends, as they were found.
+// classes won here by a script: from the win to the result screen only the claps,
+// the praise and the game's own rewards play, and the win, then 3 s of taps and
+// drags over every point the play touched and the game's other sprites, ends with
+// the plain win's sounds, stars, progress record and result screen time. Then the
+// faults this rule mends, as they were found.
 
 #include "app/start_system.h"
 #include "core/overlay/StarCount.h"
