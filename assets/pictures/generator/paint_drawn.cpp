@@ -35,7 +35,7 @@ constexpr Drawn kDrawn[] = {
     {"whistle", Shape::Whistle, 1.3},       {"stove", Shape::Stove, 1.3},          {"pillow", Shape::Pillow, 1.4},
     {"swing", Shape::Swing, 1},             {"towel", Shape::Towel, 0.8},          {"igloo", Shape::Igloo, 1.3},
     {"hot air balloon", Shape::HotAirBalloon, 0.75}, {"blackboard", Shape::Blackboard, 1.3},
-    {"cricket ball", Shape::CricketBall, 1}, {"kidney", Shape::Kidney, 1},
+    {"cricket ball", Shape::CricketBall, 1}, {"cricket bat", Shape::CricketBat, 0.3}, {"kidney", Shape::Kidney, 1},
     {"chips", Shape::Chips, 1.2},           {"beetroot", Shape::Beetroot, 0.8},    {"watering can", Shape::WateringCan, 1.3},
     {"papaya", Shape::Papaya, 1},           {"fig", Shape::Fig, 1},                {"guava", Shape::Guava, 1},
     {"pupa", Shape::Pupa, 0.6},             {"cocoon", Shape::Cocoon, 0.6},        {"quilt", Shape::Quilt, 1.2},
@@ -340,6 +340,25 @@ void drawThing(cairo_t* cr, Shape s, double w) {
             circle(cr, 1.5 + k * 0.03, 0.34 - k * 0.1, 0.03 + k * 0.008);
             fillAndStroke(cr, {0.85, 0.95, 1.0, 0.8}, {0.5, 0.7, 0.9}, 0.008);
         }
+        break;
+    }
+    case Shape::CricketBat: {
+        // standing on its toe: the taped handle above the willow blade
+        const Rgb willow{0.93, 0.78, 0.5};
+        roundedRect(cr, cx - 0.045, 0.02, 0.09, 0.34, 0.04);
+        outlined(cr, {0.2, 0.3, 0.6});
+        for (double y = 0.07; y < 0.33; y += 0.06) strokeLine(cr, cx - 0.045, y, cx + 0.045, y + 0.03, {0.12, 0.18, 0.4}, 0.012);
+        cairo_move_to(cr, cx - 0.05, 0.34);
+        cairo_curve_to(cr, cx - 0.12, 0.36, cx - 0.13, 0.4, cx - 0.13, 0.44);
+        cairo_line_to(cr, cx - 0.13, 0.94);
+        cairo_curve_to(cr, cx - 0.13, 0.97, cx - 0.11, 0.98, cx - 0.08, 0.98);
+        cairo_line_to(cr, cx + 0.08, 0.98);
+        cairo_curve_to(cr, cx + 0.11, 0.98, cx + 0.13, 0.97, cx + 0.13, 0.94);
+        cairo_line_to(cr, cx + 0.13, 0.44);
+        cairo_curve_to(cr, cx + 0.13, 0.4, cx + 0.12, 0.36, cx + 0.05, 0.34);
+        cairo_close_path(cr);
+        outlined(cr, willow);
+        strokeLine(cr, cx, 0.46, cx, 0.92, shade(willow, 0.85), 0.02);
         break;
     }
     case Shape::Spade: {

@@ -61,7 +61,7 @@ enum class Shape {
     // things the set has no picture of, drawn by the generator (paint_drawn.cpp)
     Conch, Litchi, SweetLime, Pomegranate, Chiku, Okra, BottleGourd, BitterGourd, SeatBelt, Submarine, Spade, Iron,
     Xylophone, RoadRoller, Headlight, CarJack, Wiper, SteeringWheel, Skull, Xerus, Whistle, Stove, Pillow, Swing,
-    Towel, Igloo, HotAirBalloon, Blackboard, CricketBall, Kidney, Chips, Beetroot, WateringCan, Papaya, Fig, Guava,
+    Towel, Igloo, HotAirBalloon, Blackboard, CricketBall, CricketBat, Kidney, Chips, Beetroot, WateringCan, Papaya, Fig, Guava,
     Pupa, Cocoon, Quilt, Cupboard, Tunnel, Sharpener, Bench, Tray, SpinningTop, CarEngine, Well, PaperPlane, Mat,
     Hanky, Eraser, Intestine, Cauliflower, CustardApple, Roots, Tap, Ostrich, TrafficCone, Fridge,
     DrawingCompass, GasCylinder, River, Zip, Button, Heater, Gate, Roof, Elbow, Bangle, Earrings, Lamp,

@@ -38,6 +38,7 @@ Recipe shape(const char* name, const char* drawing, Rgb fill) { return thing(nam
 struct Card {
     const char* name;
     int side;
+    int width = 0; // narrower than tall, for a thing that stands upright
 };
 const Card kOddOneOutCards[] = {
     {"Activity_cloth.png", 188},
@@ -195,7 +196,9 @@ const Card kOddOneOutCards[] = {
     {"Above.png", 250},
     {"Alarm.png", 360},
     {"Back.png", 250},
-    {"Bat.png", 188},
+    // An upright bat: the counting boat shows five at 0.5 on places 43 apart, where 76 wide they stand apart;
+    // 240 tall it is about as long as the things beside it in the other games' fixed scales.
+    {"Bat.png", 240, 76},
     {"Bead_Empty.png", 250},
     {"Bead_Full.png", 250},
     {"Bellowe_1.png", 250},
@@ -268,7 +271,7 @@ struct Shown {
     const char* emoji;
 };
 const Shown kShown[] = {
-    {"Ball_Cricket.png", "=cricket ball"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
+    {"Ball_Cricket.png", "=cricket ball"}, {"Bat.png", "=cricket bat"}, {"BoyPent.png", "👖"}, {"GirlPenti.png", "🩳"}, {"FC_Girl_down_dress.png", "👗"},
     {"Compass_1.png", "=drawing compass"}, {"Compass_2.png", "📐"}, {"Earth_warm.png", "🪱"}, {"Hot_Coffee.png", "☕"},
     {"Postman.png", "🧑 ✉️"}, {"Smiley_HeadPhone.png", "🎧#blue"}, {"StarFish_full.png", "⭐#orange"},
     {"car_rep_step1_car2_part2.png", "🛞"}, {"match_panel_2_left_1.png", "🧽"}, {"English_readiness.png", "📖"},
@@ -498,7 +501,7 @@ std::vector<Recipe> quizPictures() {
         caption.erase(caption.size() - 4); // ".png"
         for (char& ch : caption)
             if (ch == '_') ch = ' ';
-        Recipe card = thing(c.name, "name card", c.side, c.side, kCardColours[colour % std::size(kCardColours)]);
+        Recipe card = thing(c.name, "name card", c.width ? c.width : c.side, c.side, kCardColours[colour % std::size(kCardColours)]);
         card.ink = {0.2, 0.15, 0.15};
         card.textAt = 0;
         card.symbol = Symbol::None;

@@ -34,7 +34,8 @@ const std::vector<SmallBigPattern> kPatterns = {
     pair("Tall_Short", "Tall", "Short", "Girrafe.png", "Rabbit.png"),
     pair("Lock_Key", "Lock", "Key", "Lock.png", "Key.png"),
     pair("Shoes_Socks", "Shoes", "Socks", "Gumboot.png", "Shocks.png"),
-    pair("Bat_Ball", "Bat", "Ball", "Bat.png", "Ball_Cricket.png"),
+    // the upright bat, narrow, is shown as tall as the ball's card
+    {"Bat_Ball", "Bat", "Ball", {"Bat.png", 1, 0.7f}, {"Ball_Cricket.png", 1, kCard}},
     pair("Pencil_Rubber", "Pencil", "Rubber", "Pencil.png", "Eraser.png"),
     pair("Brush_Toothpaste", "Brush", "Toothpaste", "Tooth_Brush.png", "Brushing.png"),
     pair("Fat_Thin", "Fat", "Thin", "Elephant.png", "Deer_full.png"),
