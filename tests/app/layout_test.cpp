@@ -308,7 +308,9 @@ bool standsOnTheBottomEdge(const Shown& s) {
 
 // Whether a picture shows anything past the screen edge: its pixels that are seen
 // (as opaque as a seen node), taken through its transform. A transparent margin
-// (a glow fading out, the room round a tilted card) may pass the edge.
+// (a glow fading out, the room round a tilted card) may pass the edge, and a picture
+// whose seen pixels all lie off the screen (the next aisle waiting beside it, its
+// see-through margin reaching in) is not seen at all.
 bool showsPastTheEdge(const Shown& s) {
     const auto* sprite = dynamic_cast<const Sprite*>(s.node);
     const Texture* t = sprite ? sprite->getTexture() : nullptr;
@@ -318,7 +320,8 @@ bool showsPastTheEdge(const Shown& s) {
     const Affine toWorld = sprite->getNodeToWorldTransform();
     const int opacity = sprite->getDisplayedOpacity();
     constexpr int kStep = 2;
-    for (int y = 0; y < static_cast<int>(r.size.height); y += kStep)
+    bool past = false, in = false;
+    for (int y = 0; y < static_cast<int>(r.size.height) && !(past && in); y += kStep)
         for (int x = 0; x < static_cast<int>(r.size.width); x += kStep) {
             const int alpha = t->pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y).a;
             if (alpha * opacity < kSeenOpacity * 255) continue;
@@ -326,9 +329,10 @@ bool showsPastTheEdge(const Shown& s) {
             if (sprite->isFlippedX()) lx = size.width - lx;
             const float ly = size.height - (static_cast<float>(y) + 0.5f) * size.height / r.size.height;
             const Vec2 w = toWorld.apply({lx, ly});
-            if (w.x < -kSlack || w.y < -kSlack || w.x > kScreenW + kSlack || w.y > kScreenH + kSlack) return true;
+            if (w.x < -kSlack || w.y < -kSlack || w.x > kScreenW + kSlack || w.y > kScreenH + kSlack) past = true;
+            else if (w.x > 0 && w.y > 0 && w.x < kScreenW && w.y < kScreenH) in = true;
         }
-    return false;
+    return past && in;
 }
 
 std::string textOf(const Node* n) {

@@ -305,15 +305,17 @@ void supermarketPictures(std::vector<Recipe>& all) {
     all.push_back({.name = "SuperMarket_cupboard_1.png", .kind = Kind::Panel, .width = 340, .height = 370,
                    .fill = {0.85, 0.8, 0.7}, .accent = darkWood,
                    .wells = {{14, 20, 312, 95}, {14, 138, 312, 95}, {14, 256, 312, 95}}});
-    // The shelves the goods stand on: the rows of slots lie at about 505, 340 and 114 above the floor. At
-    // (115, 345) and (910, 345) a back 228 wide ends inside both screen edges.
-    all.push_back({.name = "SuperMarket_mainCupboard_back.png", .kind = Kind::Panel, .width = 228, .height = 620,
-                   .fill = wood, .accent = darkWood,
-                   .wells = {{10, 20, 208, 150}, {10, 200, 208, 170}, {10, 400, 208, 200}}});
-    // The front at (130, 330) is a thin frame from the left edge to 260: its right post stands clear of the
-    // back row of goods (at x 186 to 227).
-    all.push_back({.name = "SuperMarket_mainCupboard_Front.png", .kind = Kind::Panel, .width = 260, .height = 640,
-                   .fill = darkWood, .accent = wood, .holes = {{18, 18, 224, 600}}});
+    // The main cupboards: a back at (115, 345) (mirrored at (910, 345)) and a front at (130, 330) draw one
+    // cupboard from x 4 (its rim reaching the screen edge) to 270 and from y 25 to 665, so that the front
+    // covers its back exactly; the room left of the edge is see-through, and both boxes end at x 274, short
+    // of the instruction line from 277. The wells hold the three rows of goods, whose front items stand at
+    // y 505, 320 and 114 on the front's shelf bars.
+    all.push_back({.name = "SuperMarket_mainCupboard_back.png", .kind = Kind::Panel, .width = 318, .height = 640,
+                   .fill = wood, .accent = darkWood, .card = {48, 0, 266, 636},
+                   .wells = {{60, 15, 242, 145}, {60, 180, 242, 165}, {60, 365, 242, 186}}});
+    all.push_back({.name = "SuperMarket_mainCupboard_Front.png", .kind = Kind::Panel, .width = 288, .height = 670,
+                   .fill = darkWood, .accent = wood, .card = {18, 0, 266, 636},
+                   .holes = {{34, 18, 234, 142}, {34, 180, 234, 165}, {34, 365, 234, 186}}});
     // The basket's front and the sign cover the lower part of the basket only, so
     // that the goods dropped into it show above them.
     all.push_back({.name = "SuperMarket_basket_front.png", .kind = Kind::Panel, .width = 440, .height = 200,
