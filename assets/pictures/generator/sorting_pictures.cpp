@@ -464,9 +464,10 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
                    .accent = {0.5, 0.33, 0.18}});
     all.push_back({.name = "corvel_shop_table.png", .kind = Kind::Panel, .width = 760, .height = 300,
                    .fill = {0.85, 0.7, 0.5}, .accent = wood});
+    // The stall's roof band: plain, since the boy and the girl stand in front of it (their heads at x 350
+    // to 460 and 595 to 680) and an empty slot behind a head reads as a place to fill.
     all.push_back({.name = "corvel_shop_up-part.png", .kind = Kind::Panel, .width = 820, .height = 110,
-                   .fill = {0.9, 0.3, 0.3}, .accent = {1, 1, 1},
-                   .wells = {{40, 20, 100, 70}, {240, 20, 100, 70}, {440, 20, 100, 70}, {640, 20, 100, 70}}});
+                   .fill = {0.9, 0.3, 0.3}, .accent = {1, 1, 1}});
     all.push_back({.name = "corvel_tree_stick.png", .kind = Kind::Panel, .width = 50, .height = 300,
                    .fill = {0.55, 0.38, 0.22}, .accent = {0.4, 0.26, 0.14}});
     all.push_back({.name = "corvel_leaf_1.png", .kind = Kind::Riverside, .width = 200, .height = 90, .fill = leaf,
