@@ -307,6 +307,20 @@ void paintShowing(cairo_t* cr, const Recipe& r) {
         box = {w * 0.13, h * 0.12, w * 0.74, h * 0.7};
         break;
     case Kind::Card:
+        if (r.card.w > 0 && r.card.h > 0) {
+            // the card in its part of the picture, the thing near its top; each well a basket to drop into
+            const Box c = r.card;
+            Recipe inner = frame;
+            inner.width = static_cast<int>(c.w);
+            inner.height = static_cast<int>(c.h);
+            cairo_save(cr);
+            cairo_translate(cr, c.x, c.y);
+            paintCard(cr, inner);
+            cairo_restore(cr);
+            for (const Box& well : r.wells) paintEmoji(cr, "🧺", well);
+            box = {c.x + c.w * 0.14, c.y + c.h * 0.045, c.w * 0.72, c.w * 0.72};
+            break;
+        }
         paintCard(cr, frame);
         box = {w * 0.14, h * 0.13, w * 0.72, h * 0.7};
         break;

@@ -478,17 +478,22 @@ void twoChildrenPictures(std::vector<Recipe>& all) {
     all.push_back({.name = "corvel_popup.png", .kind = Kind::Panel, .width = 260, .height = 200, .fill = {1, 1, 1},
                    .accent = {0.55, 0.35, 0.75}});
 
-    // Concept sorting: the children (their 50 x 50 targets are at their feet) and their things.
+    // Concept sorting: each child's card with a basket on the grass at its right, over the child's 50 x 50
+    // drop square and the place a right thing shrinks away at: the boy at (100, 201) has his card on 0..200
+    // and his basket on 290..380 x 110..200, the girl at (646, 204) hers on 546..746 and 849..939 x
+    // 115..205. The pictures are wider than what they draw, see-through left of it; the boy's eyes, which
+    // his blink covers at (99, 294), are in the card's top third.
     all.push_back({.name = "Concept_BG.png", .kind = Kind::Background, .width = 1024, .height = 768,
                    .fill = {0.75, 0.9, 1.0}, .accent = {0.5, 0.78, 0.4}, .motif = Motif::Meadow});
-    all.push_back({.name = "Concept_Girl_1.png", .kind = Kind::Card, .width = 200, .height = 380,
-                   .fill = {0.95, 0.6, 0.75}, .ink = {1, 1, 1}, .text = "Girl"});
-    // The boy stands at (100, 201): drawn as the girl is, he ends inside the screen's left edge (the
-    // quizzes that show him too scale him to their own boxes).
-    all.push_back({.name = "Concept_Boy.png", .kind = Kind::Card, .width = 200, .height = 380,
-                   .fill = {0.45, 0.65, 0.95}, .ink = {1, 1, 1}, .text = "Boy"});
-    all.push_back({.name = "Concept_Girl_2.png", .kind = Kind::Card, .width = 200, .height = 380,
-                   .fill = {0.92, 0.55, 0.72}, .ink = {1, 1, 1}, .text = "Girl"});
+    all.push_back({.name = "Concept_Girl_1.png", .kind = Kind::Card, .width = 608, .height = 380,
+                   .fill = {0.95, 0.6, 0.75}, .ink = {1, 1, 1}, .text = "Girl", .card = {204, 0, 200, 380},
+                   .wells = {{498, 189, 110, 90}}});
+    all.push_back({.name = "Concept_Boy.png", .kind = Kind::Card, .width = 580, .height = 380,
+                   .fill = {0.45, 0.65, 0.95}, .ink = {1, 1, 1}, .text = "Boy", .card = {190, 0, 200, 380},
+                   .wells = {{470, 191, 110, 90}}});
+    all.push_back({.name = "Concept_Girl_2.png", .kind = Kind::Card, .width = 608, .height = 380,
+                   .fill = {0.92, 0.55, 0.72}, .ink = {1, 1, 1}, .text = "Girl", .card = {204, 0, 200, 380},
+                   .wells = {{498, 189, 110, 90}}});
     all.push_back({.name = "Concept_Boy_Eye.png", .kind = Kind::Pill, .width = 60, .height = 16,
                    .fill = {0.95, 0.75, 0.6}});
     const char* boyThings[] = {"Cap", "Bat", "Car", "Ball", "Tie", "Shoe"};
