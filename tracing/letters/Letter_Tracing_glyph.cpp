@@ -82,7 +82,9 @@ void Letter_Tracing::CreateCharacter(int character) {
 
 void Letter_Tracing::buildSharedPieces() {
     const Color3B tint = traceColors[static_cast<size_t>(traceColorIndex)];
-    for (int b = 0; b < kBadges; ++b) {
+    // Added last to first, so an earlier stroke's badge lies over a later one placed near it (the 5's first
+    // and third strokes start 19 apart): the stroke to trace first keeps its number whole.
+    for (int b = kBadges - 1; b >= 0; --b) {
         Sprite* badge = Sprite::create(glyphPictureName(kBadgePicture, b + 1));
         badge->setScale(1);
         badge->setPosition({kParked, 384});
