@@ -29,6 +29,9 @@
 #include "games/puzzles/road/road_making.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/quiz/common/que_ans.h"
+#include "games/target/bubble_shankh_worksheet.h"
+#include "games/target/bubble_worksheet.h"
+#include "games/target/pulka_bubble.h"
 #include "games/quiz/popup_quiz.h"
 #include "router/catalogue_data.h"
 #include "tests/games/puzzles/puzzle_play.h"
@@ -46,6 +49,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace engine;
@@ -330,6 +334,57 @@ Win tapFiveRightItems(testing_support::RightMark mark) {
     };
 }
 
+// Waits `seconds` after each of the first four taps and after the fifth until the end begins.
+std::function<double()> waitsToTheWin(std::function<double()> seconds) {
+    return [seconds, taps = 0]() mutable {
+        if (++taps < 5) return seconds();
+        for (int f = 0; f < 20 * kFramesPerSecond; ++f) {
+            const StarCount* o = runningOverlay();
+            if (!o || o->ending()) break;
+            Harness::step(1);
+        }
+        return 0.0;
+    };
+}
+
+// The five right bubbles tapped where they stand 2.5 s after the open.
+std::vector<Vec2> tapTheRightBubbles(Session& s) {
+    auto* game = gameAfter<bubble_worksheet>(s, "2.5");
+    return game ? testing_support::tapTheRightPlaces(testing_support::rightPlaces(game->bubbles),
+                                                     waitsToTheWin([] { return 1.3; }))
+                : std::vector<Vec2>{};
+}
+
+// The game layer as soon as its scene runs (at most 2 s after the open).
+template <class Game>
+Game* gameOnceRunning() {
+    for (int f = 0; f < 120 && !testing_support::runningLayer<Game>(); ++f) Harness::step(1);
+    auto* game = testing_support::runningLayer<Game>();
+    if (!game) ADD_FAILURE() << "not the game expected: " << Harness::runningSceneName();
+    return game;
+}
+
+// Five bubbles of the shell or the stage game popped as they come.
+template <class Game>
+std::vector<Vec2> popFiveBubbles(Session&) {
+    auto* game = gameOnceRunning<Game>();
+    if (!game) return {};
+    return testing_support::popFiveBubbles([game]() -> const Node* {
+        if constexpr (std::is_same_v<Game, pulka_bubble>) return testing_support::poppableBubble(game->bubbles, game->bubbleCount);
+        else return testing_support::poppableBubble(game->bubbles, game->spawnCount);
+    });
+}
+
+std::vector<Vec2> hitTheTargetBalls(Session&) {
+    auto* game = gameOnceRunning<CricketView>();
+    return game ? testing_support::hitTheTargetBalls(game) : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> jumpToTheTargetCoins(Session&) {
+    auto* game = gameOnceRunning<Run_And_Jump>();
+    return game ? testing_support::jumpToTheTargetCoins(game) : std::vector<Vec2>{};
+}
+
 // A win and the game's own ending sounds (besides the claps and the praise voices).
 struct ScriptedWin {
     int worksheet;
@@ -366,6 +421,11 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {24, sortEveryObject<FillTheTrain>},                  // FillTheTrain
         {1729, sortEveryObject<Cloud_Train>},                 // Cloud_Train
         {351, fillTheBaskets},                                // Sorting_SuperMarket
+        {2975, tapTheRightBubbles},                           // bubble_worksheet
+        {3303, popFiveBubbles<bubble_shankh_worksheet>},      // bubble_shankh_worksheet
+        {5063, popFiveBubbles<pulka_bubble>},                 // pulka_bubble
+        {3698, hitTheTargetBalls, {"Shot.ogg"}},              // CricketView
+        {3891, jumpToTheTargetCoins},                         // Run_And_Jump
     };
     return wins;
 }
@@ -444,7 +504,7 @@ Ending playToTheEnd(const ScriptedWin& w, bool pestered) {
     };
     s.backend().onFrame = watch;
     if (pestered) pester(s, touched, spritesOnScreen(), 3);
-    const bool shown = s.untilResult(overlay, 30);
+    const bool shown = alive.get() && s.untilResult(static_cast<StarCount*>(alive.get()), 30);
     watch();
     s.backend().onFrame = nullptr;
     if (!shown || !shownAt) {

@@ -72,15 +72,6 @@ TEST_F(TargetSessionTest, WorksheetsWonToFiveStars) {
 
 namespace {
 
-// The tag-1 items of a grid game's layer, by the node list the scene holds.
-template <size_t N>
-std::vector<Vec2> rightPlaces(const std::array<Sprite*, N>& nodes) {
-    std::vector<Vec2> places;
-    for (const Sprite* n : nodes)
-        if (n && n->getTag() == 1) places.push_back(n->getPosition());
-    return places;
-}
-
 template <class L>
 L* runningLayer() {
     for (Node* child : runningRoot()->getChildren())
@@ -111,17 +102,15 @@ TEST_F(TargetSessionTest, BubbleAndCloudWorksheetsWonToFiveStars) {
             ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(s.worksheet)}, error)) << error;
             Harness::advance(2.5);
             ASSERT_EQ(Harness::runningSceneName(), s.scene);
-            if (auto* bubbles = runningLayer<bubble_worksheet>()) places[run] = rightPlaces(bubbles->bubbles);
-            if (auto* clouds = runningLayer<cloud_worksheet>()) places[run] = rightPlaces(clouds->clouds);
+            if (auto* bubbles = runningLayer<bubble_worksheet>()) places[run] = testing_support::rightPlaces(bubbles->bubbles);
+            if (auto* clouds = runningLayer<cloud_worksheet>()) places[run] = testing_support::rightPlaces(clouds->clouds);
         }
         EXPECT_EQ(places[0], places[1]);
         ASSERT_GE(places[1].size(), 5u);
-        for (size_t k = 0; k < 5; ++k) {
-            InputHarness::tap(places[1][k]);
-            Harness::step(2);
-            if (auto* clouds = runningLayer<cloud_worksheet>()) Harness::advance(clouds->walkSeconds + 2.8);
-            else Harness::advance(s.afterTap);
-        }
+        testing_support::tapTheRightPlaces(places[1], [&] {
+            auto* clouds = runningLayer<cloud_worksheet>();
+            return clouds ? clouds->walkSeconds + 2.8 : s.afterTap;
+        });
         Harness::advance(4);
         ASSERT_NE(level_complete, nullptr);
         EXPECT_EQ(level_complete->starCount, 5);
@@ -132,20 +121,11 @@ TEST_F(TargetSessionTest, BubbleAndCloudWorksheetsWonToFiveStars) {
 
 namespace {
 
-// The newest bubble of opacity 255 well inside the screen that no newer bubble covers, if any.
-template <class Table>
-const Node* poppableBubble(const Table& bubbles, int newest) {
-    for (int n = newest; n >= 1; --n) {
-        const Node* b = bubbles.get(n);
-        if (!b || b->getOpacity() != 255 || b->getScaleX() < 0.3f) continue;
-        const Rect box = b->getWorldBoundingBox();
-        const Vec2 middle{box.getMidX(), box.getMidY()};
-        if (middle.x < 200 || middle.x > 850 || middle.y < 150 || middle.y > 560) continue;
-        bool covered = false;
-        for (int m = n + 1; m <= newest && !covered; ++m)
-            covered = bubbles.get(m) && bubbles.get(m)->getBoundingBox().containsPoint(middle);
-        if (!covered) return b;
-    }
+// The bubble of the running shell or stage game to pop now, if any.
+const Node* nextBubble() {
+    if (auto* shell = runningLayer<bubble_shankh_worksheet>())
+        return testing_support::poppableBubble(shell->bubbles, shell->spawnCount);
+    if (auto* stage = runningLayer<pulka_bubble>()) return testing_support::poppableBubble(stage->bubbles, stage->bubbleCount);
     return nullptr;
 }
 
@@ -161,19 +141,7 @@ TEST_F(TargetSessionTest, SpawningBubbleWorksheetsWonToFiveStars) {
         testing_support::ScriptBackend backend;
         std::string error;
         ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", std::to_string(worksheet)}, error)) << error;
-        int taps = 0;
-        for (int tick = 0; tick < 600 && taps < 5; ++tick) {
-            Harness::advance(0.25);
-            const Node* bubble = nullptr;
-            if (auto* shell = runningLayer<bubble_shankh_worksheet>()) bubble = poppableBubble(shell->bubbles, shell->spawnCount);
-            if (auto* stage = runningLayer<pulka_bubble>()) bubble = poppableBubble(stage->bubbles, stage->bubbleCount);
-            if (!bubble) continue;
-            InputHarness::tap(centreOf(bubble));
-            Harness::step(2);
-            ++taps;
-            Harness::advance(1.3);
-        }
-        EXPECT_EQ(taps, 5);
+        EXPECT_EQ(testing_support::popFiveBubbles(nextBubble).size(), 5u);
         Harness::advance(4);
         ASSERT_NE(level_complete, nullptr);
         EXPECT_EQ(level_complete->starCount, 5);
@@ -246,15 +214,9 @@ TEST_F(TargetSessionTest, CricketWorksheetWonToFiveStars) {
         ASSERT_TRUE(backend.openScene({"ReplaceLevelScreen", "3698"}, error)) << error;
         for (int frame = 0; frame < 120 && Harness::runningSceneName() != "CricketView"; ++frame) Harness::step(1);
         ASSERT_EQ(Harness::runningSceneName(), "CricketView");
-        const double start = Harness::now() - 1.0 / 60;
-        // Target balls come at 16, 32, 48 ... s of the scene; the window is open 1.3 to 1.8 s after each.
-        for (double t : {17.5, 33.5, 49.5, 65.5, 81.5}) {
-            Harness::advanceTo(start + t);
-            auto* game = runningLayer<CricketView>();
-            ASSERT_NE(game, nullptr);
-            InputHarness::tap(game->hitButton->getPosition());
-            Harness::step(2);
-        }
+        auto* game = runningLayer<CricketView>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(testing_support::hitTheTargetBalls(game).size(), 5u);
         Harness::advance(4);
         ASSERT_NE(level_complete, nullptr);
         EXPECT_EQ(level_complete->starCount, 5);
@@ -293,25 +255,9 @@ TEST_F(TargetSessionTest, RunnerWorksheetWonByJumpingToTheTargetCoins) {
     ASSERT_EQ(Harness::runningSceneName(), "Run_And_Jump");
     auto* game = runningLayer<Run_And_Jump>();
     ASSERT_NE(game, nullptr);
-    const float lead = 0.55f * 1024 / 3.5f;
-    int jumps = 0;
-    for (int frame = 0; frame < 60 * 90 && game->catches < 5; ++frame) {
-        Harness::step(1);
-        if (game->runner->getNumberOfRunningActions() > 0 || !InputHarness::dispatchEnabled()) continue;
-        const float runnerX = game->runner->getPositionX();
-        for (int t = 0; t < game->coinsMade; ++t) {
-            const Node* coin = game->getChildByTag(t);
-            if (!coin || coin->getOpacity() != 255 || coin->getName() != game->content.options.front()) continue;
-            const float ahead = coin->getPositionX() - runnerX;
-            if (ahead > lead - 6 && ahead <= lead) {
-                InputHarness::tap(game->jumpButton->getPosition());
-                ++jumps;
-                break;
-            }
-        }
-    }
+    const size_t jumps = testing_support::jumpToTheTargetCoins(game).size();
     EXPECT_EQ(game->catches, 5);
-    EXPECT_EQ(jumps, 5);
+    EXPECT_EQ(jumps, 5u);
     EXPECT_EQ(game->textSize, 27);
     EXPECT_EQ(game->runner->getOpacity(), 254);
     Harness::advance(4);
