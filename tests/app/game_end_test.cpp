@@ -37,6 +37,7 @@
 #include "tests/games/puzzles/puzzle_play.h"
 #include "tests/games/sorting/sorting_play.h"
 #include "tests/games/target/find_play.h"
+#include "tests/games/target/jump_play.h"
 #include "tests/games/target/target_play.h"
 #include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
@@ -385,6 +386,11 @@ std::vector<Vec2> jumpToTheTargetCoins(Session&) {
     return game ? testing_support::jumpToTheTargetCoins(game) : std::vector<Vec2>{};
 }
 
+std::vector<Vec2> jumpTheStones(Session& s) {
+    auto* game = gameAfter<JumpAndCollect>(s, "2");
+    return game ? testing_support::jumpEveryTargetStone(s.backend(), game) : std::vector<Vec2>{};
+}
+
 // A win and the game's own ending sounds (besides the claps and the praise voices).
 struct ScriptedWin {
     int worksheet;
@@ -426,6 +432,7 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {5063, popFiveBubbles<pulka_bubble>},                 // pulka_bubble
         {3698, hitTheTargetBalls, {"Shot.ogg"}},              // CricketView
         {3891, jumpToTheTargetCoins},                         // Run_And_Jump
+        {1329, jumpTheStones},                                // JumpAndCollect
     };
     return wins;
 }

@@ -14,6 +14,7 @@
 #include "tests/support/router_pupil_session.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/script_play.h"
+#include "tests/games/target/jump_play.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@
 
 using namespace engine;
 using testing_support::runningLayer;
-
-namespace {
-
-std::string tapAt(Vec2 p) { return "tap " + testing_support::scriptPoint(p) + "\nwait 1.5\n"; }
-
-Vec2 middleOf(const Node* node) {
-    const Rect box = node->getWorldBoundingBox();
-    return {box.getMidX(), box.getMidY()};
-}
-
-} // namespace
 
 TEST(JumpSession, WorksheetsAreWonThroughTheRouter) {
     const struct {
@@ -61,22 +51,14 @@ TEST(JumpSession, WorksheetsAreWonThroughTheRouter) {
         EXPECT_EQ(game->content.type, c.type);
         EXPECT_EQ(game->flagLabel->isVisible(), !c.phonic && c.type != 6);
 
-        // The places the scene shows, as a dump of it lists them.
-        std::string taps;
-        for (int row = 0; row < JumpAndCollect::kRows; ++row) {
-            for (int col = 0; col < JumpAndCollect::columnsOf(row); ++col) {
-                Sprite* s = game->stone(row, col);
-                const bool decoy = s->getOpacity() == JumpAndCollect::kDecoyOpacity;
-                if (row == 0 && decoy && c.decoyFirst) taps = tapAt(middleOf(s)) + "wait 2\n" + taps; // touch is back 2 s after the landing
-                if (decoy) continue;
-                if (*c.text) {
+        // Every target stone shows the target text.
+        for (int row = 0; row < JumpAndCollect::kRows && *c.text; ++row)
+            for (int col = 0; col < JumpAndCollect::columnsOf(row); ++col)
+                if (game->stone(row, col)->getOpacity() != JumpAndCollect::kDecoyOpacity) {
                     EXPECT_EQ(game->stoneLabels[static_cast<size_t>(row)][static_cast<size_t>(col)]->getString(), c.text);
                 }
-                taps += tapAt(middleOf(s));
-            }
-        }
-        taps += tapAt({250, 80}) + "wait 5\nshot " + name + "_result.png\n";
-        testing_support::playScript(backend, taps);
+        testing_support::jumpEveryTargetStone(backend, game, c.decoyFirst);
+        testing_support::playScript(backend, "wait 5\nshot " + name + "_result.png\n");
         ASSERT_NE(level_complete, nullptr);
         EXPECT_TRUE(level_complete->isVisible());
         EXPECT_EQ(level_complete->starCount, c.stars);
