@@ -21,6 +21,7 @@
 #include "engine/services/audio/audio_engine.h"
 #include "engine/testing/harness.h"
 #include "games/puzzles/car/Car_Reparing_Jigshow.h"
+#include "games/puzzles/car/Car_Reparing_MatchPair.h"
 #include "games/puzzles/designs/FlipCards_Pattern_1.h"
 #include "games/puzzles/designs/JigsawPuzzel.h"
 #include "games/puzzles/house/house_connect_lock.h"
@@ -28,6 +29,8 @@
 #include "games/puzzles/road/road_jigso.h"
 #include "games/puzzles/road/road_making.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
+#include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
+#include "games/puzzles/shadow/MatchTheShedow.h"
 #include "games/quiz/common/que_ans.h"
 #include "games/target/bubble_shankh_worksheet.h"
 #include "games/target/bubble_worksheet.h"
@@ -261,6 +264,29 @@ std::vector<Vec2> openTheSafe(Session& s) {
     return touched;
 }
 
+// The safe and its teaser tapped, then every pair joined.
+std::vector<Vec2> joinTheSafePairs(Session& s) {
+    s.play("wait 1\ntap 412 194\nwait 1.2\ntap 512 384\n");
+    auto* game = gameAfter<Tijori_Worksheet_MatchPair>(s, "1.8");
+    if (!game) return {};
+    std::vector<Vec2> touched = testing_support::joinEveryPair(s.backend(), testing_support::dotPairsOf(game->puzzle.rows), false, 0.7);
+    touched.insert(touched.end(), {{412, 194}, {512, 384}});
+    return touched;
+}
+
+std::vector<Vec2> joinTheCarPairs(Session& s) {
+    auto* game = gameAfter<Car_Reparing_MatchPair>(s, "15.65");
+    return game ? testing_support::joinEveryPair(s.backend(), testing_support::dotPairsOf(game->puzzle.rows), false)
+                : std::vector<Vec2>{};
+}
+
+std::vector<Vec2> matchTheShadows(Session& s) {
+    auto* game = gameAfter<MatchTheShedow>(s, "1");
+    return game ? testing_support::dragThePiecesHome(s.backend(), game->panelPictures,
+                                                     testing_support::positionsOf(game->shadowPictures), false)
+                : std::vector<Vec2>{};
+}
+
 // The door tapped, the jigsaw solved, the handle tapped.
 std::vector<Vec2> unlockTheHouse(Session& s) {
     s.play("wait 1.5\ntap 674 164\n");
@@ -433,6 +459,9 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {3698, hitTheTargetBalls, {"Shot.ogg"}},              // CricketView
         {3891, jumpToTheTargetCoins},                         // Run_And_Jump
         {1329, jumpTheStones},                                // JumpAndCollect
+        {19, matchTheShadows},                                // MatchTheShedow
+        {346, joinTheSafePairs, {"kids_arrive.ogg"}},         // Tijori_Worksheet_MatchPair
+        {553, joinTheCarPairs, car},                          // Car_Reparing_MatchPair
     };
     return wins;
 }

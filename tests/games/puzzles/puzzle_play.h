@@ -63,16 +63,24 @@ std::vector<std::pair<engine::Vec2, engine::Vec2>> pairsOf(const Rows& rows) {
     return out;
 }
 
-// Draws a line along every pair, 0.3 s between lines (and after the last when
+// The left and right dots of every row of a line-pairs puzzle.
+template <class Rows>
+std::vector<std::pair<engine::Vec2, engine::Vec2>> dotPairsOf(const Rows& rows) {
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> out;
+    for (const auto& r : rows) out.emplace_back(r.leftDot->getPosition(), r.rightDot->getPosition());
+    return out;
+}
+
+// Draws a line along every pair, `between` s between lines (and after the last when
 // `waitAfterLast`). Returns the dots it touched.
 inline std::vector<engine::Vec2> joinEveryPair(ScriptBackend& backend,
                                                const std::vector<std::pair<engine::Vec2, engine::Vec2>>& pairs,
-                                               bool waitAfterLast = true) {
+                                               bool waitAfterLast = true, double between = 0.3) {
     std::ostringstream lines;
     std::vector<engine::Vec2> touched;
     for (size_t i = 0; i < pairs.size(); ++i) {
         lines << "drag " << scriptPoint(pairs[i].first) << " " << scriptPoint(pairs[i].second) << " 0.3\n";
-        if (waitAfterLast || i + 1 < pairs.size()) lines << "wait 0.3\n";
+        if (waitAfterLast || i + 1 < pairs.size()) lines << "wait " << between << "\n";
         touched.push_back(pairs[i].first);
         touched.push_back(pairs[i].second);
     }

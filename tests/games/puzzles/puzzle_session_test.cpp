@@ -140,12 +140,9 @@ TEST(PuzzleSessions, TheShadowMatchesThroughTheRouter) {
         ASSERT_NE(game, nullptr) << Harness::runningSceneName();
         ASSERT_TRUE(game->hasPuzzle());
         EXPECT_EQ(game->panelTexts[0]->isVisible(), worksheet == 3163);
-        std::ostringstream drags;
-        drags << "drag " << at(game->panelPictures[0]->getPosition()) << " 100 250 0.3\nwait 1.3\n";
-        for (size_t i = 0; i < game->panelPictures.size(); ++i)
-            drags << "drag " << at(game->panelPictures[i]->getPosition()) << " "
-                  << at(game->shadowPictures[i]->getPosition()) << " 0.3\nwait 0.2\n";
-        play(backend, drags.str() + "wait 3.2\n");
+        play(backend, "drag " + at(game->panelPictures[0]->getPosition()) + " 100 250 0.3\nwait 1.3\n");
+        testing_support::dragThePiecesHome(backend, game->panelPictures, testing_support::positionsOf(game->shadowPictures));
+        play(backend, "wait 3.2\n");
         EXPECT_EQ(game->matched, static_cast<int>(game->items.size()));
         EXPECT_FALSE(MatchTheShedowStar->resultShown());
         play(backend, "wait 0.4\n");
@@ -214,15 +211,12 @@ TEST(PuzzleSessions, TheSafeLinePairsThroughTheRouter) {
         ASSERT_NE(game, nullptr) << Harness::runningSceneName();
         ASSERT_TRUE(game->hasPuzzle());
         const auto& rows = game->puzzle.rows;
-        std::ostringstream lines;
-        lines << "drag " << at(rows[0].leftDot->getPosition()) << " " << at(rows[1].rightDot->getPosition())
-              << " 0.3\nwait 0.3\n";
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const bool fromRight = i == 1;
-            lines << "drag " << at((fromRight ? rows[i].rightDot : rows[i].leftDot)->getPosition()) << " "
-                  << at((fromRight ? rows[i].leftDot : rows[i].rightDot)->getPosition()) << " 0.3\nwait 0.7\n";
-        }
-        play(backend, lines.str() + "wait 7.7\n");
+        play(backend, "drag " + at(rows[0].leftDot->getPosition()) + " " + at(rows[1].rightDot->getPosition()) +
+                          " 0.3\nwait 0.3\n");
+        auto pairs = testing_support::dotPairsOf(rows);
+        std::swap(pairs[1].first, pairs[1].second);
+        testing_support::joinEveryPair(backend, pairs, true, 0.7);
+        play(backend, "wait 7.7\n");
         EXPECT_EQ(game->puzzle.joined, game->puzzle.pairs());
         EXPECT_FALSE(o_tijori_MatchPair_Star->resultShown());
         play(backend, "wait 0.2\n");
@@ -373,13 +367,10 @@ TEST(PuzzleSessions, TheCarRepairThroughTheRouter) {
     play(backend, "wait 0.1\n");
     EXPECT_FLOAT_EQ(pairs->frame.puzzleLayer->getScaleX(), 1.0f);
     const auto& rows = pairs->puzzle.rows;
-    std::ostringstream lines;
-    lines << "drag " << at(rows[0].leftDot->getPosition()) << " " << at(rows[1].rightDot->getPosition())
-          << " 0.3\nwait 0.3\n";
-    for (size_t i = 0; i < rows.size(); ++i)
-        lines << "drag " << at(rows[i].leftDot->getPosition()) << " " << at(rows[i].rightDot->getPosition())
-              << (i + 1 < rows.size() ? " 0.3\nwait 0.3\n" : " 0.3\n");
-    play(backend, lines.str() + "wait 14.4\n");
+    play(backend, "drag " + at(rows[0].leftDot->getPosition()) + " " + at(rows[1].rightDot->getPosition()) +
+                      " 0.3\nwait 0.3\n");
+    testing_support::joinEveryPair(backend, testing_support::dotPairsOf(rows), false);
+    play(backend, "wait 14.4\n");
     EXPECT_EQ(pairs->puzzle.joined, pairs->puzzle.pairs());
     EXPECT_FALSE(o_carRepairStar->resultShown());
     play(backend, "wait 0.2\n");
