@@ -28,6 +28,7 @@
 #include "games/puzzles/house/house_lock_jigso.h"
 #include "games/puzzles/road/road_jigso.h"
 #include "games/puzzles/road/road_making.h"
+#include "games/puzzles/safe/Tijori_Tence_Once.h"
 #include "games/puzzles/safe/Tijori_Worksheet_Jigshow.h"
 #include "games/puzzles/safe/Tijori_Worksheet_MatchPair.h"
 #include "games/puzzles/shadow/MatchTheShedow.h"
@@ -274,6 +275,19 @@ std::vector<Vec2> joinTheSafePairs(Session& s) {
     return touched;
 }
 
+// The safe and its teaser tapped, the count's tens and ones dropped in their boxes, Ok.
+std::vector<Vec2> putTheTensAndOnes(Session& s) {
+    s.play("wait 1\ntap 412 194\nwait 1.2\ntap 512 384\n");
+    auto* game = gameAfter<Tijori_Tence_Once>(s, "1.8");
+    if (!game) return {};
+    std::vector<Vec2> touched = testing_support::putTheDigits(
+        s.backend(), game->tiles,
+        {{game->count / 10, game->tensDigit->getPosition()}, {game->count % 10, game->onesDigit->getPosition()}},
+        game->okPanel->getPosition());
+    touched.insert(touched.end(), {{412, 194}, {512, 384}});
+    return touched;
+}
+
 std::vector<Vec2> joinTheCarPairs(Session& s) {
     auto* game = gameAfter<Car_Reparing_MatchPair>(s, "15.65");
     return game ? testing_support::joinEveryPair(s.backend(), testing_support::dotPairsOf(game->puzzle.rows), false)
@@ -460,6 +474,7 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {3891, jumpToTheTargetCoins},                         // Run_And_Jump
         {1329, jumpTheStones},                                // JumpAndCollect
         {19, matchTheShadows},                                // MatchTheShedow
+        {3083, putTheTensAndOnes, {"kids_arrive.ogg"}},       // Tijori_Tence_Once
         {346, joinTheSafePairs, {"kids_arrive.ogg"}},         // Tijori_Worksheet_MatchPair
         {553, joinTheCarPairs, car},                          // Car_Reparing_MatchPair
     };

@@ -36,6 +36,25 @@ inline std::vector<engine::Vec2> dragThePiecesHome(ScriptBackend& backend, const
     return touched;
 }
 
+// Drags tile `digit` of `tiles` to each box (its finger 30 below the box's middle),
+// 0.3 s after each, then taps Ok at `ok`. Returns the points it touched.
+inline std::vector<engine::Vec2> putTheDigits(ScriptBackend& backend, const std::vector<engine::Sprite*>& tiles,
+                                              const std::vector<std::pair<int, engine::Vec2>>& digitsToBoxes,
+                                              engine::Vec2 ok) {
+    std::ostringstream drags;
+    std::vector<engine::Vec2> touched;
+    for (const auto& [digit, box] : digitsToBoxes) {
+        const engine::Vec2 from = tiles[static_cast<size_t>(digit)]->getPosition(), to = box - engine::Vec2{0, 30};
+        drags << "drag " << scriptPoint(from) << " " << scriptPoint(to) << " 0.3\nwait 0.3\n";
+        touched.push_back(from);
+        touched.push_back(to);
+    }
+    drags << "tap " << scriptPoint(ok) << "\n";
+    touched.push_back(ok);
+    playScript(backend, drags.str());
+    return touched;
+}
+
 // Taps every pair of cards (pair p is cards 2p and 2p + 1 at `cardAt`), `between`
 // s after each but the last (after the last, `afterLast`). Returns the cards tapped.
 inline std::vector<engine::Vec2> turnEveryPair(ScriptBackend& backend, int pairs,

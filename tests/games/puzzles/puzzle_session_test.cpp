@@ -178,15 +178,10 @@ TEST(PuzzleSessions, TheSafeThroughTheRouter) {
     auto* tens = runningLayer<Tijori_Tence_Once>();
     ASSERT_NE(tens, nullptr) << Harness::runningSceneName();
     ASSERT_EQ(tens->count, 15);
-    auto put = [&](int digit, Vec2 box) {
-        std::ostringstream s;
-        s << "drag " << at(tens->tiles[static_cast<size_t>(digit)]->getPosition()) << " " << at(box - Vec2{0, 30})
-          << " 0.3\nwait 0.3\n";
-        return s.str();
-    };
-    const Vec2 okAt = tens->okPanel->getPosition();
-    play(backend, put(7, {500, 400}) + put(1, tens->tensDigit->getPosition()) + put(5, tens->onesDigit->getPosition()) +
-                      "tap " + at(okAt) + "\nwait 8.4\n");
+    testing_support::putTheDigits(backend, tens->tiles,
+                                  {{7, {500, 400}}, {1, tens->tensDigit->getPosition()}, {5, tens->onesDigit->getPosition()}},
+                                  tens->okPanel->getPosition());
+    play(backend, "wait 8.4\n");
     EXPECT_TRUE(tens->locked);
     EXPECT_FALSE(o_tijori_Tence_Once->resultShown());
     play(backend, "wait 0.2\n");
