@@ -37,6 +37,7 @@
 #include "games/target/bubble_worksheet.h"
 #include "games/target/pulka_bubble.h"
 #include "games/quiz/popup_quiz.h"
+#include "tests/games/quiz/quiz_play.h"
 #include "router/catalogue_data.h"
 #include "tests/games/puzzles/puzzle_play.h"
 #include "tests/games/sorting/sorting_play.h"
@@ -375,17 +376,48 @@ Win tapFiveRightItems(testing_support::RightMark mark) {
     };
 }
 
+// Steps until the game's end begins (at most 20 s).
+void untilTheEndBegins() {
+    for (int f = 0; f < 20 * kFramesPerSecond; ++f) {
+        const StarCount* o = runningOverlay();
+        if (!o || o->ending()) break;
+        Harness::step(1);
+    }
+}
+
 // Waits `seconds` after each of the first four taps and after the fifth until the end begins.
 std::function<double()> waitsToTheWin(std::function<double()> seconds) {
     return [seconds, taps = 0]() mutable {
         if (++taps < 5) return seconds();
-        for (int f = 0; f < 20 * kFramesPerSecond; ++f) {
-            const StarCount* o = runningOverlay();
-            if (!o || o->ending()) break;
-            Harness::step(1);
-        }
+        untilTheEndBegins();
         return 0.0;
     };
+}
+
+// Every odd picture of the television's odd-one-out run tapped, from the first game's
+// first touch 7.8 s after the open; after the last one, until the end begins.
+std::vector<Vec2> tapTheOddOnes(Session& s) {
+    s.play("wait 7.8\n");
+    std::vector<Vec2> touched;
+    for (int game = 0; game < 20; ++game) {
+        const StarCount* o = runningOverlay();
+        if (!o || o->ending()) break;
+        const testing_support::QuizTaps t =
+            testing_support::oddOneOutTaps(testing_support::runningLayer<Node>(), true, 0, true, true);
+        if (t.touched.empty()) {
+            ADD_FAILURE() << "no odd picture in game " << game + 1;
+            return touched;
+        }
+        // The last game's tap is the win: stop there.
+        const std::string tap = t.script.substr(0, t.script.find("wait"));
+        s.play(tap);
+        touched.insert(touched.end(), t.touched.begin(), t.touched.end());
+        Harness::step(2);
+        if (runningOverlay() && runningOverlay()->ending()) break;
+        s.play(t.script.substr(tap.size()));
+    }
+    untilTheEndBegins();
+    return touched;
 }
 
 // The five right bubbles tapped where they stand 2.5 s after the open.
@@ -477,6 +509,7 @@ const std::vector<ScriptedWin>& scriptedWins() {
         {3083, putTheTensAndOnes, {"kids_arrive.ogg"}},       // Tijori_Tence_Once
         {346, joinTheSafePairs, {"kids_arrive.ogg"}},         // Tijori_Worksheet_MatchPair
         {553, joinTheCarPairs, car},                          // Car_Reparing_MatchPair
+        {301, tapTheOddOnes},                                 // odd_one_out_tv
     };
     return wins;
 }
@@ -521,12 +554,14 @@ std::vector<Vec2> spritesOnScreen() {
 
 // Taps and drags over `points` for `seconds`: a tap on each, then a drag from it to
 // the point as far on in the list from the other end (what was picked up to where it
-// was dropped, in a win's order), and between them taps on the game's other sprites.
-void pester(Session& s, const std::vector<Vec2>& points, const std::vector<Vec2>& sprites, double seconds) {
+// was dropped, in a win's order), and between them taps on the game's other sprites;
+// none once the result screen shows (its buttons are its own).
+void pester(Session& s, const std::vector<Vec2>& points, const std::vector<Vec2>& sprites, double seconds,
+            const std::function<bool()>& resultShown) {
     if (points.empty()) return;
     const size_t n = points.size();
     const uint64_t end = frame() + static_cast<uint64_t>(seconds * kFramesPerSecond);
-    for (size_t i = 0, k = 0; frame() < end; ++i) {
+    for (size_t i = 0, k = 0; frame() < end && !resultShown(); ++i) {
         const Vec2 p = points[i % n], q = points[n - 1 - i % n];
         std::string touches = "tap " + scriptPoint(p) + "\ndrag " + scriptPoint(p) + " " + scriptPoint(q) + " 0.15\n";
         for (int t = 0; t < 3 && !sprites.empty(); ++t, ++k) touches += "tap " + scriptPoint(sprites[k % sprites.size()]) + "\n";
@@ -554,7 +589,7 @@ Ending playToTheEnd(const ScriptedWin& w, bool pestered) {
         soundsAtResult = AudioEngine::getInstance().calls().size();
     };
     s.backend().onFrame = watch;
-    if (pestered) pester(s, touched, spritesOnScreen(), 3);
+    if (pestered) pester(s, touched, spritesOnScreen(), 3, [&] { return shownAt.has_value(); });
     const bool shown = alive.get() && s.untilResult(static_cast<StarCount*>(alive.get()), 30);
     watch();
     s.backend().onFrame = nullptr;

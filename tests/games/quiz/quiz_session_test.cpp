@@ -35,6 +35,7 @@
 #include "games/quiz/sorting_patten_pichkari.h"
 #include "games/quiz/tap_a_an_1.h"
 #include "tests/support/result_check.h"
+#include "tests/games/quiz/quiz_play.h"
 #include "router/router_scenes.h"
 #include "tests/support/script_backend.h"
 #include "tests/support/temp_folder.h"
@@ -182,19 +183,10 @@ TEST(OddOneOutSession, RunsPlayToTheResultScreen) {
             ASSERT_NE(layer, nullptr);
             Node* odd = layer->getChildByTag(quiz::kOddTag);
             ASSERT_NE(odd, nullptr) << game;
-            std::string taps;
-            if (game == 1) {
-                // A group picture: any picture but the odd one.
-                Node* group = nullptr;
-                for (Node* n : layer->getChildren())
-                    if (n != odd && n->getLocalZOrder() == (tv ? 5 : 7) && dynamic_cast<Sprite*>(n)) group = n;
-                ASSERT_NE(group, nullptr);
-                for (int i = 0; i < c.wrongInFirst; ++i) taps += tapAt(group->getPosition()) + "wait 1.6\n";
-            }
-            const float walk = tv ? 0 : quiz::waterGunWalk(dynamic_cast<sorting_patten_pichkari*>(layer)->arrangement).seconds;
-            taps += tapAt(odd->getPosition()) + "wait " + std::to_string(walk + 2.2) + "\n";
-            // Later games take taps from 1 s.
-            if (game < c.games) taps += "wait 1.2\n";
+            const testing_support::QuizTaps play1 =
+                testing_support::oddOneOutTaps(layer, tv, game == 1 ? c.wrongInFirst : 0, true, game < c.games);
+            ASSERT_FALSE(play1.touched.empty()) << game;
+            std::string taps = play1.script;
             if (game == 1) taps += "shot " + name + "_game1.png\n";
             r = play(taps, backend, name + ".script");
             ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
